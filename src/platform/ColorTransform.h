@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+// Four multipliers and four offsets: each channel of the art becomes
+// channel × multiplier + offset, limited to 0..255 when it is drawn.
+struct ColorTransform {
+    double redMultiplier { 1 };
+    double greenMultiplier { 1 };
+    double blueMultiplier { 1 };
+    double alphaMultiplier { 1 };
+    double redOffset { 0 };
+    double greenOffset { 0 };
+    double blueOffset { 0 };
+    double alphaOffset { 0 };
+
+    // A solid tint: the art takes the one colour 0xRRGGBB and keeps its own transparency.
+    [[nodiscard]] static constexpr ColorTransform solid(std::uint32_t rgb)
+    {
+        return ColorTransform { 0, 0, 0, 1, static_cast<double>((rgb >> 16) & 0xFF),
+            static_cast<double>((rgb >> 8) & 0xFF), static_cast<double>(rgb & 0xFF), 0 };
+    }
+
+    // This transform applied after `inner` (a child's transform combined with its parent's).
+    [[nodiscard]] constexpr ColorTransform concat(const ColorTransform& inner) const
+    {
+        return ColorTransform {
+            inner.redMultiplier * redMultiplier,
+            inner.greenMultiplier * greenMultiplier,
+            inner.blueMultiplier * blueMultiplier,
+            inner.alphaMultiplier * alphaMultiplier,
+            inner.redOffset * redMultiplier + redOffset,
+            inner.greenOffset * greenMultiplier + greenOffset,
+            inner.blueOffset * blueMultiplier + blueOffset,
+            inner.alphaOffset * alphaMultiplier + alphaOffset,
+        };
+    }
+
+    [[nodiscard]] constexpr bool isIdentity() const
+    {
+        return redMultiplier == 1 && greenMultiplier == 1 && blueMultiplier == 1 && alphaMultiplier == 1
+            && redOffset == 0 && greenOffset == 0 && blueOffset == 0 && alphaOffset == 0;
+    }
+
+    friend constexpr bool operator==(const ColorTransform&, const ColorTransform&) = default;
+};
+
+} // namespace platform
