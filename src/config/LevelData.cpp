@@ -42,7 +42,7 @@ constexpr std::array<int, 10> GROUP_S { 39, 39, 39, 39, 32, 32, 32, 21, 21, 21 }
 constexpr std::array<int, 5> GROUP_T { 29, 29, 26, 26, 36 };
 constexpr std::array<int, 10> GROUP_U { 39, 39, 40, 33, 33, 33, 33, 22, 22, 22 };
 
-struct LevelSpec {
+struct LevelTypeRow {
     int type;
     EntryState state;
     int pace;
@@ -59,7 +59,7 @@ std::map<int, Level> buildLevelTypes()
     constexpr int SLOW_PACE = Constant::SPEED_SLOW;
     constexpr int MEDIUM_PACE = Constant::SPEED_MEDIUM;
     constexpr int FAST_PACE = Constant::SPEED_FAST;
-    const LevelSpec specs[] = {
+    const LevelTypeRow rows[] = {
         { L::standard_slow, E::InitDelivery, SLOW_PACE, SLOW, {} },
         { L::standard_medium, E::InitDelivery, MEDIUM_PACE, MEDIUM, {} },
         { L::standard_fast, E::InitDelivery, FAST_PACE, FAST, {} },
@@ -117,9 +117,9 @@ std::map<int, Level> buildLevelTypes()
         { L::test_wicket, E::InitDelivery, FAST_PACE, TEST_WICKET, {} },
     };
     std::map<int, Level> types;
-    for (const LevelSpec& spec : specs)
+    for (const LevelTypeRow& row : rows)
         types.try_emplace(
-            spec.type, spec.type, spec.state, spec.pace, spec.deliveries, std::vector<FeatureId>(spec.features));
+            row.type, row.type, row.state, row.pace, row.deliveries, std::vector<FeatureId>(row.features));
     return types;
 }
 

@@ -27,7 +27,7 @@ struct RowEntry {
     int outcome;
 };
 
-struct RowSpec {
+struct RowText {
     std::string_view key;
     RowEntry left;
     RowEntry right;
@@ -35,7 +35,7 @@ struct RowSpec {
 };
 
 // clang-format off
-const RowSpec ROWS[] = {
+const RowText ROWS[] = {
     { "hit_1121", { SWAB, BAT }, { OFFDRIVE_OR_SWEEP, BAT }, MISSES },
     { "hit_1122", { SWAB, BAT }, { SWEEP, BAT }, BODY },
     { "hit_1123", { SWAB, BAT }, { SWEEP, BAT }, MISSES },
@@ -78,10 +78,10 @@ RowTable& rowTable()
 {
     static RowTable table = [] {
         RowTable rows;
-        for (const RowSpec& spec : ROWS)
-            rows.emplace(spec.key,
-                ShotRow { ShotOutcome(spec.left.shots, spec.left.outcome),
-                    ShotOutcome(spec.right.shots, spec.right.outcome), ShotOutcome(STANCE, spec.none) });
+        for (const RowText& text : ROWS)
+            rows.emplace(text.key,
+                ShotRow { ShotOutcome(text.left.shots, text.left.outcome),
+                    ShotOutcome(text.right.shots, text.right.outcome), ShotOutcome(STANCE, text.none) });
         return rows;
     }();
     return table;
@@ -146,8 +146,8 @@ ShotRow* Strokes::stroke(std::string_view key)
 std::vector<std::string_view> Strokes::strokeKeys()
 {
     std::vector<std::string_view> keys;
-    for (const RowSpec& spec : ROWS)
-        keys.push_back(spec.key);
+    for (const RowText& text : ROWS)
+        keys.push_back(text.key);
     return keys;
 }
 

@@ -9,6 +9,7 @@
 
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -196,6 +197,11 @@ TEST(Level, GetRandomDeliveryWeighsRepeatedIds)
     ScriptedRandomSource any { 0.0, 0.5, 0.9999999 };
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(testWicket.getRandomSuperSixthDelivery(any), 3121);
+}
+
+TEST(Level, ALevelWithoutDeliveriesIsRefused)
+{
+    EXPECT_THROW(Level(1, EntryState::InitDelivery, 1, {}, {}), std::invalid_argument);
 }
 
 } // namespace
