@@ -15,8 +15,7 @@ struct StatsFile {
 
     StatsFile()
         : update(prepare())
-    {
-    }
+    { }
 
     platform::SqlStatement prepare()
     {

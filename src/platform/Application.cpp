@@ -13,13 +13,6 @@
 
 namespace platform {
 
-namespace {
-
-constexpr auto FRAME_PERIOD = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-    std::chrono::duration<double>(1.0 / Application::FRAME_RATE));
-
-} // namespace
-
 Application::Application(Lifecycle& lifecycle, Timers& timers, SoundDevice& sound, NativeExtensionHost& extensions,
     ErrorBoundary& boundary, Hooks hooks)
     : lifecycle_(lifecycle)
@@ -42,9 +35,9 @@ Application::~Application()
 
 void Application::run()
 {
-    nextFrame_ = std::chrono::steady_clock::now();
+    pacer_.start(FramePacer::Clock::now());
     while (step())
-        waitForNextFrame();
+        std::this_thread::sleep_until(pacer_.next(FramePacer::Clock::now()));
 }
 
 bool Application::step()
@@ -72,8 +65,7 @@ void Application::dispatchEvents()
         boundary_.run([&] { lifecycle_.handleEvent(event); });
         if (hooks_.onSdlEvent)
             boundary_.run([&] { hooks_.onSdlEvent(event); });
-        if (event.type == SDL_QUIT
-            || (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
+        if (event.type == SDL_QUIT || (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
             quit_ = true;
             return;
         }
@@ -92,18 +84,6 @@ void Application::dispatchQueued()
 
     for (std::size_t count = extensions_.pendingStatusCount(); count > 0; --count)
         boundary_.run([&] { extensions_.deliverNextStatus(); });
-}
-
-void Application::waitForNextFrame()
-{
-    nextFrame_ += FRAME_PERIOD;
-    const auto now = std::chrono::steady_clock::now();
-    // A frame that ran long starts the count again rather than rushing frames to catch up.
-    if (nextFrame_ + FRAME_PERIOD < now) {
-        nextFrame_ = now;
-        return;
-    }
-    std::this_thread::sleep_until(nextFrame_);
 }
 
 } // namespace platform

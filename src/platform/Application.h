@@ -1,6 +1,7 @@
 #pragma once
 
-#include <chrono>
+#include "platform/FramePacer.h"
+
 #include <cstdint>
 #include <functional>
 
@@ -48,7 +49,6 @@ public:
 private:
     void dispatchEvents();
     void dispatchQueued();
-    void waitForNextFrame();
 
     Lifecycle& lifecycle_;
     Timers& timers_;
@@ -58,7 +58,7 @@ private:
     Hooks hooks_;
     bool quit_ { false };
     std::uint64_t frames_ { 0 };
-    std::chrono::steady_clock::time_point nextFrame_ {};
+    FramePacer pacer_ { FRAME_RATE };
     bool eventsReady_ { false };
 };
 

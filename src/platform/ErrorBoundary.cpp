@@ -26,8 +26,7 @@ void ErrorBoundary::report(const ErrorEvent& event) noexcept
 {
     try {
         deliver(UncaughtError { UncaughtError::Kind::ErrorEvent, event.errorID, event.text, {} });
-    } catch (...) {
-    }
+    } catch (...) { }
 }
 
 void ErrorBoundary::deliver(const UncaughtError& error) noexcept

@@ -8,8 +8,7 @@ ExtensionContext::ExtensionContext(NativeExtensionHost& host, std::string extens
     : host_(host)
     , extensionId_(std::move(extensionId))
     , contextType_(std::move(contextType))
-{
-}
+{ }
 
 ExtensionValue ExtensionContext::call(const std::string& function, const std::vector<ExtensionValue>& arguments)
 {
@@ -17,7 +16,11 @@ ExtensionValue ExtensionContext::call(const std::string& function, const std::ve
         return {};
     struct Depth {
         int& depth;
-        explicit Depth(int& d) : depth(d) { ++depth; }
+        explicit Depth(int& d)
+            : depth(d)
+        {
+            ++depth;
+        }
         ~Depth() { --depth; }
     } depth { host_.callDepth_ };
     return native_->call(function, arguments);

@@ -6,12 +6,12 @@
 
 namespace platform {
 
-JsonLinesAnalytics::JsonLinesAnalytics(std::filesystem::path storageDirectory, const Clock& clock, std::uintmax_t maxBytes)
+JsonLinesAnalytics::JsonLinesAnalytics(
+    std::filesystem::path storageDirectory, const Clock& clock, std::uintmax_t maxBytes)
     : directory_(std::move(storageDirectory))
     , clock_(clock)
     , maxBytes_(maxBytes)
-{
-}
+{ }
 
 std::string JsonLinesAnalytics::text(const std::string& value) const
 {
@@ -40,8 +40,7 @@ void JsonLinesAnalytics::start(const std::string& applicationKey, const std::str
             write("{\"seq\":" + std::to_string(++sequence_) + ',' + fields + "}\n");
         }
         kept_.clear();
-    } catch (...) {
-    }
+    } catch (...) { }
 }
 
 void JsonLinesAnalytics::logEvent(const std::string& name, const AnalyticsParameters& parameters) noexcept
@@ -61,16 +60,14 @@ void JsonLinesAnalytics::logEvent(const std::string& name, const AnalyticsParame
         }
         fields += '}';
         record(std::move(fields));
-    } catch (...) {
-    }
+    } catch (...) { }
 }
 
 void JsonLinesAnalytics::logError(const std::string& id, const std::string& message) noexcept
 {
     try {
         record("\"kind\":\"error\",\"id\":" + text(id) + ",\"message\":" + text(message));
-    } catch (...) {
-    }
+    } catch (...) { }
 }
 
 void JsonLinesAnalytics::record(std::string fields)

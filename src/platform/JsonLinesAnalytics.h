@@ -20,8 +20,8 @@ public:
     static constexpr std::uintmax_t DEFAULT_MAX_BYTES = 1024 * 1024;
     static constexpr std::size_t MAX_KEPT_BEFORE_START = 1000;
 
-    JsonLinesAnalytics(std::filesystem::path storageDirectory, const Clock& clock,
-        std::uintmax_t maxBytes = DEFAULT_MAX_BYTES);
+    JsonLinesAnalytics(
+        std::filesystem::path storageDirectory, const Clock& clock, std::uintmax_t maxBytes = DEFAULT_MAX_BYTES);
 
     void start(const std::string& applicationKey, const std::string& version) noexcept override;
     void logEvent(const std::string& name, const AnalyticsParameters& parameters = {}) noexcept override;

@@ -14,13 +14,11 @@ namespace platform {
 Lifecycle::Lifecycle(std::string organisation, std::string application)
     : organisation_(std::move(organisation))
     , application_(std::move(application))
-{
-}
+{ }
 
 Lifecycle::Lifecycle(std::filesystem::path storageDirectory)
     : storageDirectory_(std::move(storageDirectory))
-{
-}
+{ }
 
 void Lifecycle::handleEvent(const SDL_Event& event)
 {
@@ -28,21 +26,35 @@ void Lifecycle::handleEvent(const SDL_Event& event)
     switch (event.type) {
     case SDL_WINDOWEVENT:
         switch (event.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            focused_ = true;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            focused_ = false;
+            break;
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN: minimised_ = true; break;
+        case SDL_WINDOWEVENT_HIDDEN:
+            minimised_ = true;
+            break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_SHOWN: minimised_ = false; break;
-        default: break;
+        case SDL_WINDOWEVENT_SHOWN:
+            minimised_ = false;
+            break;
+        default:
+            break;
         }
         break;
     case SDL_APP_WILLENTERBACKGROUND:
-    case SDL_APP_DIDENTERBACKGROUND: background_ = true; break;
+    case SDL_APP_DIDENTERBACKGROUND:
+        background_ = true;
+        break;
     case SDL_APP_WILLENTERFOREGROUND:
-    case SDL_APP_DIDENTERFOREGROUND: background_ = false; break;
-    default: break;
+    case SDL_APP_DIDENTERFOREGROUND:
+        background_ = false;
+        break;
+    default:
+        break;
     }
     if (isActive() == wasActive)
         return;

@@ -31,7 +31,10 @@ int mixerVolume(double volume)
 
 } // namespace
 
-void MixerSoundDevice::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+void MixerSoundDevice::ChunkDeleter::operator()(Mix_Chunk* chunk) const
+{
+    Mix_FreeChunk(chunk);
+}
 
 MixerSoundDevice::MixerSoundDevice()
 {
@@ -55,6 +58,8 @@ MixerSoundDevice::MixerSoundDevice()
     Mix_AllocateChannels(CHANNELS);
     Mix_ChannelFinished(&MixerSoundDevice::channelFinished);
     silence_.assign(4096 * BYTES_PER_FRAME, 0);
+    // The audio thread appends to this; room enough that it never allocates there.
+    ended_.reserve(CHANNELS * 4);
     open_ = true;
 }
 
@@ -164,8 +169,8 @@ SoundChannel MixerSoundDevice::start(int slot, std::unique_ptr<Mix_Chunk, ChunkD
     return handle;
 }
 
-SoundChannel MixerSoundDevice::play(const std::shared_ptr<const PcmSound>& sound, double startMilliseconds,
-    int playCount, double volume)
+SoundChannel MixerSoundDevice::play(
+    const std::shared_ptr<const PcmSound>& sound, double startMilliseconds, int playCount, double volume)
 {
     if (!open_ || sound == nullptr || playCount < 1)
         return 0;
@@ -183,8 +188,8 @@ SoundChannel MixerSoundDevice::play(const std::shared_ptr<const PcmSound>& sound
     if (offset >= bytes.size())
         return 0;
     // The chunk only points into the converted bytes, which outlive it.
-    std::unique_ptr<Mix_Chunk, ChunkDeleter> chunk(Mix_QuickLoad_RAW(
-        const_cast<Uint8*>(bytes.data() + offset), static_cast<Uint32>(bytes.size() - offset)));
+    std::unique_ptr<Mix_Chunk, ChunkDeleter> chunk(
+        Mix_QuickLoad_RAW(const_cast<Uint8*>(bytes.data() + offset), static_cast<Uint32>(bytes.size() - offset)));
     if (chunk == nullptr)
         return 0;
     const int loops = playCount == LOOP_FOREVER ? -1 : playCount - 1;
@@ -314,30 +319,36 @@ std::optional<SoundChannel> MixerSoundDevice::nextCompletion()
     return channel;
 }
 
-void MixerSoundDevice::channelFinished(int channel)
+void MixerSoundDevice::channelFinished(int channel) noexcept
 {
     MixerSoundDevice* device = activeDevice.load();
     if (device == nullptr || channel < 0 || channel >= CHANNELS)
         return;
     // Runs on the audio thread, or inside a halt on the main thread; stop and the generator's
     // end clear the handle first, so only a natural end is noted.
-    std::lock_guard lock(device->mutex_);
-    SoundChannel& handle = device->playing_[static_cast<std::size_t>(channel)];
-    if (handle == 0)
-        return;
-    device->ended_.push_back(handle);
-    handle = 0;
+    try {
+        std::lock_guard lock(device->mutex_);
+        SoundChannel& handle = device->playing_[static_cast<std::size_t>(channel)];
+        if (handle == 0)
+            return;
+        device->ended_.push_back(handle);
+        handle = 0;
+    } catch (...) {
+        // Nothing may leave a callback of the mixer; a completion lost here is the lesser harm.
+    }
 }
 
-void MixerSoundDevice::feedGenerated(int, void* stream, int length, void* data)
+void MixerSoundDevice::feedGenerated(int, void* stream, int length, void* data) noexcept
 {
     auto* generator = static_cast<Generator*>(data);
     auto* out = static_cast<std::int16_t*>(stream);
     const std::size_t wanted = static_cast<std::size_t>(length) / sizeof(std::int16_t);
+    // The main thread holds this only to append a request's samples.
     std::lock_guard lock(generator->mutex);
     const std::size_t given = std::min(wanted, generator->samples.size());
     std::copy_n(generator->samples.begin(), given, out);
-    generator->samples.erase(generator->samples.begin(), generator->samples.begin() + static_cast<std::ptrdiff_t>(given));
+    generator->samples.erase(
+        generator->samples.begin(), generator->samples.begin() + static_cast<std::ptrdiff_t>(given));
     std::fill(out + given, out + wanted, std::int16_t { 0 });
 }
 

@@ -34,8 +34,8 @@ public:
 
     void registerSound(const std::string& soundType, std::shared_ptr<const PcmSound> sound) override;
     [[nodiscard]] std::shared_ptr<const PcmSound> findSound(const std::string& soundType) const override;
-    SoundChannel play(const std::shared_ptr<const PcmSound>& sound, double startMilliseconds, int playCount,
-        double volume) override;
+    SoundChannel play(
+        const std::shared_ptr<const PcmSound>& sound, double startMilliseconds, int playCount, double volume) override;
     void setVolume(SoundChannel channel, double volume) override;
     void stop(SoundChannel channel) override;
     SoundChannel playGenerated(SampleRequest request, double volume) override;
@@ -58,8 +58,8 @@ private:
         SampleRequest request;
     };
 
-    static void channelFinished(int channel);
-    static void feedGenerated(int channel, void* stream, int length, void* generator);
+    static void channelFinished(int channel) noexcept;
+    static void feedGenerated(int channel, void* stream, int length, void* generator) noexcept;
 
     const std::vector<std::uint8_t>& converted(const std::shared_ptr<const PcmSound>& sound);
     int findFreeSlot() const;
@@ -71,7 +71,8 @@ private:
     bool open_ { false };
     std::map<std::string, std::shared_ptr<const PcmSound>> sounds_;
     // Device-format bytes of each sound played, kept as long as the device.
-    std::unordered_map<const PcmSound*, std::pair<std::shared_ptr<const PcmSound>, std::vector<std::uint8_t>>> converted_;
+    std::unordered_map<const PcmSound*, std::pair<std::shared_ptr<const PcmSound>, std::vector<std::uint8_t>>>
+        converted_;
     std::vector<std::uint8_t> silence_;
     std::array<Slot, CHANNELS> slots_;
     std::deque<SoundChannel> completions_;

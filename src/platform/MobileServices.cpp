@@ -19,15 +19,16 @@ std::string readFile(const char* path)
 
 MobileServices::MobileServices()
     : reachability_([] { return hasDefaultRoute(readFile("/proc/net/route"), readFile("/proc/net/ipv6_route")); })
-{
-}
+{ }
 
 MobileServices::MobileServices(Reachability reachability)
     : reachability_(std::move(reachability))
-{
-}
+{ }
 
-bool MobileServices::isNetworkReachable() const { return reachability_ && reachability_(); }
+bool MobileServices::isNetworkReachable() const
+{
+    return reachability_ && reachability_();
+}
 
 bool MobileServices::hasDefaultRoute(const std::string& ipv4Table, const std::string& ipv6Table)
 {

@@ -7,8 +7,8 @@ void NativeExtensionHost::registerExtension(const std::string& extensionId, Fact
     extensions_[extensionId] = std::move(factory);
 }
 
-std::shared_ptr<ExtensionContext> NativeExtensionHost::createContext(const std::string& extensionId,
-    const std::string& contextType)
+std::shared_ptr<ExtensionContext> NativeExtensionHost::createContext(
+    const std::string& extensionId, const std::string& contextType)
 {
     const auto found = extensions_.find(extensionId);
     if (found == extensions_.end())

@@ -17,15 +17,15 @@ namespace platform {
 class NativeExtensionHost {
 public:
     // Makes the native side of a context type, or none when the extension has no such type.
-    using Factory
-        = std::function<std::unique_ptr<NativeExtension>(const std::string& contextType, NativeExtension::StatusPoster post)>;
+    using Factory = std::function<std::unique_ptr<NativeExtension>(
+        const std::string& contextType, NativeExtension::StatusPoster post)>;
 
     virtual ~NativeExtensionHost() = default;
 
     void registerExtension(const std::string& extensionId, Factory factory);
     // None when the extension or the context type is absent.
-    [[nodiscard]] std::shared_ptr<ExtensionContext> createContext(const std::string& extensionId,
-        const std::string& contextType);
+    [[nodiscard]] std::shared_ptr<ExtensionContext> createContext(
+        const std::string& extensionId, const std::string& contextType);
 
     [[nodiscard]] std::size_t pendingStatusCount() const { return pending_.size(); }
     // Sends the oldest queued status event to its context's listeners. Does nothing while a call

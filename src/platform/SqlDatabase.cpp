@@ -29,9 +29,15 @@ SqlDatabase::SqlDatabase(const std::string& path, SqlOpenMode mode)
     }
 }
 
-SqlDatabase::~SqlDatabase() { sqlite3_close(connection_); }
+SqlDatabase::~SqlDatabase()
+{
+    sqlite3_close(connection_);
+}
 
-SqlStatement SqlDatabase::prepare(const std::string& sql) { return SqlStatement(connection_, sql); }
+SqlStatement SqlDatabase::prepare(const std::string& sql)
+{
+    return SqlStatement(connection_, sql);
+}
 
 void SqlDatabase::execute(const std::string& sql)
 {
@@ -62,6 +68,9 @@ void SqlDatabase::transaction(const std::function<void()>& work)
     }
 }
 
-int SqlDatabase::changes() const { return sqlite3_changes(connection_); }
+int SqlDatabase::changes() const
+{
+    return sqlite3_changes(connection_);
+}
 
 } // namespace platform

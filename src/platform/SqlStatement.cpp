@@ -12,7 +12,8 @@ SqlStatement::SqlStatement(sqlite3* connection, const std::string& sql)
     : connection_(connection)
     , sql_(sql)
 {
-    const int result = sqlite3_prepare_v2(connection_, sql.c_str(), static_cast<int>(sql.size() + 1), &statement_, nullptr);
+    const int result
+        = sqlite3_prepare_v2(connection_, sql.c_str(), static_cast<int>(sql.size() + 1), &statement_, nullptr);
     if (result != SQLITE_OK) {
         sqlite3_finalize(statement_);
         statement_ = nullptr;
@@ -29,8 +30,7 @@ SqlStatement::SqlStatement(SqlStatement&& other) noexcept
     , sql_(std::move(other.sql_))
     , bound_(std::move(other.bound_))
     , running_(std::exchange(other.running_, false))
-{
-}
+{ }
 
 SqlStatement& SqlStatement::operator=(SqlStatement&& other) noexcept
 {
@@ -45,7 +45,10 @@ SqlStatement& SqlStatement::operator=(SqlStatement&& other) noexcept
     return *this;
 }
 
-SqlStatement::~SqlStatement() { finalize(); }
+SqlStatement::~SqlStatement()
+{
+    finalize();
+}
 
 void SqlStatement::finalize()
 {
@@ -102,7 +105,8 @@ bool SqlStatement::step()
         for (std::size_t i = 0; i < bound_.size(); ++i) {
             if (!bound_[i]) {
                 const char* name = sqlite3_bind_parameter_name(statement_, static_cast<int>(i + 1));
-                throw Error(std::string("parameter ") + (name != nullptr ? name : "?") + " of \"" + sql_ + "\" is not bound",
+                throw Error(
+                    std::string("parameter ") + (name != nullptr ? name : "?") + " of \"" + sql_ + "\" is not bound",
                     SQLITE_MISUSE);
             }
         }
@@ -135,7 +139,10 @@ void SqlStatement::reset()
     running_ = false;
 }
 
-int SqlStatement::columnCount() const { return statement_ != nullptr ? sqlite3_column_count(statement_) : 0; }
+int SqlStatement::columnCount() const
+{
+    return statement_ != nullptr ? sqlite3_column_count(statement_) : 0;
+}
 
 bool SqlStatement::isNull(int column) const
 {
@@ -149,7 +156,8 @@ std::string SqlStatement::text(int column) const
     const auto* bytes = sqlite3_column_text(statement_, column);
     if (bytes == nullptr)
         return {};
-    return std::string(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)));
+    return std::string(
+        reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)));
 }
 
 std::int64_t SqlStatement::integer(int column) const

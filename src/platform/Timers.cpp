@@ -11,7 +11,10 @@ TimerId Timers::schedule(std::int64_t delayMilliseconds, std::function<void()> c
     return id;
 }
 
-void Timers::cancel(TimerId timer) { timers_.erase(timer); }
+void Timers::cancel(TimerId timer)
+{
+    timers_.erase(timer);
+}
 
 std::vector<TimerId> Timers::due() const
 {

@@ -17,8 +17,7 @@ class Timers {
 public:
     explicit Timers(const Clock& clock)
         : clock_(clock)
-    {
-    }
+    { }
 
     // Fires `callback` once, at the first frame at least `delayMilliseconds` from now.
     TimerId schedule(std::int64_t delayMilliseconds, std::function<void()> callback);

@@ -16,7 +16,7 @@ TEST(ErrorBoundary, TellsTheThreeKindsApart)
     std::vector<UncaughtError> reports;
     auto listening = boundary.uncaughtError.connect([&](const UncaughtError& error) { reports.push_back(error); });
 
-    EXPECT_TRUE(boundary.run([] { }));
+    EXPECT_TRUE(boundary.run([] {}));
     EXPECT_FALSE(boundary.run([] { throw platform::Error("bad state", 1009, "at Game.update()"); }));
     EXPECT_FALSE(boundary.run([] { throw platform::ErrorEvent { 3101, "late failure" }; }));
     EXPECT_FALSE(boundary.run([] { throw std::out_of_range("index"); }));
@@ -43,7 +43,7 @@ TEST(ErrorBoundary, AFailingHandlerIsContainedToo)
     ErrorBoundary boundary;
     auto listening = boundary.uncaughtError.connect([](const UncaughtError&) { throw std::runtime_error("handler"); });
     EXPECT_FALSE(boundary.run([] { throw platform::Error("first"); }));
-    EXPECT_TRUE(boundary.run([] { }));
+    EXPECT_TRUE(boundary.run([] {}));
     EXPECT_EQ(boundary.reportCount(), 1u);
 }
 

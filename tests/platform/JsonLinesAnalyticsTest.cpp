@@ -61,7 +61,8 @@ TEST(JsonLinesAnalytics, WritesOneLinePerCallAndNeverTheKey)
     const auto written = lines(analytics.file());
     ASSERT_EQ(written.size(), 5u);
     EXPECT_EQ(written[0], "{\"seq\":1,\"ms\":20,\"kind\":\"start\",\"version\":\"1.0.1\"}");
-    EXPECT_EQ(written[1], "{\"seq\":2,\"ms\":5,\"kind\":\"event\",\"name\":\"Early\",\"parameters\":{\"note\":\"before start\"}}");
+    EXPECT_EQ(written[1],
+        "{\"seq\":2,\"ms\":5,\"kind\":\"event\",\"name\":\"Early\",\"parameters\":{\"note\":\"before start\"}}");
     EXPECT_EQ(written[2],
         "{\"seq\":3,\"ms\":30,\"kind\":\"event\",\"name\":\"Screen resolution\","
         "\"parameters\":{\"size\":\"1280 x 720\",\"dpi\":96}}");

@@ -26,8 +26,7 @@ std::shared_ptr<const PcmSound> tone(int milliseconds, int sampleRate = 44100, i
 }
 
 // The dummy audio driver mixes in real time on its own thread: wait for the event, not a time.
-template <typename Done>
-bool pumpUntil(SoundDevice& device, Done done)
+template <typename Done> bool pumpUntil(SoundDevice& device, Done done)
 {
     for (int i = 0; i < 2000 && !done(); ++i) {
         device.deliverCompletions();
@@ -129,7 +128,7 @@ TEST(MixerSoundDevice, RunsSilentWithoutAnAudioDevice)
         const auto sound = tone(10);
         device.registerSound("Hit", sound);
         EXPECT_EQ(device.play(sound, 0, 1, 1), 0u);
-        EXPECT_EQ(device.playGenerated([](std::vector<std::int16_t>&) { }, 1), 0u);
+        EXPECT_EQ(device.playGenerated([](std::vector<std::int16_t>&) {}, 1), 0u);
         device.setVolume(1, 0);
         device.stop(1);
         device.deliverCompletions();

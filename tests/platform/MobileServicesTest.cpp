@@ -19,7 +19,9 @@ TEST(MobileServices, ReachableOnlyWithADefaultRouteOffLoopback)
         { IPV4_HEADER + "eth0\t00000000\t0102A8C0\t0003\t0\t0\t100\t00000000\t0\t0\t0\n", "", true },
         { IPV4_HEADER + "eth0\t0002A8C0\t00000000\t0001\t0\t0\t100\t00FFFFFF\t0\t0\t0\n", "", false },
         { IPV4_HEADER + "lo\t00000000\t00000000\t0001\t0\t0\t0\t00000000\t0\t0\t0\n", "", false },
-        { IPV4_HEADER, ZERO + " 00 " + ZERO + " 00 fe800000000000000000000000000001 00000400 00000001 00000000 00000003 eth0\n", true },
+        { IPV4_HEADER,
+            ZERO + " 00 " + ZERO + " 00 fe800000000000000000000000000001 00000400 00000001 00000000 00000003 eth0\n",
+            true },
         { IPV4_HEADER, ZERO + " 00 " + ZERO + " 00 " + ZERO + " ffffffff 00000001 00000000 00200200 lo\n", false },
         { "", "", false },
     };

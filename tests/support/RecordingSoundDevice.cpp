@@ -16,8 +16,8 @@ std::shared_ptr<const PcmSound> RecordingSoundDevice::findSound(const std::strin
     return found != sounds_.end() ? found->second : nullptr;
 }
 
-SoundChannel RecordingSoundDevice::play(const std::shared_ptr<const PcmSound>& sound, double startMilliseconds,
-    int playCount, double volume)
+SoundChannel RecordingSoundDevice::play(
+    const std::shared_ptr<const PcmSound>& sound, double startMilliseconds, int playCount, double volume)
 {
     if (silent_ || sound == nullptr || playCount < 1)
         return 0;
@@ -55,8 +55,8 @@ SoundChannel RecordingSoundDevice::playGenerated(SampleRequest request, double v
 
 RecordingSoundDevice::Playback* RecordingSoundDevice::findPlayback(SoundChannel channel)
 {
-    const auto found = std::find_if(
-        playbacks_.begin(), playbacks_.end(), [&](const Playback& p) { return p.channel == channel; });
+    const auto found
+        = std::find_if(playbacks_.begin(), playbacks_.end(), [&](const Playback& p) { return p.channel == channel; });
     return found != playbacks_.end() ? &*found : nullptr;
 }
 

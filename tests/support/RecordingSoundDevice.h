@@ -35,13 +35,12 @@ public:
     explicit RecordingSoundDevice(const Clock& clock, bool silent = false)
         : clock_(clock)
         , silent_(silent)
-    {
-    }
+    { }
 
     void registerSound(const std::string& soundType, std::shared_ptr<const PcmSound> sound) override;
     [[nodiscard]] std::shared_ptr<const PcmSound> findSound(const std::string& soundType) const override;
-    SoundChannel play(const std::shared_ptr<const PcmSound>& sound, double startMilliseconds, int playCount,
-        double volume) override;
+    SoundChannel play(
+        const std::shared_ptr<const PcmSound>& sound, double startMilliseconds, int playCount, double volume) override;
     void setVolume(SoundChannel channel, double volume) override;
     void stop(SoundChannel channel) override;
     SoundChannel playGenerated(SampleRequest request, double volume) override;

@@ -10,7 +10,9 @@ namespace {
 class ScriptedNative final : public NativeExtension {
 public:
     using Handler = std::function<ExtensionValue(const std::string&, const std::vector<ExtensionValue>&)>;
-    explicit ScriptedNative(Handler handler) : handler_(std::move(handler)) {}
+    explicit ScriptedNative(Handler handler)
+        : handler_(std::move(handler))
+    { }
     ExtensionValue call(const std::string& function, const std::vector<ExtensionValue>& arguments) override
     {
         return handler_(function, arguments);
@@ -24,14 +26,15 @@ private:
 
 void ScriptedExtensionHost::addExtension(const std::string& extensionId)
 {
-    registerExtension(extensionId, [this, extensionId](const std::string& contextType, NativeExtension::StatusPoster post) {
-        made_.push_back(Made { extensionId, contextType, post });
-        return std::make_unique<ScriptedNative>(
-            [this, extensionId, contextType](const std::string& function, const std::vector<ExtensionValue>& arguments) {
+    registerExtension(
+        extensionId, [this, extensionId](const std::string& contextType, NativeExtension::StatusPoster post) {
+            made_.push_back(Made { extensionId, contextType, post });
+            return std::make_unique<ScriptedNative>([this, extensionId, contextType](const std::string& function,
+                                                        const std::vector<ExtensionValue>& arguments) {
                 calls_.push_back(Call { extensionId, contextType, function, arguments });
                 return answer(calls_.back());
             });
-    });
+        });
 }
 
 void ScriptedExtensionHost::script(const std::string& extensionId, const std::string& function, ExtensionValue result)
@@ -54,8 +57,8 @@ ExtensionValue ScriptedExtensionHost::answer(const Call& call)
     return answer(call);
 }
 
-void ScriptedExtensionHost::injectStatus(const std::string& extensionId, const std::string& contextType,
-    const std::string& level, const std::string& code)
+void ScriptedExtensionHost::injectStatus(
+    const std::string& extensionId, const std::string& contextType, const std::string& level, const std::string& code)
 {
     for (const Made& made : made_) {
         if (made.extensionId == extensionId && made.contextType == contextType)
@@ -66,7 +69,8 @@ void ScriptedExtensionHost::injectStatus(const std::string& extensionId, const s
 std::vector<ScriptedExtensionHost::Call> ScriptedExtensionHost::callsTo(const std::string& function) const
 {
     std::vector<Call> result;
-    std::copy_if(calls_.begin(), calls_.end(), std::back_inserter(result), [&](const Call& c) { return c.function == function; });
+    std::copy_if(calls_.begin(), calls_.end(), std::back_inserter(result),
+        [&](const Call& c) { return c.function == function; });
     return result;
 }
 
