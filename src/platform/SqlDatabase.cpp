@@ -29,9 +29,10 @@ SqlDatabase::SqlDatabase(const std::string& path, SqlOpenMode mode)
     }
 }
 
+// The connection closes once the last of its statements is gone, whichever goes first.
 SqlDatabase::~SqlDatabase()
 {
-    sqlite3_close(connection_);
+    sqlite3_close_v2(connection_);
 }
 
 SqlStatement SqlDatabase::prepare(const std::string& sql)

@@ -21,6 +21,7 @@ public:
     SqlStatement& operator=(const SqlStatement&) = delete;
     ~SqlStatement();
 
+    // Binding rewinds a statement that is part way through its rows.
     void bind(const std::string& name, const std::string& text);
     void bind(const std::string& name, const char* text) { bind(name, std::string(text)); }
     void bind(const std::string& name, std::int64_t value);
