@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -111,11 +113,27 @@ std::filesystem::path Lifecycle::storageDirectory() const
 
 void Lifecycle::openUrl(const std::string& url) const noexcept
 {
-    if (url.empty())
+    if (!isOpenableUrl(url))
         return;
     // SDL starts the desktop's opener directly with the address as its one argument.
     if (SDL_OpenURL(url.c_str()) != 0)
         SDL_ClearError();
+}
+
+bool Lifecycle::isOpenableUrl(const std::string& url)
+{
+    const std::size_t colon = url.find(':');
+    if (colon == std::string::npos || colon == 0 || std::isalpha(static_cast<unsigned char>(url[0])) == 0)
+        return false;
+    for (std::size_t i = 0; i < colon; ++i) {
+        const auto c = static_cast<unsigned char>(url[i]);
+        if (std::isalnum(c) == 0 && c != '+' && c != '-' && c != '.')
+            return false;
+    }
+    return std::none_of(url.begin(), url.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7F;
+    });
 }
 
 std::uint64_t Lifecycle::memoryInUse()

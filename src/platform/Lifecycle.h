@@ -46,7 +46,9 @@ public:
     [[nodiscard]] std::filesystem::path storageDirectory() const;
 
     // Hands the address to the system's opener (no shell is involved); a failure is ignored.
+    // Only an address with a scheme is handed on, so none can pass for an option of the opener.
     void openUrl(const std::string& url) const noexcept;
+    [[nodiscard]] static bool isOpenableUrl(const std::string& url);
 
     // The bytes this process holds privately (its own pages, not those of shared libraries).
     [[nodiscard]] static std::uint64_t memoryInUse();

@@ -73,6 +73,25 @@ TEST(Lifecycle, SystemQueriesAnswerWithoutAWindow)
     EXPECT_EQ(lifecycle.audioPlaybackMode(), platform::AudioPlaybackMode::Ambient);
 }
 
+TEST(Lifecycle, OpensOnlyAddressesWithASchemeAndNoControlCharacters)
+{
+    const struct {
+        const char* url;
+        bool openable;
+    } cases[] = {
+        { "https://www.example.com/zorvath", true },
+        { "market://details?id=com.example.zorvath", true },
+        { "--help", false },
+        { "-https://example.com", false },
+        { "www.example.com", false },
+        { "", false },
+        { "https://example.com/\nnext", false },
+        { "https://example.com/\x01", false },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Lifecycle::isOpenableUrl(c.url), c.openable) << c.url;
+}
+
 TEST(Lifecycle, ScreenResolutionIsTheWindowsPixelSize)
 {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
