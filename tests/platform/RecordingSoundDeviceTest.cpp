@@ -62,6 +62,29 @@ TEST(RecordingSoundDevice, StopInsideACompletionDropsTheOtherPendingCompletion)
     EXPECT_EQ(completed, std::vector<SoundChannel> { first });
 }
 
+TEST(RecordingSoundDevice, GeneratedSoundIsAskedOncePerPumpUntilItGivesNothing)
+{
+    ManualClock clock;
+    RecordingSoundDevice device(clock);
+    int requests = 0;
+    const SoundChannel channel = device.playGenerated(
+        [&](std::vector<std::int16_t>& samples) {
+            if (++requests <= 12)
+                samples.assign(8, 0);
+        },
+        1);
+    std::vector<SoundChannel> completed;
+    auto listening = device.soundComplete.connect([&](SoundChannel ended) { completed.push_back(ended); });
+    for (int frame = 0; frame < 12; ++frame)
+        device.deliverCompletions();
+    EXPECT_EQ(requests, 12);
+    EXPECT_TRUE(completed.empty());
+    device.deliverCompletions();
+    EXPECT_EQ(completed, std::vector<SoundChannel> { channel });
+    device.deliverCompletions();
+    EXPECT_EQ(requests, 13);
+}
+
 TEST(RecordingSoundDevice, SilentDeviceGivesNoPlayback)
 {
     ManualClock clock;
