@@ -1,3 +1,11 @@
+#include "platform/Application.h"
+#include "platform/ErrorBoundary.h"
+#include "platform/Lifecycle.h"
+#include "platform/MixerSoundDevice.h"
+#include "platform/NativeExtensionHost.h"
+#include "platform/SdlClock.h"
+#include "platform/Timers.h"
+
 #include <SDL.h>
 
 #include <cstdio>
@@ -16,18 +24,23 @@ int main(int, char**)
         SDL_Quit();
         return 1;
     }
-    bool running = true;
-    while (running) {
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) {
-            if (event.type == SDL_QUIT)
-                running = false;
-        }
-        if (SDL_Surface* surface = SDL_GetWindowSurface(window)) {
-            SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 8, 12, 28));
-            SDL_UpdateWindowSurface(window);
-        }
-        SDL_Delay(16);
+    {
+        platform::SdlClock clock;
+        platform::Timers timers(clock);
+        platform::MixerSoundDevice sound;
+        platform::NativeExtensionHost extensions;
+        platform::Lifecycle lifecycle("", "zorvath");
+        lifecycle.attachWindow(window);
+        platform::ErrorBoundary boundary;
+        platform::Application::Hooks hooks;
+        hooks.onRender = [window] {
+            if (SDL_Surface* surface = SDL_GetWindowSurface(window)) {
+                SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 8, 12, 28));
+                SDL_UpdateWindowSurface(window);
+            }
+        };
+        platform::Application application(lifecycle, timers, sound, extensions, boundary, std::move(hooks));
+        application.run();
     }
     SDL_DestroyWindow(window);
     SDL_Quit();

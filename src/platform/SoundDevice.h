@@ -3,7 +3,9 @@
 #include "platform/Signal.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,11 +28,16 @@ struct PcmSound {
 // The handle of one playback; 0 is no playback. Handles are never reused.
 using SoundChannel = std::uint64_t;
 
+// Asked on the main thread for the next samples of a generated sound: it appends interleaved
+// stereo samples at 44100 Hz; appending none ends the sound once what was given has played.
+using SampleRequest = std::function<void(std::vector<std::int16_t>& samples)>;
+
 // Plays sounds registered by their sound type. Without an audio device it plays nothing and
 // never fails. Completions are sent on the main thread, once, when a playback ends by itself.
 class SoundDevice {
 public:
     static constexpr int LOOP_FOREVER = 2147483647;
+    static constexpr int GENERATED_SAMPLE_RATE = 44100;
 
     virtual ~SoundDevice() = default;
 
@@ -45,6 +52,23 @@ public:
     virtual void setVolume(SoundChannel channel, double volume) = 0;
     // Silences the playback at once; it sends no completion.
     virtual void stop(SoundChannel channel) = 0;
+
+    // Starts a sound whose samples `request` makes while it plays (one request per `pump` at most).
+    virtual SoundChannel playGenerated(SampleRequest request, double volume) = 0;
+
+    // The main thread's share of one frame: feeds generated sounds and collects the playbacks that
+    // ended by themselves, to be handed out by `nextCompletion`.
+    virtual void pump() = 0;
+    // The oldest collected completion not yet handed out; a playback stopped meanwhile is dropped.
+    [[nodiscard]] virtual std::optional<SoundChannel> nextCompletion() = 0;
+
+    // Sends `soundComplete` for what one `pump` collected.
+    void deliverCompletions()
+    {
+        pump();
+        while (const auto channel = nextCompletion())
+            soundComplete.dispatch(*channel);
+    }
 
     Signal<SoundChannel> soundComplete;
 };

@@ -1,0 +1,77 @@
+#include "platform/SqlDatabase.h"
+
+#include "platform/SqlError.h"
+
+#include <sqlite3.h>
+
+namespace platform {
+
+SqlDatabase::SqlDatabase(const std::string& path, SqlOpenMode mode)
+    : path_(path)
+{
+    const int flags = SQLITE_OPEN_READWRITE | (mode == SqlOpenMode::Create ? SQLITE_OPEN_CREATE : 0);
+    const int result = sqlite3_open_v2(path.c_str(), &connection_, flags, nullptr);
+    if (result != SQLITE_OK) {
+        Error error = sqlError(connection_, result, "cannot open " + path);
+        sqlite3_close(connection_);
+        connection_ = nullptr;
+        throw error;
+    }
+    sqlite3_extended_result_codes(connection_, 1);
+    try {
+        // Opening reads nothing: a file that is no database would only fail at its first
+        // statement. Reading the schema here makes it fail now.
+        execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; SELECT count(*) FROM sqlite_master;");
+    } catch (...) {
+        sqlite3_close(connection_);
+        connection_ = nullptr;
+        throw;
+    }
+}
+
+// The connection closes once the last of its statements is gone, whichever goes first.
+SqlDatabase::~SqlDatabase()
+{
+    sqlite3_close_v2(connection_);
+}
+
+SqlStatement SqlDatabase::prepare(const std::string& sql)
+{
+    return SqlStatement(connection_, sql);
+}
+
+void SqlDatabase::execute(const std::string& sql)
+{
+    char* message = nullptr;
+    const int result = sqlite3_exec(connection_, sql.c_str(), nullptr, nullptr, &message);
+    if (result != SQLITE_OK) {
+        const std::string text = message != nullptr ? message : sqlite3_errstr(result);
+        sqlite3_free(message);
+        throw Error("cannot run \"" + sql + "\": " + text, result);
+    }
+}
+
+void SqlDatabase::transaction(const std::function<void()>& work)
+{
+    execute("BEGIN");
+    try {
+        work();
+    } catch (...) {
+        // A failed rollback must not hide the error that caused it.
+        sqlite3_exec(connection_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+    try {
+        execute("COMMIT");
+    } catch (...) {
+        sqlite3_exec(connection_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+int SqlDatabase::changes() const
+{
+    return sqlite3_changes(connection_);
+}
+
+} // namespace platform

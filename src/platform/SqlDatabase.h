@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/SqlStatement.h"
+
+#include <functional>
+#include <string>
+
+struct sqlite3;
+
+namespace platform {
+
+enum class SqlOpenMode {
+    // Read and write; the file must exist.
+    Update,
+    // Read and write; the file is created when missing.
+    Create,
+};
+
+// One connection to a database file. The journal is write-ahead with `synchronous=NORMAL`: a
+// commit costs tens of microseconds and survives the process being killed (only a power loss
+// can take back the last commits). Every failure is a `platform::Error` carrying SQLite's
+// extended result code and message.
+class SqlDatabase {
+public:
+    SqlDatabase(const std::string& path, SqlOpenMode mode);
+    SqlDatabase(const SqlDatabase&) = delete;
+    SqlDatabase& operator=(const SqlDatabase&) = delete;
+    ~SqlDatabase();
+
+    [[nodiscard]] SqlStatement prepare(const std::string& sql);
+    // Runs SQL that takes no parameters (schema, pragmas); several statements may follow each other.
+    void execute(const std::string& sql);
+    // Runs `work` inside one transaction: committed when it returns, rolled back when it throws.
+    void transaction(const std::function<void()>& work);
+
+    [[nodiscard]] int changes() const;
+    [[nodiscard]] const std::string& path() const { return path_; }
+    [[nodiscard]] sqlite3* handle() const { return connection_; }
+
+private:
+    sqlite3* connection_ { nullptr };
+    std::string path_;
+};
+
+} // namespace platform

@@ -1,0 +1,109 @@
+#include "platform/Lifecycle.h"
+
+#include "support/TempDirectory.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using platform::Lifecycle;
+
+namespace {
+
+SDL_Event windowEvent(SDL_WindowEventID id)
+{
+    SDL_Event event {};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = id;
+    return event;
+}
+
+SDL_Event appEvent(SDL_EventType type)
+{
+    SDL_Event event {};
+    event.type = type;
+    return event;
+}
+
+TEST(Lifecycle, SendsActivationOnlyWhenItChanges)
+{
+    platform::TempDirectory dir;
+    Lifecycle lifecycle(dir.path());
+    std::string heard;
+    auto onActivate = lifecycle.activate.connect([&] { heard += "A"; });
+    auto onDeactivate = lifecycle.deactivate.connect([&] { heard += "D"; });
+
+    const struct {
+        SDL_Event event;
+        const char* after;
+    } steps[] = {
+        { windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), "" },
+        { windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), "D" },
+        { windowEvent(SDL_WINDOWEVENT_MINIMIZED), "D" },
+        { windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), "D" },
+        { windowEvent(SDL_WINDOWEVENT_RESTORED), "DA" },
+        { appEvent(SDL_APP_WILLENTERBACKGROUND), "DAD" },
+        { appEvent(SDL_APP_DIDENTERBACKGROUND), "DAD" },
+        { appEvent(SDL_APP_DIDENTERFOREGROUND), "DADA" },
+        { windowEvent(SDL_WINDOWEVENT_MOVED), "DADA" },
+    };
+    for (const auto& step : steps) {
+        lifecycle.handleEvent(step.event);
+        EXPECT_EQ(heard, step.after);
+    }
+    EXPECT_TRUE(lifecycle.isActive());
+}
+
+TEST(Lifecycle, SystemQueriesAnswerWithoutAWindow)
+{
+    platform::TempDirectory dir;
+    Lifecycle lifecycle(dir.path() / "nested" / "store");
+    EXPECT_EQ(lifecycle.storageDirectory(), dir.path() / "nested" / "store");
+    EXPECT_TRUE(std::filesystem::is_directory(lifecycle.storageDirectory()));
+    EXPECT_EQ(lifecycle.screenDpi(), Lifecycle::FALLBACK_DPI);
+    EXPECT_GT(Lifecycle::memoryInUse(), 0u);
+
+    lifecycle.collectionHint();
+    lifecycle.collectionHint();
+    EXPECT_EQ(lifecycle.collectionHints(), 2);
+    EXPECT_EQ(lifecycle.audioPlaybackMode(), platform::AudioPlaybackMode::Media);
+    lifecycle.setAudioPlaybackMode(platform::AudioPlaybackMode::Ambient);
+    EXPECT_EQ(lifecycle.audioPlaybackMode(), platform::AudioPlaybackMode::Ambient);
+}
+
+TEST(Lifecycle, OpensOnlyAddressesWithASchemeAndNoControlCharacters)
+{
+    const struct {
+        const char* url;
+        bool openable;
+    } cases[] = {
+        { "https://www.example.com/zorvath", true },
+        { "market://details?id=com.example.zorvath", true },
+        { "--help", false },
+        { "-https://example.com", false },
+        { "www.example.com", false },
+        { "", false },
+        { "https://example.com/\nnext", false },
+        { "https://example.com/\x01", false },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Lifecycle::isOpenableUrl(c.url), c.openable) << c.url;
+}
+
+TEST(Lifecycle, ScreenResolutionIsTheWindowsPixelSize)
+{
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("test", 0, 0, 640, 360, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    platform::TempDirectory dir;
+    Lifecycle lifecycle(dir.path());
+    lifecycle.attachWindow(window);
+    EXPECT_EQ(lifecycle.screenResolution(), std::make_pair(640, 360));
+    EXPECT_GT(lifecycle.screenDpi(), 0);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+} // namespace
