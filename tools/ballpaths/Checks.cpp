@@ -175,11 +175,14 @@ void checkDelivery(Checker& c, const Path& p, const DeliveryRow& row)
         pitch = r.id == id ? &r : pitch;
     }
     c.expect(pitch != nullptr && f[b].ballX == pitch->x && f[b].ballY == pitch->y, p.name, "bounce on the pitch point");
-    const double bounceSize[2][2]
-        = { { pace == 3 ? (length == 1 ? 7.9 : 5.45) : (pace == 2 || length == 1 ? 8 : 6),
-                pace == 3 ? (length == 1 ? 7.95 : 5.45) : (pace == 2 || length == 1 ? 8 : 6.05) },
-              {} };
-    c.expect(f[b].ballWidth == tw(bounceSize[0][0]) && f[b].ballHeight == tw(bounceSize[0][1]), p.name,
+    struct Size {
+        double width;
+        double height;
+    };
+    const Size atBounce = pace == 3 ? (length == 1 ? Size { 7.9, 7.95 } : Size { 5.45, 5.45 })
+        : pace == 2 || length == 1  ? Size { 8, 8 }
+                                    : Size { 6, 6.05 };
+    c.expect(f[b].ballWidth == tw(atBounce.width) && f[b].ballHeight == tw(atBounce.height), p.name,
         "ball size at the bounce");
 
     auto distance = [&](int k) {
@@ -277,9 +280,15 @@ void checkShot(Checker& c, const Path& p, const ShotRow& row)
             "held end hides the last two frames");
         c.expect(row.reactFrame == n - 1, p.name, "held end carries reactToShot last");
         c.expect(row.endStep - (n - 2) >= 2 && row.endStep - (n - 2) <= 14, p.name, "long step of 2 to 14");
+        const int heldStep = p.name == "SweepSix1" ? 14 : p.name == "CutThree2" ? 34 : 19;
+        c.expect(row.endStep == heldStep, p.name, "held end at its recorded step");
     }
+    int shadows = 0;
+    int halfHigh = 0;
     for (int k = 0; k < n; ++k) {
         const Frame& fr = f[k];
+        shadows += fr.shadow;
+        halfHigh += fr.shadow && std::abs(2 * fr.shadowHeight - fr.shadowWidth) <= 1;
         if (fr.ball) {
             c.expect(
                 within(fr.ballX, -455.55, 354.5) && within(fr.ballY, -288.75, 401.65) && within(fr.ballWidth, 1.5, 250),
@@ -295,6 +304,7 @@ void checkShot(Checker& c, const Path& p, const ShotRow& row)
                 "shadow height to width");
         }
     }
+    c.expect(shadows == 0 || 2 * halfHigh > shadows, p.name, "shadow half as high as wide in most frames");
 }
 
 } // namespace
@@ -314,6 +324,18 @@ std::vector<std::string> check(const std::vector<Path>& table)
             "reactToShot on every shot and nowhere else");
     }
     c.expect(frames == 4670, "table", "4,670 frames");
+    int smashRight = 0;
+    int smashLeft = 0;
+    for (const Path& p : table) {
+        smashRight += eventCount(p, Event::SmashTvRight);
+        smashLeft += eventCount(p, Event::SmashTvLeft);
+        if (p.kind == Kind::Blow) {
+            c.expect(
+                std::all_of(p.frames.begin(), p.frames.end(), [](const Frame& f) { return f.event == Event::None; }),
+                p.name, "blows carry no event");
+        }
+    }
+    c.expect(smashRight == 1 && smashLeft == 1, "table", "one smash of each screen");
 
     auto find = [&](const std::string& name) -> const Path* {
         for (const Path& p : table) {
@@ -391,6 +413,15 @@ std::vector<std::string> check(const std::vector<Path>& table)
     c.expect(ballInside == 5 && ballAtEnd == 34 && ballNever == 46, "table", "hidden ball runs");
     c.expect(held == 30, "table", "30 held ends");
     c.expect(reactLast == 46 && longestAfterReact == 74, "table", "where reactToShot falls");
+    if (const Path* right = find("OffdriveSix2")) {
+        c.expect(eventFrame(*right, Event::SmashTvRight) - eventFrame(*right, Event::ReactToShot) == 9, right->name,
+            "right screen smashed nine frames after the dead ball");
+    }
+    if (const Path* left = find("SwabSix1")) {
+        c.expect(eventFrame(*left, Event::SmashTvLeft) - eventFrame(*left, Event::ReactToShot) == 24
+                && eventFrame(*left, Event::SmashTvLeft) == static_cast<int>(left->frames.size()) - 1,
+            left->name, "left screen smashed on the last frame");
+    }
 
     if (const Path* body = find("BlowBody")) {
         const Frame& a = body->frames.front();
@@ -429,6 +460,11 @@ std::vector<std::string> check(const std::vector<Path>& table)
         const double half = art::PITCH_FAR_HALF_WIDTH + (art::PITCH_NEAR_HALF_WIDTH - art::PITCH_FAR_HALF_WIDTH) * t;
         c.expect(t >= 0 && t <= 1 && std::abs(x - art::PITCH_CENTRE_X) <= half, "pitch",
             "point of " + std::to_string(row.id) + " on the pitch");
+        const int length = row.id / 100 % 10;
+        const bool byLength = length == 1 ? within(row.y, 37.55, 51.45)
+            : length == 2                 ? within(row.y, -2.85, 4.7)
+                                          : within(row.y, -19.3, -19.2);
+        c.expect(byLength, "pitch", "point of " + std::to_string(row.id) + " at its length");
     }
     c.expect(art::TV_SCREEN_LEFT.x + art::TV_SCREEN_RIGHT.x == 2 * art::STAGE_MIRROR_X
             && art::TV_SCREEN_LEFT.y == art::TV_SCREEN_RIGHT.y,

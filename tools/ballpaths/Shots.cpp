@@ -154,6 +154,18 @@ Pose flight(const Shot& shot, double k, double reach)
     return pose;
 }
 
+// A ball lofted out of the top of the view while its shadow runs on across the field.
+Pose lofted(const Shot& shot, double k, double reach, double height)
+{
+    const double u = std::min(k / shot.last, 1.0);
+    const double travel = 1 - (1 - u) * (1 - u);
+    Pose pose;
+    pose.ground = shot.ground + shot.heading * (reach * travel);
+    pose.ball = pose.ground - Vec { 0, CONTACT_LIFT * (1 - u) + height * 4 * u * (1 - u) };
+    pose.scale = perspective(shot.depth, travel);
+    return pose;
+}
+
 // A skied ball: up out of the top of the view after frame `leave`, back into it after frame
 // `enter`, down at frame `land` and rolling on from there. The heights it must clear to be out
 // of view on the way up and on the way down are given; between them the clearance is blended.
@@ -332,6 +344,15 @@ Path makeShot(const ShotRow& row)
             p.scale = perspective(s.depth, k / (frames - 1));
             return p;
         };
+    } else if (leave >= 0 && !row.shadowHidden.holds(leave)) {
+        const double reachOnField = reachToStay(
+            [&](double k, double r) {
+                const Pose p = lofted(shot, k, r, 0);
+                return Pose { p.ground, p.ground, 1 };
+            },
+            1, shot.last);
+        pose = [shot, reachOnField](double k, double height) { return lofted(shot, k, reachOnField, height); };
+        reach = reachToLeave(pose, 1, leave);
     } else {
         pose = [shot](double k, double r) { return flight(shot, k, r); };
         reach = leave >= 0 ? reachToLeave(pose, 1, leave) : reachToStay(pose, 1, shot.last);
