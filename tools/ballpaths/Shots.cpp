@@ -207,9 +207,22 @@ double reachToStay(const std::function<Pose(double, double)>& pose, int from, in
     return 0.7 * reachToLeave(pose, from, to);
 }
 
+// The shadow stays on the field: near its edges it slows and settles rather than stopping dead.
+double settle(double value, double low, double high)
+{
+    constexpr double EASE = 20;
+    if (value < low + EASE) {
+        return low + EASE * std::exp((value - low - EASE) / EASE);
+    }
+    if (value > high - EASE) {
+        return high - EASE * std::exp((high - EASE - value) / EASE);
+    }
+    return value;
+}
+
 Vec keepOnField(Vec ground)
 {
-    return { std::clamp(ground.x, -365.0, 350.0), std::clamp(ground.y, -80.0, 265.0) };
+    return { settle(ground.x, -365, 350), settle(ground.y, -80, 265) };
 }
 
 void place(const Shot& shot, Frame& frame, const Pose& pose, bool first)
