@@ -1,0 +1,10 @@
+# Runs the generator into a scratch file and fails unless it matches the committed table.
+execute_process(COMMAND ${GENERATOR} ${OUTPUT} RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the ball-path generator failed (${status})")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUTPUT} ${COMMITTED} RESULT_VARIABLE differs)
+file(REMOVE ${OUTPUT})
+if(NOT differs EQUAL 0)
+  message(FATAL_ERROR "${COMMITTED} is out of date: run the ball-path generator and commit its output")
+endif()
