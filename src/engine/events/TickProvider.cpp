@@ -5,8 +5,7 @@ namespace engine {
 TickProvider::TickProvider(platform::Signal<>& enterFrame, const platform::Clock& clock)
     : enterFrame_(enterFrame)
     , clock_(clock)
-{
-}
+{ }
 
 void TickProvider::start()
 {
@@ -15,7 +14,10 @@ void TickProvider::start()
     enterFrame_.add(this, &TickProvider::dispatchUpdate);
 }
 
-void TickProvider::stop() { enterFrame_.remove(this, &TickProvider::dispatchUpdate); }
+void TickProvider::stop()
+{
+    enterFrame_.remove(this, &TickProvider::dispatchUpdate);
+}
 
 // `paused`, `maximumFrameTime` and `speedAdjust` are each read only after the tick before them has
 // gone out, so a listener's change already applies to the rest of the same frame.

@@ -25,18 +25,12 @@ public:
     [[nodiscard]] platform::Signal<double>& absoluteTick() { return absoluteTick_; }
 
     // Subscribe to and unsubscribe from one tick, with the signal's own add and remove.
-    template <typename... Listener>
-    void add(Listener... listener) { tick_.add(listener...); }
-    template <typename... Listener>
-    void remove(Listener... listener) { tick_.remove(listener...); }
-    template <typename... Listener>
-    void addFixed(Listener... listener) { fixedTick_.add(listener...); }
-    template <typename... Listener>
-    void removeFixed(Listener... listener) { fixedTick_.remove(listener...); }
-    template <typename... Listener>
-    void addAbsolute(Listener... listener) { absoluteTick_.add(listener...); }
-    template <typename... Listener>
-    void removeAbsolute(Listener... listener) { absoluteTick_.remove(listener...); }
+    template <typename... Listener> void add(Listener... listener) { tick_.add(listener...); }
+    template <typename... Listener> void remove(Listener... listener) { tick_.remove(listener...); }
+    template <typename... Listener> void addFixed(Listener... listener) { fixedTick_.add(listener...); }
+    template <typename... Listener> void removeFixed(Listener... listener) { fixedTick_.remove(listener...); }
+    template <typename... Listener> void addAbsolute(Listener... listener) { absoluteTick_.add(listener...); }
+    template <typename... Listener> void removeAbsolute(Listener... listener) { absoluteTick_.remove(listener...); }
 
     double speedAdjust { 1 };
     double maximumFrameTime { 0.05 };

@@ -16,8 +16,7 @@ struct StateEvent {
         , func([f = std::forward<F>(function), args = std::make_tuple(std::forward<Params>(params)...)]() mutable {
             std::apply([&f](auto&... a) { std::invoke(f, a...); }, args);
         })
-    {
-    }
+    { }
 
     double time { 0 };
     std::function<void()> func;

@@ -21,7 +21,10 @@ void StateMachine::remove(const State& state)
     states_.erase(found);
 }
 
-void StateMachine::changeState(const StateType& type) { performChange(stateFor(type)); }
+void StateMachine::changeState(const StateType& type)
+{
+    performChange(stateFor(type));
+}
 
 void StateMachine::changeStateInstance(std::shared_ptr<State> state)
 {
@@ -29,7 +32,10 @@ void StateMachine::changeStateInstance(std::shared_ptr<State> state)
     performChange(std::move(state));
 }
 
-void StateMachine::setNextState(const StateType& type) { retire(std::exchange(next_, stateFor(type))); }
+void StateMachine::setNextState(const StateType& type)
+{
+    retire(std::exchange(next_, stateFor(type)));
+}
 
 void StateMachine::goToPreviousState()
 {

@@ -22,20 +22,16 @@ public:
     StateMachine& operator=(const StateMachine&) = delete;
 
     // Registers each object under its own type; a later object of a type replaces an earlier one.
-    template <typename... S>
-    void primeStates(std::shared_ptr<S>... states) { (prime(std::move(states)), ...); }
+    template <typename... S> void primeStates(std::shared_ptr<S>... states) { (prime(std::move(states)), ...); }
     // Unregisters each object that is the one registered for its type; other entries stay.
-    template <typename... S>
-    void removeStates(const S&... states) { (remove(states), ...); }
+    template <typename... S> void removeStates(const S&... states) { (remove(states), ...); }
 
     void changeState(const StateType& type);
-    template <typename S>
-    void changeState() { changeState(StateType::of<S>()); }
+    template <typename S> void changeState() { changeState(StateType::of<S>()); }
     void changeStateInstance(std::shared_ptr<State> state);
 
     void setNextState(const StateType& type);
-    template <typename S>
-    void setNextState() { setNextState(StateType::of<S>()); }
+    template <typename S> void setNextState() { setNextState(StateType::of<S>()); }
     void goToPreviousState();
     void goToNextState();
 
@@ -47,8 +43,10 @@ public:
     [[nodiscard]] State* nextState() const { return next_.get(); }
 
     // Whether the current state's most-derived type is exactly `S`.
-    template <typename S>
-    [[nodiscard]] bool currentIs() const { return current_ != nullptr && typeid(*current_) == typeid(S); }
+    template <typename S> [[nodiscard]] bool currentIs() const
+    {
+        return current_ != nullptr && typeid(*current_) == typeid(S);
+    }
     // The current state's qualified name, or "null" when there is none.
     [[nodiscard]] std::string_view currentStateName() const;
 

@@ -13,8 +13,7 @@ namespace engine {
 // without arguments (when the class has a default constructor).
 class StateType {
 public:
-    template <typename S>
-    [[nodiscard]] static StateType of()
+    template <typename S> [[nodiscard]] static StateType of()
     {
         static_assert(std::is_base_of_v<State, S>, "a state type names a State");
         if constexpr (std::is_default_constructible_v<S> && !std::is_abstract_v<S>)
@@ -38,8 +37,7 @@ private:
     StateType(std::type_index id, Factory create)
         : id_(id)
         , create_(create)
-    {
-    }
+    { }
 
     std::type_index id_;
     Factory create_;

@@ -8,8 +8,7 @@ namespace {
 
 using zorvath::ErrorReport;
 
-template <typename E>
-std::exception_ptr thrown(E error)
+template <typename E> std::exception_ptr thrown(E error)
 {
     try {
         throw error;

@@ -43,8 +43,8 @@ TEST(StateEvent, CuesRunInListOrderOncePerStepThatReachesThem)
         for (std::size_t k = before; k < script.ran.size(); ++k)
             EXPECT_EQ(script.ran[k].substr(script.ran[k].find('@') + 1), std::to_string(i)) << script.ran[k];
     }
-    EXPECT_EQ(script.ran,
-        (std::vector<std::string> { "zero@1", "first@2", "second@2", "exact@5", "late@8", "behind@8" }));
+    EXPECT_EQ(
+        script.ran, (std::vector<std::string> { "zero@1", "first@2", "second@2", "exact@5", "late@8", "behind@8" }));
     EXPECT_TRUE(script.events.empty());
 }
 
@@ -54,7 +54,8 @@ TEST(StateEvent, OneLongStepRunsEveryDueCueInOrder)
     std::deque<StateEvent> events;
     events.emplace_back(0.05, [&] { ran.push_back(1); });
     events.emplace_back(0.05, [&] { ran.push_back(2); });
-    events.emplace_back(0.5, [&](int n) { ran.push_back(n); }, 3);
+    events.emplace_back(
+        0.5, [&](int n) { ran.push_back(n); }, 3);
     events.emplace_back(1.3, [&] { ran.push_back(4); });
 
     const double elapsed = 1;
