@@ -13,7 +13,7 @@ SoundManager::SoundManager(platform::Signal<double>& tick, platform::SoundDevice
 
 platform::SoundChannel SoundManager::playSound(const std::string& soundType)
 {
-    if (volume_ == 0 && fadeTarget == 0)
+    if (volume_ == 0 && fadeTarget_ == 0)
         return 0;
     return start(soundType, 1);
 }
@@ -68,10 +68,10 @@ void SoundManager::fadeOut(double seconds)
 
 void SoundManager::fadeTo(double target, double seconds)
 {
-    fadeTarget = target;
+    fadeTarget_ = target;
     // A speed of 0 makes the next step end the fade at the target; a division by a zero time
     // would give an infinite or undefined speed and a volume that never settles.
-    fadeSpeed = seconds > 0 ? (target - volume_) / seconds : 0;
+    fadeSpeed_ = seconds > 0 ? (target - volume_) / seconds : 0;
     tick_.add(this, &SoundManager::updateFade);
 }
 
@@ -108,11 +108,11 @@ void SoundManager::soundComplete(platform::SoundChannel channel)
 
 void SoundManager::updateFade(double seconds)
 {
-    double next = volume_ + seconds * fadeSpeed;
-    const bool over = (fadeSpeed < 0 && next <= fadeTarget) || (fadeSpeed > 0 && next >= fadeTarget) || fadeSpeed == 0;
+    double next = volume_ + seconds * fadeSpeed_;
+    const bool over = (fadeSpeed_ < 0 && next <= fadeTarget_) || (fadeSpeed_ > 0 && next >= fadeTarget_) || fadeSpeed_ == 0;
     if (over) {
-        next = fadeTarget;
-        fadeTarget = 0;
+        next = fadeTarget_;
+        fadeTarget_ = 0;
         tick_.remove(this, &SoundManager::updateFade);
     }
     setVolume(next);

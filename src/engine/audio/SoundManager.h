@@ -55,8 +55,8 @@ private:
     double volume_ { 1 };
     std::unordered_map<std::string, std::shared_ptr<const platform::PcmSound>> sounds_;
     std::vector<Playback> playing_;
-    double fadeTarget { 0 };
-    double fadeSpeed { 0 };
+    double fadeTarget_ { 0 };
+    double fadeSpeed_ { 0 };
 };
 
 } // namespace engine

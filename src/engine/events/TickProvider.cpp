@@ -9,7 +9,7 @@ TickProvider::TickProvider(platform::Signal<>& enterFrame, const platform::Clock
 
 void TickProvider::start()
 {
-    previousTime = static_cast<double>(clock_.getTimer());
+    previousTime_ = static_cast<double>(clock_.getTimer());
     paused = false;
     enterFrame_.add(this, &TickProvider::dispatchUpdate);
 }
@@ -24,8 +24,8 @@ void TickProvider::stop()
 void TickProvider::dispatchUpdate()
 {
     const double now = static_cast<double>(clock_.getTimer());
-    double seconds = (now - previousTime) / 1000;
-    previousTime = now;
+    double seconds = (now - previousTime_) / 1000;
+    previousTime_ = now;
 
     absoluteTick_.dispatch(seconds);
     if (paused)

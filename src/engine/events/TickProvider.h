@@ -44,7 +44,7 @@ private:
     platform::Signal<double> absoluteTick_;
     platform::Signal<>& enterFrame_;
     const platform::Clock& clock_;
-    double previousTime { 0 };
+    double previousTime_ { 0 };
 };
 
 } // namespace engine
