@@ -109,7 +109,8 @@ void SoundManager::soundComplete(platform::SoundChannel channel)
 void SoundManager::updateFade(double seconds)
 {
     double next = volume_ + seconds * fadeSpeed_;
-    const bool over = (fadeSpeed_ < 0 && next <= fadeTarget_) || (fadeSpeed_ > 0 && next >= fadeTarget_) || fadeSpeed_ == 0;
+    const bool over
+        = (fadeSpeed_ < 0 && next <= fadeTarget_) || (fadeSpeed_ > 0 && next >= fadeTarget_) || fadeSpeed_ == 0;
     if (over) {
         next = fadeTarget_;
         fadeTarget_ = 0;
