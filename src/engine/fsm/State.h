@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+
+// One step of a flow run by a StateMachine. A state object is made once and entered many times,
+// so `enter` sets up everything a visit uses and `exit` removes every listener the visit added.
+class State {
+public:
+    virtual ~State() = default;
+
+    virtual void enter() { }
+    virtual void exit() { }
+    virtual void update(double /*seconds*/) { }
+
+    // A fixed name that error reports use to say where the game was, e.g. "states.game.InitDelivery".
+    [[nodiscard]] virtual std::string_view qualifiedName() const = 0;
+};
+
+} // namespace engine
