@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,18 @@ public:
     }
 
     void stop(platform::SoundChannel channel) override { stopped.push_back(channel); }
+
+    platform::SoundChannel playGenerated(platform::SampleRequest, double volume) override
+    {
+        if (!playable)
+            return 0;
+        const platform::SoundChannel channel = ++lastChannel;
+        volumes[channel] = volume;
+        return channel;
+    }
+
+    void pump() override { }
+    [[nodiscard]] std::optional<platform::SoundChannel> nextCompletion() override { return std::nullopt; }
 
     // Registers a short silent sound under the type and gives it back.
     std::shared_ptr<const platform::PcmSound> addSound(const std::string& soundType)
