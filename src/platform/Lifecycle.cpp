@@ -66,6 +66,18 @@ void Lifecycle::handleEvent(const SDL_Event& event)
         deactivate.dispatch();
 }
 
+void Lifecycle::setCovered(bool covered)
+{
+    const bool wasActive = isActive();
+    covered_ = covered;
+    if (isActive() == wasActive)
+        return;
+    if (isActive())
+        activate.dispatch();
+    else
+        deactivate.dispatch();
+}
+
 std::pair<int, int> Lifecycle::screenResolution() const
 {
     if (window_ != nullptr) {

@@ -32,7 +32,10 @@ public:
 
     // Follows the window and application events; sends `activate` or `deactivate` on a change.
     void handleEvent(const SDL_Event& event);
-    [[nodiscard]] bool isActive() const { return focused_ && !minimised_ && !background_; }
+    [[nodiscard]] bool isActive() const { return focused_ && !minimised_ && !background_ && !covered_; }
+    // A full-screen advert over the whole window puts the application out of front just as
+    // another window would; sends `activate` or `deactivate` on a change.
+    void setCovered(bool covered);
 
     // The window whose size is the screen on a desktop.
     void attachWindow(SDL_Window* window) { window_ = window; }
@@ -72,6 +75,7 @@ private:
     bool focused_ { true };
     bool minimised_ { false };
     bool background_ { false };
+    bool covered_ { false };
     int collectionHints_ { 0 };
     AudioPlaybackMode audioPlaybackMode_ { AudioPlaybackMode::Media };
 };

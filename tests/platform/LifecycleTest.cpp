@@ -106,4 +106,25 @@ TEST(Lifecycle, ScreenResolutionIsTheWindowsPixelSize)
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+TEST(Lifecycle, CoveringTheWindowDeactivatesLikeLosingFocus)
+{
+    platform::TempDirectory dir;
+    Lifecycle lifecycle(dir.path());
+    std::string heard;
+    auto onActivate = lifecycle.activate.connect([&] { heard += "A"; });
+    auto onDeactivate = lifecycle.deactivate.connect([&] { heard += "D"; });
+
+    lifecycle.setCovered(true);
+    lifecycle.setCovered(true);
+    EXPECT_EQ(heard, "D");
+    // Still out of front while either holds.
+    lifecycle.handleEvent(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    lifecycle.setCovered(false);
+    EXPECT_EQ(heard, "D");
+    EXPECT_FALSE(lifecycle.isActive());
+    lifecycle.handleEvent(windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+    EXPECT_EQ(heard, "DA");
+    EXPECT_TRUE(lifecycle.isActive());
+}
+
 } // namespace
