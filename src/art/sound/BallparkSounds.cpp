@@ -16,68 +16,71 @@ namespace zorvath::art {
 
 namespace {
 
-    constexpr Reverb::Settings BALLPARK { 0.82, 0.4, 0.28, 1.0 };
+constexpr Reverb::Settings BALLPARK { 0.82, 0.4, 0.28, 1.0 };
 
-    double midiToHz(int note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
+double midiToHz(int note)
+{
+    return 440.0 * std::pow(2.0, (note - 69) / 12.0);
+}
 
-    // One syllable of a vendor's sing-song call: an optional consonant (a burst of noise at
-    // `consonant` Hz) and then the sung vowel.
-    struct Syllable {
-        double consonant;
-        double consonantLength;
-        Vowel from;
-        Vowel to;
-        double length;
-        double pitchFrom;
-        double pitchTo;
-        double gap; // silence after the syllable
-    };
+// One syllable of a vendor's sing-song call: an optional consonant (a burst of noise at
+// `consonant` Hz) and then the sung vowel.
+struct Syllable {
+    double consonant;
+    double consonantLength;
+    Vowel from;
+    Vowel to;
+    double length;
+    double pitchFrom;
+    double pitchTo;
+    double gap; // silence after the syllable
+};
 
-    // The vendors' cries have no words here: the rhythm, the vowels, the consonant hisses and the
-    // sing-song melody of the call carry it, as a call heard across the stands does.
-    double addCall(AudioClip& clip, double start, std::initializer_list<Syllable> syllables, double pitchScale,
-        NoiseGenerator& noise)
-    {
-        double t = start;
-        for (const Syllable& s : syllables) {
-            if (s.consonant > 0) {
-                NoiseBurst c;
-                c.start = t;
-                c.attack = s.consonantLength * 0.4;
-                c.decay = s.consonantLength * 0.2;
-                c.frequency = s.consonant;
-                c.q = 1.2;
-                c.gain = 0.12;
-                addNoiseBurst(clip, c, noise);
-                t += s.consonantLength * 0.8;
-            }
-            Utterance u;
-            u.start = t;
-            u.length = s.length;
-            u.attack = 0.02;
-            u.release = std::min(0.08, s.length * 0.4);
-            u.pitchFrom = s.pitchFrom * pitchScale;
-            u.pitchTo = s.pitchTo * pitchScale;
-            u.vowelFrom = s.from;
-            u.vowelTo = s.to;
-            u.vibrato = 0.3;
-            u.breath = 0.12;
-            u.gain = 0.5;
-            u.pan = 0.2;
-            addUtterance(clip, u, noise);
-            t += s.length + s.gap;
+// The vendors' cries have no words here: the rhythm, the vowels, the consonant hisses and the
+// sing-song melody of the call carry it, as a call heard across the stands does.
+double addCall(
+    AudioClip& clip, double start, std::initializer_list<Syllable> syllables, double pitchScale, NoiseGenerator& noise)
+{
+    double t = start;
+    for (const Syllable& s : syllables) {
+        if (s.consonant > 0) {
+            NoiseBurst c;
+            c.start = t;
+            c.attack = s.consonantLength * 0.4;
+            c.decay = s.consonantLength * 0.2;
+            c.frequency = s.consonant;
+            c.q = 1.2;
+            c.gain = 0.12;
+            addNoiseBurst(clip, c, noise);
+            t += s.consonantLength * 0.8;
         }
-        return t;
+        Utterance u;
+        u.start = t;
+        u.length = s.length;
+        u.attack = 0.02;
+        u.release = std::min(0.08, s.length * 0.4);
+        u.pitchFrom = s.pitchFrom * pitchScale;
+        u.pitchTo = s.pitchTo * pitchScale;
+        u.vowelFrom = s.from;
+        u.vowelTo = s.to;
+        u.vibrato = 0.3;
+        u.breath = 0.12;
+        u.gain = 0.5;
+        u.pan = 0.2;
+        addUtterance(clip, u, noise);
+        t += s.length + s.gap;
     }
+    return t;
+}
 
-    AudioClip finishCall(AudioClip clip, NoiseGenerator& noise)
-    {
-        addNoiseBed(clip, NoiseBed { 0, clip.seconds(), 0.1, 0.3, 250, 2500, 0.6, 0.3, 0.02 }, noise);
-        Reverb(clip.sampleRate, BALLPARK).process(clip);
-        clip.fadeEdges(0.003, 0.06);
-        clip.normalise(0.38);
-        return clip;
-    }
+AudioClip finishCall(AudioClip clip, NoiseGenerator& noise)
+{
+    addNoiseBed(clip, NoiseBed { 0, clip.seconds(), 0.1, 0.3, 250, 2500, 0.6, 0.3, 0.02 }, noise);
+    Reverb(clip.sampleRate, BALLPARK).process(clip);
+    clip.fadeEdges(0.003, 0.06);
+    clip.normalise(0.38);
+    return clip;
+}
 
 } // namespace
 
@@ -86,8 +89,10 @@ AudioClip makeBaseballCottoncandy(int sampleRate, const SoundTimings&)
     NoiseGenerator noise(0x434f54544f4eull);
     AudioClip clip(sampleRate, 1.6);
     addCall(clip, 0.05,
-        { { 2500, 0.03, VOWEL_AH, VOWEL_AH, 0.16, 150, 150, 0.0 }, { 4500, 0.03, VOWEL_UH, VOWEL_UH, 0.13, 150, 145, 0.05 },
-            { 2500, 0.03, VOWEL_AE, VOWEL_AE, 0.3, 200, 205, 0.0 }, { 3000, 0.015, VOWEL_EE, VOWEL_EE, 0.5, 175, 130, 0.0 } },
+        { { 2500, 0.03, VOWEL_AH, VOWEL_AH, 0.16, 150, 150, 0.0 },
+            { 4500, 0.03, VOWEL_UH, VOWEL_UH, 0.13, 150, 145, 0.05 },
+            { 2500, 0.03, VOWEL_AE, VOWEL_AE, 0.3, 200, 205, 0.0 },
+            { 3000, 0.015, VOWEL_EE, VOWEL_EE, 0.5, 175, 130, 0.0 } },
         1.0, noise);
     return finishCall(clip, noise);
 }
@@ -119,9 +124,8 @@ AudioClip makeBaseballHotDog(int sampleRate, const SoundTimings&)
 {
     NoiseGenerator noise(0x484f54444f47ull);
     AudioClip clip(sampleRate, 2.1);
-    const std::initializer_list<Syllable> hotDogs {
-        { 1500, 0.05, VOWEL_AH, VOWEL_AH, 0.22, 160, 190, 0.04 }, { 3000, 0.015, VOWEL_OH, VOWEL_AH, 0.42, 200, 140, 0.0 }
-    };
+    const std::initializer_list<Syllable> hotDogs { { 1500, 0.05, VOWEL_AH, VOWEL_AH, 0.22, 160, 190, 0.04 },
+        { 3000, 0.015, VOWEL_OH, VOWEL_AH, 0.42, 200, 140, 0.0 } };
     double t = addCall(clip, 0.05, hotDogs, 1.0, noise);
     NoiseBurst z;
     z.start = t;

@@ -13,22 +13,22 @@ namespace zorvath::art {
 
 namespace {
 
-    // Stadium acoustics shared by the crowd sounds: a big space, fairly dark.
-    constexpr Reverb::Settings STANDS { 0.84, 0.4, 0.35, 1.0 };
+// Stadium acoustics shared by the crowd sounds: a big space, fairly dark.
+constexpr Reverb::Settings STANDS { 0.84, 0.4, 0.35, 1.0 };
 
-    // Someone in the stands whistling through their fingers: a bright glide up and down.
-    void addWhistle(AudioClip& clip, double start, double length, double pitch, double gain, double pan)
-    {
-        Oscillator tone(clip.sampleRate);
-        const std::size_t first = clip.frameAt(start);
-        const auto frames = static_cast<std::size_t>(length * clip.sampleRate);
-        for (std::size_t i = 0; i < frames; ++i) {
-            const double t = static_cast<double>(i) / clip.sampleRate;
-            const double x = t / length;
-            const double f = pitch * (1.0 + 0.25 * std::sin(x * 3.14159) - 0.1 * x);
-            clip.add(first + i, tone.sine(f) * gain * envelope::gate(t, length, 0.04, 0.12), pan);
-        }
+// Someone in the stands whistling through their fingers: a bright glide up and down.
+void addWhistle(AudioClip& clip, double start, double length, double pitch, double gain, double pan)
+{
+    Oscillator tone(clip.sampleRate);
+    const std::size_t first = clip.frameAt(start);
+    const auto frames = static_cast<std::size_t>(length * clip.sampleRate);
+    for (std::size_t i = 0; i < frames; ++i) {
+        const double t = static_cast<double>(i) / clip.sampleRate;
+        const double x = t / length;
+        const double f = pitch * (1.0 + 0.25 * std::sin(x * 3.14159) - 0.1 * x);
+        clip.add(first + i, tone.sine(f) * gain * envelope::gate(t, length, 0.04, 0.12), pan);
     }
+}
 
 } // namespace
 

@@ -17,40 +17,40 @@ namespace zorvath::art {
 
 namespace {
 
-    constexpr Reverb::Settings STADIUM { 0.86, 0.35, 0.3, 1.0 };
+constexpr Reverb::Settings STADIUM { 0.86, 0.35, 0.3, 1.0 };
 
-    // A single electric snap: a very short high burst.
-    void addCrackle(AudioClip& clip, double time, double gain, double pan, NoiseGenerator& noise)
-    {
-        NoiseBurst snap;
-        snap.start = time;
-        snap.attack = 0.0002;
-        snap.decay = noise.range(0.0008, 0.003);
-        snap.kind = Biquad::Kind::highPass;
-        snap.frequency = noise.range(2000, 5000);
-        snap.q = 0.7;
-        snap.gain = gain;
-        snap.pan = pan;
-        addNoiseBurst(clip, snap, noise);
-    }
+// A single electric snap: a very short high burst.
+void addCrackle(AudioClip& clip, double time, double gain, double pan, NoiseGenerator& noise)
+{
+    NoiseBurst snap;
+    snap.start = time;
+    snap.attack = 0.0002;
+    snap.decay = noise.range(0.0008, 0.003);
+    snap.kind = Biquad::Kind::highPass;
+    snap.frequency = noise.range(2000, 5000);
+    snap.q = 0.7;
+    snap.gain = gain;
+    snap.pan = pan;
+    addNoiseBurst(clip, snap, noise);
+}
 
-    // Mains buzz switched on and off in random bursts: the fizz of a live wire.
-    void addFizz(AudioClip& clip, double start, double length, double hum, double gain, NoiseGenerator& noise)
-    {
-        const double rate = clip.sampleRate;
-        Oscillator buzz(rate);
-        Biquad band(Biquad::Kind::bandPass, rate, 2200, 0.8);
-        Biquad hiss(Biquad::Kind::highPass, rate, 4000, 0.7);
-        SmoothRandom bursts(noise, rate, 18);
-        const std::size_t first = clip.frameAt(start);
-        const auto frames = static_cast<std::size_t>(length * rate);
-        for (std::size_t i = 0; i < frames && first + i < clip.frames(); ++i) {
-            const double t = i / rate;
-            const double on = std::max(0.0, bursts.next() * 2.0 - 1.0);
-            const double v = band.process(buzz.saw(hum)) * 0.7 + hiss.process(noise.white()) * 0.5;
-            clip.add(first + i, v * on * gain * envelope::attackDecay(t, 0.01, length * 0.35), noise.range(-0.3, 0.3));
-        }
+// Mains buzz switched on and off in random bursts: the fizz of a live wire.
+void addFizz(AudioClip& clip, double start, double length, double hum, double gain, NoiseGenerator& noise)
+{
+    const double rate = clip.sampleRate;
+    Oscillator buzz(rate);
+    Biquad band(Biquad::Kind::bandPass, rate, 2200, 0.8);
+    Biquad hiss(Biquad::Kind::highPass, rate, 4000, 0.7);
+    SmoothRandom bursts(noise, rate, 18);
+    const std::size_t first = clip.frameAt(start);
+    const auto frames = static_cast<std::size_t>(length * rate);
+    for (std::size_t i = 0; i < frames && first + i < clip.frames(); ++i) {
+        const double t = i / rate;
+        const double on = std::max(0.0, bursts.next() * 2.0 - 1.0);
+        const double v = band.process(buzz.saw(hum)) * 0.7 + hiss.process(noise.white()) * 0.5;
+        clip.add(first + i, v * on * gain * envelope::attackDecay(t, 0.01, length * 0.35), noise.range(-0.3, 0.3));
     }
+}
 
 } // namespace
 
@@ -160,7 +160,8 @@ AudioClip makeElecticitySpark(int sampleRate, const SoundTimings&)
     while (t < 0.9) {
         const int cluster = 2 + noise.below(6);
         for (int k = 0; k < cluster; ++k)
-            addCrackle(clip, t + noise.range(0, 0.03), noise.range(0.3, 1.0) * (1.0 - t), noise.range(-0.6, 0.6), noise);
+            addCrackle(
+                clip, t + noise.range(0, 0.03), noise.range(0.3, 1.0) * (1.0 - t), noise.range(-0.6, 0.6), noise);
         t += noise.range(0.03, 0.12) * (1.0 + t);
     }
     addFizz(clip, 0.0, 0.95, 120, 0.5, noise);

@@ -10,29 +10,29 @@ namespace zorvath::art {
 
 namespace {
 
-    // A bat struck in the open: a short slap back from the stands.
-    constexpr Reverb::Settings GROUND { 0.72, 0.45, 0.18, 1.0 };
+// A bat struck in the open: a short slap back from the stands.
+constexpr Reverb::Settings GROUND { 0.72, 0.45, 0.18, 1.0 };
 
-    NoiseBurst click(double start, Biquad::Kind kind, double frequency, double decay, double gain, double pan = 0)
-    {
-        NoiseBurst b;
-        b.start = start;
-        b.attack = 0.0004;
-        b.decay = decay;
-        b.kind = kind;
-        b.frequency = frequency;
-        b.q = 0.8;
-        b.gain = gain;
-        b.pan = pan;
-        return b;
-    }
+NoiseBurst click(double start, Biquad::Kind kind, double frequency, double decay, double gain, double pan = 0)
+{
+    NoiseBurst b;
+    b.start = start;
+    b.attack = 0.0004;
+    b.decay = decay;
+    b.kind = kind;
+    b.frequency = frequency;
+    b.q = 0.8;
+    b.gain = gain;
+    b.pan = pan;
+    return b;
+}
 
-    AudioClip finish(AudioClip clip, double peak)
-    {
-        clip.fadeEdges(0.0, 0.02);
-        clip.normalise(peak);
-        return clip;
-    }
+AudioClip finish(AudioClip clip, double peak)
+{
+    clip.fadeEdges(0.0, 0.02);
+    clip.normalise(peak);
+    return clip;
+}
 
 } // namespace
 
@@ -71,7 +71,7 @@ AudioClip makeHitThickEdge(int sampleRate, const SoundTimings&)
     addImpact(clip, 0, clunk, 0.8, 0);
     addNoiseBurst(clip, click(0, Biquad::Kind::lowPass, 900, 0.015, 0.5), noise);
     Reverb(sampleRate, GROUND).process(clip);
-    return finish(clip, 0.3);
+    return finish(clip, 0.25);
 }
 
 AudioClip makeHitSuperball(int sampleRate, const SoundTimings&)

@@ -17,27 +17,27 @@ namespace zorvath::art {
 
 namespace {
 
-    constexpr Reverb::Settings MACHINE_HALL { 0.78, 0.4, 0.15, 1.0 };
+constexpr Reverb::Settings MACHINE_HALL { 0.78, 0.4, 0.15, 1.0 };
 
-    void addRatchet(AudioClip& clip, double time, double gain)
-    {
-        const std::array<Partial, 2> tick { { { 3000, 0.004, 1.0 }, { 4700, 0.003, 0.5 } } };
-        addImpact(clip, time, tick, gain, 0.1);
-    }
+void addRatchet(AudioClip& clip, double time, double gain)
+{
+    const std::array<Partial, 2> tick { { { 3000, 0.004, 1.0 }, { 4700, 0.003, 0.5 } } };
+    addImpact(clip, time, tick, gain, 0.1);
+}
 
-    void addShutterClick(AudioClip& clip, double time, double gain, NoiseGenerator& noise)
-    {
-        const std::array<Partial, 2> snap { { { 2500, 0.004, 1.0 }, { 4200, 0.003, 0.6 } } };
-        addImpact(clip, time, snap, gain, 0);
-        NoiseBurst b;
-        b.start = time;
-        b.attack = 0.0004;
-        b.decay = 0.003;
-        b.kind = Biquad::Kind::highPass;
-        b.frequency = 3000;
-        b.gain = gain * 0.6;
-        addNoiseBurst(clip, b, noise);
-    }
+void addShutterClick(AudioClip& clip, double time, double gain, NoiseGenerator& noise)
+{
+    const std::array<Partial, 2> snap { { { 2500, 0.004, 1.0 }, { 4200, 0.003, 0.6 } } };
+    addImpact(clip, time, snap, gain, 0);
+    NoiseBurst b;
+    b.start = time;
+    b.attack = 0.0004;
+    b.decay = 0.003;
+    b.kind = Biquad::Kind::highPass;
+    b.frequency = 3000;
+    b.gain = gain * 0.6;
+    addNoiseBurst(clip, b, noise);
+}
 
 } // namespace
 

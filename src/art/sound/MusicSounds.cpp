@@ -15,85 +15,88 @@ namespace zorvath::art {
 
 namespace {
 
-    double midiToHz(int note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
+double midiToHz(int note)
+{
+    return 440.0 * std::pow(2.0, (note - 69) / 12.0);
+}
 
-    void addKick(AudioClip& clip, double t, NoiseGenerator& noise)
-    {
-        addThump(clip, t, 150, 45, 0.05, 0.12, 1.0);
-        NoiseBurst beater;
-        beater.start = t;
-        beater.attack = 0.0005;
-        beater.decay = 0.003;
-        beater.kind = Biquad::Kind::lowPass;
-        beater.frequency = 3000;
-        beater.gain = 0.4;
-        addNoiseBurst(clip, beater, noise);
-    }
+void addKick(AudioClip& clip, double t, NoiseGenerator& noise)
+{
+    addThump(clip, t, 150, 45, 0.05, 0.12, 1.0);
+    NoiseBurst beater;
+    beater.start = t;
+    beater.attack = 0.0005;
+    beater.decay = 0.003;
+    beater.kind = Biquad::Kind::lowPass;
+    beater.frequency = 3000;
+    beater.gain = 0.4;
+    addNoiseBurst(clip, beater, noise);
+}
 
-    void addSnare(AudioClip& clip, double t, NoiseGenerator& noise)
-    {
-        NoiseBurst body;
-        body.start = t;
-        body.attack = 0.001;
-        body.decay = 0.06;
-        body.frequency = 1800;
-        body.q = 0.7;
-        body.gain = 0.7;
-        addNoiseBurst(clip, body, noise);
-        NoiseBurst wires = body;
-        wires.kind = Biquad::Kind::highPass;
-        wires.frequency = 5000;
-        wires.decay = 0.04;
-        wires.gain = 0.35;
-        addNoiseBurst(clip, wires, noise);
-        addThump(clip, t, 210, 170, 0.02, 0.04, 0.4);
-    }
+void addSnare(AudioClip& clip, double t, NoiseGenerator& noise)
+{
+    NoiseBurst body;
+    body.start = t;
+    body.attack = 0.001;
+    body.decay = 0.06;
+    body.frequency = 1800;
+    body.q = 0.7;
+    body.gain = 0.7;
+    addNoiseBurst(clip, body, noise);
+    NoiseBurst wires = body;
+    wires.kind = Biquad::Kind::highPass;
+    wires.frequency = 5000;
+    wires.decay = 0.04;
+    wires.gain = 0.35;
+    addNoiseBurst(clip, wires, noise);
+    addThump(clip, t, 210, 170, 0.02, 0.04, 0.4);
+}
 
-    void addHat(AudioClip& clip, double t, bool open, NoiseGenerator& noise)
-    {
-        NoiseBurst hat;
-        hat.start = t;
-        hat.attack = 0.0005;
-        hat.decay = open ? 0.05 : 0.012;
-        hat.kind = Biquad::Kind::highPass;
-        hat.frequency = 8000;
-        hat.gain = 0.22;
-        hat.pan = 0.3;
-        addNoiseBurst(clip, hat, noise);
-    }
+void addHat(AudioClip& clip, double t, bool open, NoiseGenerator& noise)
+{
+    NoiseBurst hat;
+    hat.start = t;
+    hat.attack = 0.0005;
+    hat.decay = open ? 0.05 : 0.012;
+    hat.kind = Biquad::Kind::highPass;
+    hat.frequency = 8000;
+    hat.gain = 0.22;
+    hat.pan = 0.3;
+    addNoiseBurst(clip, hat, noise);
+}
 
-    // A plucked synth bass: saw and a square an octave down, through a filter that closes fast.
-    void addBass(AudioClip& clip, double start, double length, double frequency)
-    {
-        const double rate = clip.sampleRate;
-        Oscillator saw(rate), sub(rate);
-        Biquad filter;
-        const std::size_t first = clip.frameAt(start);
-        const auto frames = static_cast<std::size_t>((length + 0.02) * rate);
-        for (std::size_t i = 0; i < frames && first + i < clip.frames(); ++i) {
-            const double t = i / rate;
-            if (i % 32 == 0)
-                filter.set(Biquad::Kind::lowPass, rate, 250 + 1800 * std::exp(-t / 0.05), 1.5);
-            const double v = filter.process(saw.saw(frequency) + 0.5 * sub.square(frequency * 0.5));
-            clip.add(first + i, v * 0.5 * envelope::gate(t, length + 0.02, 0.003, 0.03), 0);
-        }
+// A plucked synth bass: saw and a square an octave down, through a filter that closes fast.
+void addBass(AudioClip& clip, double start, double length, double frequency)
+{
+    const double rate = clip.sampleRate;
+    Oscillator saw(rate), sub(rate);
+    Biquad filter;
+    const std::size_t first = clip.frameAt(start);
+    const auto frames = static_cast<std::size_t>((length + 0.02) * rate);
+    for (std::size_t i = 0; i < frames && first + i < clip.frames(); ++i) {
+        const double t = i / rate;
+        if (i % 32 == 0)
+            filter.set(Biquad::Kind::lowPass, rate, 250 + 1800 * std::exp(-t / 0.05), 1.5);
+        const double v = filter.process(saw.saw(frequency) + 0.5 * sub.square(frequency * 0.5));
+        clip.add(first + i, v * 0.5 * envelope::gate(t, length + 0.02, 0.003, 0.03), 0);
     }
+}
 
-    // The lead: a narrow pulse with a little vibrato.
-    void addLead(AudioClip& clip, double start, double length, double frequency, double pan)
-    {
-        const double rate = clip.sampleRate;
-        Oscillator pulse(rate);
-        Biquad filter(Biquad::Kind::lowPass, rate, 3500, 0.8);
-        const std::size_t first = clip.frameAt(start);
-        const auto frames = static_cast<std::size_t>((length + 0.05) * rate);
-        for (std::size_t i = 0; i < frames && first + i < clip.frames(); ++i) {
-            const double t = i / rate;
-            const double bend = 1.0 + 0.004 * std::sin(2 * 3.14159265358979 * 6 * t);
-            const double env = envelope::gate(t, length + 0.05, 0.004, 0.05) * (0.6 + 0.4 * std::exp(-t / 0.06));
-            clip.add(first + i, filter.process(pulse.square(frequency * bend, 0.3)) * 0.22 * env, pan);
-        }
+// The lead: a narrow pulse with a little vibrato.
+void addLead(AudioClip& clip, double start, double length, double frequency, double pan)
+{
+    const double rate = clip.sampleRate;
+    Oscillator pulse(rate);
+    Biquad filter(Biquad::Kind::lowPass, rate, 3500, 0.8);
+    const std::size_t first = clip.frameAt(start);
+    const auto frames = static_cast<std::size_t>((length + 0.05) * rate);
+    for (std::size_t i = 0; i < frames && first + i < clip.frames(); ++i) {
+        const double t = i / rate;
+        const double bend = 1.0 + 0.004 * std::sin(2 * 3.14159265358979 * 6 * t);
+        const double env = envelope::gate(t, length + 0.05, 0.004, 0.05) * (0.6 + 0.4 * std::exp(-t / 0.06));
+        clip.add(first + i, filter.process(pulse.square(frequency * bend, 0.3)) * 0.22 * env, pan);
     }
+}
 
 } // namespace
 

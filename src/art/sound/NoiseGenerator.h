@@ -10,8 +10,7 @@ class NoiseGenerator {
 public:
     explicit NoiseGenerator(std::uint64_t seed)
         : state(seed)
-    {
-    }
+    { }
 
     std::uint64_t nextBits()
     {

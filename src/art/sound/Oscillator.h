@@ -12,8 +12,7 @@ public:
     explicit Oscillator(double sampleRate, double startPhase = 0)
         : rate(sampleRate)
         , phase(startPhase)
-    {
-    }
+    { }
 
     double sine(double frequency)
     {

@@ -8,16 +8,16 @@ namespace zorvath::art {
 
 namespace {
 
-    // Mutually prime delays (in frames at 44.1 kHz) keep the echoes from piling up on one pitch;
-    // the right channel's are a little longer for width.
-    constexpr std::array<int, 8> COMB_DELAYS { 1116, 1188, 1277, 1356, 1422, 1491, 1557, 1617 };
-    constexpr std::array<int, 4> ALL_PASS_DELAYS { 556, 441, 341, 225 };
-    constexpr int STEREO_SPREAD = 23;
+// Mutually prime delays (in frames at 44.1 kHz) keep the echoes from piling up on one pitch;
+// the right channel's are a little longer for width.
+constexpr std::array<int, 8> COMB_DELAYS { 1116, 1188, 1277, 1356, 1422, 1491, 1557, 1617 };
+constexpr std::array<int, 4> ALL_PASS_DELAYS { 556, 441, 341, 225 };
+constexpr int STEREO_SPREAD = 23;
 
-    std::size_t scaled(int frames, int sampleRate)
-    {
-        return static_cast<std::size_t>(std::max(1L, std::lround(frames * sampleRate / 44100.0)));
-    }
+std::size_t scaled(int frames, int sampleRate)
+{
+    return static_cast<std::size_t>(std::max(1L, std::lround(frames * sampleRate / 44100.0)));
+}
 
 } // namespace
 
@@ -29,7 +29,8 @@ Reverb::Reverb(int sampleRate, Settings s)
         for (const int d : COMB_DELAYS)
             channel.combs.push_back(Comb { std::vector<double>(scaled(d + side * STEREO_SPREAD, sampleRate), 0.0) });
         for (const int d : ALL_PASS_DELAYS)
-            channel.allPasses.push_back(AllPass { std::vector<double>(scaled(d + side * STEREO_SPREAD, sampleRate), 0.0) });
+            channel.allPasses.push_back(
+                AllPass { std::vector<double>(scaled(d + side * STEREO_SPREAD, sampleRate), 0.0) });
     }
 }
 

@@ -15,8 +15,7 @@ public:
         , step(rate / sampleRate)
         , from(noiseSource.unit())
         , to(noiseSource.unit())
-    {
-    }
+    { }
 
     double next()
     {

@@ -14,24 +14,27 @@ namespace zorvath::art {
 
 namespace {
 
-    // Filter coefficients follow a sweep every few frames: cheap, and still too fast to hear steps.
-    constexpr std::size_t COEFFICIENT_INTERVAL = 32;
+// Filter coefficients follow a sweep every few frames: cheap, and still too fast to hear steps.
+constexpr std::size_t COEFFICIENT_INTERVAL = 32;
 
-    double lerp(double a, double b, double x) { return a + (b - a) * x; }
+double lerp(double a, double b, double x)
+{
+    return a + (b - a) * x;
+}
 
-    Vowel mixVowels(const Vowel& a, const Vowel& b, double x)
-    {
-        return Vowel { lerp(a.f1, b.f1, x), lerp(a.f2, b.f2, x), lerp(a.f3, b.f3, x) };
-    }
+Vowel mixVowels(const Vowel& a, const Vowel& b, double x)
+{
+    return Vowel { lerp(a.f1, b.f1, x), lerp(a.f2, b.f2, x), lerp(a.f3, b.f3, x) };
+}
 
-    double pitchAt(const Utterance& u, double x)
-    {
-        if (u.pitchPeak <= 0)
-            return u.pitchFrom * std::pow(u.pitchTo / u.pitchFrom, x);
-        if (x < u.peakAt)
-            return u.pitchFrom * std::pow(u.pitchPeak / u.pitchFrom, x / u.peakAt);
-        return u.pitchPeak * std::pow(u.pitchTo / u.pitchPeak, (x - u.peakAt) / (1.0 - u.peakAt));
-    }
+double pitchAt(const Utterance& u, double x)
+{
+    if (u.pitchPeak <= 0)
+        return u.pitchFrom * std::pow(u.pitchTo / u.pitchFrom, x);
+    if (x < u.peakAt)
+        return u.pitchFrom * std::pow(u.pitchPeak / u.pitchFrom, x / u.peakAt);
+    return u.pitchPeak * std::pow(u.pitchTo / u.pitchPeak, (x - u.peakAt) / (1.0 - u.peakAt));
+}
 
 } // namespace
 
@@ -92,7 +95,8 @@ void addUtterance(AudioClip& clip, const Utterance& u, NoiseGenerator& noise)
         f2.set(Biquad::Kind::bandPass, rate, v.f2, v.f2 / 110.0);
         f3.set(Biquad::Kind::bandPass, rate, v.f3, v.f3 / 160.0);
         // ln 2 / 12: a semitone as a small ratio.
-        const double wobble = 1.0 + u.vibrato * 0.0577623 * std::sin(2.0 * std::numbers::pi * u.vibratoRate * t + vibratoPhase);
+        const double wobble
+            = 1.0 + u.vibrato * 0.0577623 * std::sin(2.0 * std::numbers::pi * u.vibratoRate * t + vibratoPhase);
         const double pitch = pitchAt(u, x) * wobble;
         const std::size_t end = std::min({ block + COEFFICIENT_INTERVAL, frames, clip.frames() - first });
         const double g0 = u.gain * envelope::gate(t, u.length, u.attack, u.release);
@@ -182,8 +186,8 @@ void addNoiseBed(AudioClip& clip, const NoiseBed& bed, NoiseGenerator& noise)
     }
 }
 
-void addApplause(AudioClip& clip, double start, double length, double attack, double release, int clappers,
-    double gain, NoiseGenerator& noise)
+void addApplause(AudioClip& clip, double start, double length, double attack, double release, int clappers, double gain,
+    NoiseGenerator& noise)
 {
     for (int k = 0; k < clappers; ++k) {
         const double interval = noise.range(0.18, 0.32);
@@ -204,7 +208,8 @@ void addApplause(AudioClip& clip, double start, double length, double attack, do
     }
 }
 
-void addThump(AudioClip& clip, double start, double from, double to, double sweep, double decay, double gain, double pan)
+void addThump(
+    AudioClip& clip, double start, double from, double to, double sweep, double decay, double gain, double pan)
 {
     const double rate = clip.sampleRate;
     const std::size_t first = clip.frameAt(start);
@@ -212,7 +217,8 @@ void addThump(AudioClip& clip, double start, double from, double to, double swee
     Oscillator tone(rate);
     for (std::size_t i = 0; i < frames && first + i < clip.frames(); ++i) {
         const double t = i / rate;
-        clip.add(first + i, tone.sine(envelope::glide(t, sweep, from, to)) * envelope::attackDecay(t, 0.001, decay) * gain, pan);
+        clip.add(first + i,
+            tone.sine(envelope::glide(t, sweep, from, to)) * envelope::attackDecay(t, 0.001, decay) * gain, pan);
     }
 }
 

@@ -111,12 +111,12 @@ struct NoiseBed {
 void addNoiseBed(AudioClip& clip, const NoiseBed& bed, NoiseGenerator& noise);
 
 // Many people clapping, each at their own rate.
-void addApplause(AudioClip& clip, double start, double length, double attack, double release, int clappers,
-    double gain, NoiseGenerator& noise);
+void addApplause(AudioClip& clip, double start, double length, double attack, double release, int clappers, double gain,
+    NoiseGenerator& noise);
 
 // A body hit: a sine whose pitch drops from `from` to `to` over `sweep` seconds as it dies away.
-void addThump(AudioClip& clip, double start, double from, double to, double sweep, double decay, double gain,
-    double pan = 0);
+void addThump(
+    AudioClip& clip, double start, double from, double to, double sweep, double decay, double gain, double pan = 0);
 
 // An energised zap: a frequency-modulated tone falling from `from` to `to` over `length`.
 void addZap(AudioClip& clip, double start, double length, double from, double to, double gain, double pan = 0);

@@ -26,7 +26,8 @@ std::shared_ptr<const platform::PcmSound> SynthesisedSoundSource::makeSound(std:
     const SoundCatalogueEntry* entry = findSoundEntry(soundType);
     if (entry == nullptr)
         return nullptr;
-    return std::make_shared<const platform::PcmSound>(toPcm(entry->synthesise(format.sampleRate, timings), format.channels));
+    return std::make_shared<const platform::PcmSound>(
+        toPcm(entry->synthesise(format.sampleRate, timings), format.channels));
 }
 
 } // namespace zorvath::art

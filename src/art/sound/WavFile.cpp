@@ -9,30 +9,30 @@ namespace zorvath::art {
 
 namespace {
 
-    void put16(std::vector<std::uint8_t>& out, std::uint32_t v)
-    {
-        out.push_back(static_cast<std::uint8_t>(v & 0xFF));
-        out.push_back(static_cast<std::uint8_t>((v >> 8) & 0xFF));
-    }
+void put16(std::vector<std::uint8_t>& out, std::uint32_t v)
+{
+    out.push_back(static_cast<std::uint8_t>(v & 0xFF));
+    out.push_back(static_cast<std::uint8_t>((v >> 8) & 0xFF));
+}
 
-    void put32(std::vector<std::uint8_t>& out, std::uint32_t v)
-    {
-        put16(out, v & 0xFFFF);
-        put16(out, v >> 16);
-    }
+void put32(std::vector<std::uint8_t>& out, std::uint32_t v)
+{
+    put16(out, v & 0xFFFF);
+    put16(out, v >> 16);
+}
 
-    void putTag(std::vector<std::uint8_t>& out, const char (&tag)[5])
-    {
-        out.insert(out.end(), tag, tag + 4);
-    }
+void putTag(std::vector<std::uint8_t>& out, const char (&tag)[5])
+{
+    out.insert(out.end(), tag, tag + 4);
+}
 
 } // namespace
 
 std::vector<std::uint8_t> encodeWav(const platform::PcmSound& sound)
 {
     if (sound.sampleRate <= 0 || sound.channels <= 0 || sound.channels > 0xFFFF)
-        throw platform::Error("cannot write a sound with sample rate " + std::to_string(sound.sampleRate)
-            + " and " + std::to_string(sound.channels) + " channels");
+        throw platform::Error("cannot write a sound with sample rate " + std::to_string(sound.sampleRate) + " and "
+            + std::to_string(sound.channels) + " channels");
     const std::size_t dataBytes = sound.samples.size() * 2;
     if (dataBytes > std::numeric_limits<std::uint32_t>::max() - 44)
         throw platform::Error("sound too long for a WAV file");
