@@ -85,14 +85,20 @@ AudioClip makeTvSmash(int sampleRate, const SoundTimings&)
 {
     NoiseGenerator noise(0x5456ull);
     AudioClip clip(sampleRate, 1.0);
-    addThump(clip, 0, 120, 60, 0.04, 0.05, 0.8);
+    addThump(clip, 0, 120, 60, 0.04, 0.05, 0.4);
     NoiseBurst crack;
     crack.attack = 0.0005;
     crack.decay = 0.02;
     crack.kind = Biquad::Kind::highPass;
-    crack.frequency = 1500;
+    crack.frequency = 2500;
     crack.gain = 1.2;
     addNoiseBurst(clip, crack, noise);
+    NoiseBurst shatter = crack;
+    shatter.attack = 0.002;
+    shatter.decay = 0.12;
+    shatter.frequency = 4000;
+    shatter.gain = 0.5;
+    addNoiseBurst(clip, shatter, noise);
     // Shards: most fall at once, the last ones tinkle down a little later.
     for (int k = 0; k < 70; ++k) {
         const double t = 0.004 - 0.12 * std::log(1.0 - noise.unit() * 0.999);
@@ -101,7 +107,7 @@ AudioClip makeTvSmash(int sampleRate, const SoundTimings&)
         const double f = noise.range(2500, 9000);
         const std::array<Partial, 2> shard { { { f, noise.range(0.01, 0.04), 1.0 },
             { f * noise.range(1.3, 1.9), noise.range(0.005, 0.02), 0.5 } } };
-        addImpact(clip, t, shard, 0.3 * std::exp(-t / 0.3) * noise.range(0.4, 1.0), noise.range(-0.8, 0.8));
+        addImpact(clip, t, shard, 0.9 * std::exp(-t / 0.3) * noise.range(0.4, 1.0), noise.range(-0.8, 0.8));
     }
     addFizz(clip, 0.04, 0.9, 100, 0.35, noise);
     Reverb(sampleRate, STADIUM).process(clip);

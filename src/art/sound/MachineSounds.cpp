@@ -119,7 +119,7 @@ AudioClip makeBowloBlink(int sampleRate, const SoundTimings& timings)
         const double t = i / rate - whirrStart;
         const double pitch = envelope::glide(t, whirrLength, 180, 260);
         const double buzz = body.process(motor.square(pitch)) * (0.7 + 0.3 * std::sin(2 * std::numbers::pi * 40 * t));
-        clip.add(i, buzz * 0.5 * envelope::gate(t, whirrLength, 0.02, 0.03), 0);
+        clip.add(i, buzz * 2.0 * envelope::gate(t, whirrLength, 0.02, 0.03), 0);
     }
     addShutterClick(clip, 0, 0.8, noise);
     addShutterClick(clip, whirrStart + whirrLength, 1.0, noise);
@@ -150,7 +150,7 @@ AudioClip makeBowloEvilEye(int sampleRate, const SoundTimings&)
         if (i % 32 == 0)
             tone.set(Biquad::Kind::lowPass, rate, 250 + 900 * lfo, 3.0);
         const double hum = tone.process(low.saw(55.0) + lowDetuned.saw(55.5) + 0.6 * buzz.square(110.0));
-        const double v = hum * (0.45 + 0.55 * lfo) + 0.5 * sub.sine(27.5)
+        const double v = hum * (0.45 + 0.55 * lfo) + 0.4 * sub.sine(27.5) * (0.5 + 0.5 * lfo)
             + hissBand.process(hissTable[i % period]) * 0.25 * lfo * lfo;
         clip.add(i, v, 0);
         // A slight stereo drift of the hum.
