@@ -85,8 +85,12 @@ platform::PcmSound toPcm(const AudioClip& clip, int channels)
     pcm.sampleRate = clip.sampleRate;
     pcm.channels = channels;
     pcm.samples.resize(clip.frames() * static_cast<std::size_t>(channels));
-    const auto quantise
-        = [](double x) { return static_cast<std::int16_t>(std::lround(std::clamp(x, -1.0, 1.0) * 32767.0)); };
+    const auto quantise = [](double x) {
+        // Rounding a NaN is undefined; a broken sample becomes silence instead.
+        if (!std::isfinite(x))
+            return std::int16_t { 0 };
+        return static_cast<std::int16_t>(std::lround(std::clamp(x, -1.0, 1.0) * 32767.0));
+    };
     std::size_t k = 0;
     for (std::size_t i = 0; i < clip.frames(); ++i) {
         if (channels == 1) {

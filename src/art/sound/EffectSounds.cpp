@@ -48,7 +48,7 @@ void addFizz(AudioClip& clip, double start, double length, double hum, double ga
         const double t = i / rate;
         const double on = std::max(0.0, bursts.next() * 2.0 - 1.0);
         const double v = band.process(buzz.saw(hum)) * 0.7 + hiss.process(noise.white()) * 0.5;
-        clip.add(first + i, v * on * gain * envelope::attackDecay(t, 0.01, length * 0.35), noise.range(-0.3, 0.3));
+        clip.add(first + i, v * on * gain * envelope::attackDecay(t, 0.01, length * 0.35), 0);
     }
 }
 

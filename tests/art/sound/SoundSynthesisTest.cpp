@@ -49,7 +49,7 @@ struct LengthRule {
     double maxSeconds;
 };
 
-// "Short" impacts get a second at most; the rest follow the checklist's lengths.
+// "Short" impacts get a second at most; the rest last as long as the moments they accompany.
 constexpr LengthRule LENGTH_RULES[] = {
     { "CrowdAmbient", 2.0, 30.0 },
     { "SuperSixtySecsMusic", 2.0, 30.0 },
