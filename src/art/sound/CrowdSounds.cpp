@@ -42,6 +42,24 @@ AudioClip makeCrowdAmbient(int sampleRate, const SoundTimings&)
     AudioClip clip(sampleRate, RENDER);
     addNoiseBed(clip, NoiseBed { 0, RENDER, 0, 0, 250, 2200, 0.4, 0.35, 0.22 }, noise);
     addBabble(clip, 12, 0, RENDER, 0.9, noise);
+    // Now and then someone in the stands calls out, whistles or a few people clap.
+    for (const double t : { 1.6, 4.3, 6.9 }) {
+        Utterance call;
+        call.start = t;
+        call.length = noise.range(0.3, 0.5);
+        call.attack = 0.04;
+        call.release = 0.2;
+        call.pitchFrom = noise.range(220, 320);
+        call.pitchTo = call.pitchFrom * 0.85;
+        call.vowelFrom = VOWEL_EH;
+        call.vowelTo = VOWEL_AH;
+        call.breath = 0.3;
+        call.gain = 0.12;
+        call.pan = noise.range(-0.7, 0.7);
+        addUtterance(clip, call, noise);
+    }
+    addWhistle(clip, 3.2, 0.4, 2500, 0.006, 0.5);
+    addApplause(clip, 5.2, 1.2, 0.2, 0.6, 6, 0.25, noise);
     Reverb(sampleRate, STANDS).process(clip);
     AudioClip loop = crossfadeLoop(clip, PREROLL, LOOP, CROSSFADE, true);
     loop.normalise(0.3);
