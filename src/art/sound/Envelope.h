@@ -15,13 +15,16 @@ inline double attackDecay(double t, double attack, double decay)
     return std::exp(-(t - attack) / decay);
 }
 
-// Rises over `attack`, holds until `length - release`, falls to 0 at `length`; smooth (raised cosine)
+// Rises over `attack`, holds until `length - release`, falls to 0 at `length`; smooth (S-curve)
 // ramps, so crowd swells have no corners.
 inline double gate(double t, double length, double attack, double release)
 {
     if (t <= 0 || t >= length)
         return 0;
-    auto ramp = [](double x) { return 0.5 - 0.5 * std::cos(std::clamp(x, 0.0, 1.0) * 3.141592653589793); };
+    auto ramp = [](double x) {
+        x = std::clamp(x, 0.0, 1.0);
+        return x * x * (3.0 - 2.0 * x);
+    };
     double g = 1;
     if (attack > 0 && t < attack)
         g = ramp(t / attack);

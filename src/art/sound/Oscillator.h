@@ -33,7 +33,8 @@ public:
         double v = phase < width ? 1.0 : -1.0;
         v += blep(phase, dt);
         double shifted = phase + 1.0 - width;
-        shifted -= std::floor(shifted);
+        if (shifted >= 1.0)
+            shifted -= 1.0;
         v -= blep(shifted, dt);
         advance(frequency);
         return v;
@@ -50,7 +51,14 @@ private:
     void advance(double frequency)
     {
         phase += frequency / rate;
-        phase -= std::floor(phase);
+        // Steps are under one cycle (frequencies below the sample rate), so one wrap is enough and
+        // cheaper than floor; modulation may run the phase backwards.
+        if (phase >= 1.0)
+            phase -= 1.0;
+        else if (phase < 0.0)
+            phase += 1.0;
+        if (phase >= 1.0 || phase < 0.0)
+            phase -= std::floor(phase);
     }
     static double blep(double t, double dt)
     {

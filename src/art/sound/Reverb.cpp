@@ -34,35 +34,56 @@ Reverb::Reverb(int sampleRate, Settings s)
     }
 }
 
-double Reverb::run(Channel& channel, double input) const
+void Reverb::run(Channel& channel, const std::vector<double>& input, std::vector<double>& wet) const
 {
-    double out = 0;
+    // Filter by filter over the whole clip rather than frame by frame: each loop stays in one
+    // delay line, and the sums come out in the same order either way.
+    // The state lives in locals inside each loop, where the compiler can keep it in registers.
+    wet.assign(input.size(), 0.0);
+    const double damping = settings.damping;
+    const double feedback = settings.roomSize;
     for (Comb& c : channel.combs) {
-        const double delayed = c.buffer[c.index];
-        c.filtered = delayed * (1.0 - settings.damping) + c.filtered * settings.damping;
-        c.buffer[c.index] = input + c.filtered * settings.roomSize;
-        c.index = c.index + 1 == c.buffer.size() ? 0 : c.index + 1;
-        out += delayed;
+        double* const line = c.buffer.data();
+        const std::size_t size = c.buffer.size();
+        std::size_t index = c.index;
+        double filtered = c.filtered;
+        for (std::size_t i = 0; i < input.size(); ++i) {
+            const double delayed = line[index];
+            filtered = delayed * (1.0 - damping) + filtered * damping;
+            line[index] = input[i] + filtered * feedback;
+            index = index + 1 == size ? 0 : index + 1;
+            wet[i] += delayed;
+        }
+        c.index = index;
+        c.filtered = filtered;
     }
     for (AllPass& a : channel.allPasses) {
-        const double delayed = a.buffer[a.index];
-        a.buffer[a.index] = out + delayed * 0.5;
-        a.index = a.index + 1 == a.buffer.size() ? 0 : a.index + 1;
-        out = delayed - out;
+        double* const line = a.buffer.data();
+        const std::size_t size = a.buffer.size();
+        std::size_t index = a.index;
+        for (double& out : wet) {
+            const double delayed = line[index];
+            line[index] = out + delayed * 0.5;
+            index = index + 1 == size ? 0 : index + 1;
+            out = delayed - out;
+        }
+        a.index = index;
     }
-    return out;
 }
 
 void Reverb::process(AudioClip& clip)
 {
     // The combs sum eight echoes of the input; scaled so the wet level reads like a mix amount.
     constexpr double INPUT_GAIN = 0.03;
+    std::vector<double> input(clip.frames());
+    for (std::size_t i = 0; i < clip.frames(); ++i)
+        input[i] = (static_cast<double>(clip.left[i]) + clip.right[i]) * INPUT_GAIN;
+    std::vector<double> wetL, wetR;
+    run(left, input, wetL);
+    run(right, input, wetR);
     for (std::size_t i = 0; i < clip.frames(); ++i) {
-        const double input = (static_cast<double>(clip.left[i]) + clip.right[i]) * INPUT_GAIN;
-        const double wetL = run(left, input);
-        const double wetR = run(right, input);
-        clip.left[i] = static_cast<float>(clip.left[i] * settings.dry + wetL * settings.wet);
-        clip.right[i] = static_cast<float>(clip.right[i] * settings.dry + wetR * settings.wet);
+        clip.left[i] = static_cast<float>(clip.left[i] * settings.dry + wetL[i] * settings.wet);
+        clip.right[i] = static_cast<float>(clip.right[i] * settings.dry + wetR[i] * settings.wet);
     }
 }
 

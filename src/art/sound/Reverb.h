@@ -36,7 +36,7 @@ private:
         std::vector<AllPass> allPasses;
     };
 
-    double run(Channel& channel, double input) const;
+    void run(Channel& channel, const std::vector<double>& input, std::vector<double>& wet) const;
 
     Settings settings;
     Channel left;

@@ -2,12 +2,10 @@
 
 #include "art/sound/NoiseGenerator.h"
 
-#include <cmath>
-
 namespace zorvath::art {
 
 // A slowly wandering value in [0, 1]: a new random target every `1 / rate` seconds, reached along
-// a cosine, so modulations never step.
+// an S-curve, so modulations never step.
 class SmoothRandom {
 public:
     SmoothRandom(NoiseGenerator& noiseSource, double sampleRate, double rate)
@@ -25,7 +23,7 @@ public:
             from = to;
             to = noise.unit();
         }
-        const double w = 0.5 - 0.5 * std::cos(position * 3.141592653589793);
+        const double w = position * position * (3.0 - 2.0 * position);
         return from + (to - from) * w;
     }
 

@@ -215,10 +215,14 @@ void addThump(
     const std::size_t first = clip.frameAt(start);
     const auto frames = static_cast<std::size_t>(decay * 9.0 * rate);
     Oscillator tone(rate);
+    // The exponential glide as a constant ratio per frame, and then the end pitch.
+    const double ratio = std::pow(to / from, 1.0 / std::max(1.0, sweep * rate));
+    const auto sweepFrames = static_cast<std::size_t>(sweep * rate);
+    double pitch = from;
     for (std::size_t i = 0; i < frames && first + i < clip.frames(); ++i) {
         const double t = i / rate;
-        clip.add(first + i,
-            tone.sine(envelope::glide(t, sweep, from, to)) * envelope::attackDecay(t, 0.001, decay) * gain, pan);
+        clip.add(first + i, tone.sine(pitch) * envelope::attackDecay(t, 0.001, decay) * gain, pan);
+        pitch = i + 1 < sweepFrames ? pitch * ratio : to;
     }
 }
 
