@@ -57,6 +57,14 @@ struct Stroke {
     double miterLimit { 3 };
     // When false the width is in pixels whatever the transform (a hairline stays a hairline).
     bool scaled { true };
+
+    [[nodiscard]] static Stroke solid(double width, std::uint32_t rgb, double alpha = 1)
+    {
+        Stroke stroke;
+        stroke.width = width;
+        stroke.paint = Paint::solid(rgb, alpha);
+        return stroke;
+    }
 };
 
 // A shape's retained drawing: outlines with their fills and strokes, drawn in order. The

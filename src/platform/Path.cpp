@@ -94,7 +94,8 @@ Path& Path::close()
 
 Path& Path::rect(double x, double y, double width, double height)
 {
-    return moveTo(x, y).lineTo(x + width, y).lineTo(x + width, y + height).lineTo(x, y + height).close();
+    segments_.push_back({ Op::rect, { x, y, width, height } });
+    return *this;
 }
 
 Path& Path::ellipse(double cx, double cy, double rx, double ry)
@@ -123,6 +124,12 @@ Path& Path::roundRect(double x, double y, double width, double height, double r)
 
 Rect Path::bounds() const
 {
+    // A lone rectangle keeps its own width and height: right minus left is not always exact.
+    if (segments_.size() == 1 && segments_[0].op == Op::rect) {
+        const Segment& s = segments_[0];
+        return Rect { std::min(s.v[0], s.v[0] + s.v[2]), std::min(s.v[1], s.v[1] + s.v[3]), std::abs(s.v[2]),
+            std::abs(s.v[3]) };
+    }
     Extent e;
     double px = 0;
     double py = 0;
@@ -163,6 +170,10 @@ Rect Path::bounds() const
             break;
         }
         case Op::close:
+            break;
+        case Op::rect:
+            e.add(s.v[0], s.v[1]);
+            e.add(s.v[0] + s.v[2], s.v[1] + s.v[3]);
             break;
         case Op::ellipse:
             e.add(s.v[0] - std::abs(s.v[2]), s.v[1] - std::abs(s.v[3]));

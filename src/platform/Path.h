@@ -9,11 +9,11 @@ namespace platform {
 // An outline made of straight and curved pieces, kept as given so that bounds are exact.
 class Path {
 public:
-    enum class Op { moveTo, lineTo, quadTo, cubicTo, close, ellipse };
+    enum class Op { moveTo, lineTo, quadTo, cubicTo, close, ellipse, rect };
     struct Segment {
         Op op;
         // moveTo/lineTo: (x, y); quadTo: control, end; cubicTo: two controls, end;
-        // ellipse: centre and radii (a closed piece of its own).
+        // ellipse: centre and radii; rect: corner and size (each a closed piece of its own).
         double v[6] {};
     };
 

@@ -37,6 +37,9 @@ namespace {
             case Path::Op::close:
                 cairo_close_path(cr);
                 break;
+            case Path::Op::rect:
+                cairo_rectangle(cr, s.v[0], s.v[1], s.v[2], s.v[3]);
+                break;
             case Path::Op::ellipse: {
                 const double cx = s.v[0];
                 const double cy = s.v[1];
