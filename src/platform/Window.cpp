@@ -6,6 +6,8 @@
 #include <SDL.h>
 #include <cairo.h>
 
+#include <cstring>
+
 namespace platform {
 
 Window::Window(const std::string& title, int width, int height, bool fullScreen)
@@ -32,11 +34,28 @@ void Window::present(const BitmapData& image)
         throw Error(std::string("cannot reach the window's surface: ") + SDL_GetError());
     cairo_surface_t* surface = image.cairoSurface();
     cairo_surface_flush(surface);
+    const Uint32 format = target->format->format;
+    // The stage image is opaque, so its premultiplied pixels are the plain colours and the rows
+    // copy as they are into a 32-bit surface of the same channel order.
+    if ((format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) && image.width() == target->w
+        && image.height() == target->h) {
+        if (SDL_MUSTLOCK(target))
+            SDL_LockSurface(target);
+        const auto* from = cairo_image_surface_get_data(surface);
+        const int fromStride = cairo_image_surface_get_stride(surface);
+        auto* to = static_cast<unsigned char*>(target->pixels);
+        for (int y = 0; y < image.height(); ++y)
+            std::memcpy(to + static_cast<std::ptrdiff_t>(y) * target->pitch, from + static_cast<std::ptrdiff_t>(y) * fromStride,
+                static_cast<std::size_t>(image.width()) * 4);
+        if (SDL_MUSTLOCK(target))
+            SDL_UnlockSurface(target);
+        SDL_UpdateWindowSurface(window_);
+        return;
+    }
     SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(cairo_image_surface_get_data(surface), image.width(),
         image.height(), 32, cairo_image_surface_get_stride(surface), SDL_PIXELFORMAT_ARGB8888);
     if (source == nullptr)
         throw Error(std::string("cannot wrap the stage image: ") + SDL_GetError());
-    // The stage image is opaque, so its premultiplied pixels are the plain colours.
     SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
     if (image.width() < target->w || image.height() < target->h)
         SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
