@@ -13,7 +13,9 @@ namespace platform {
 class Bitmap : public DisplayObject {
 public:
     Bitmap() = default;
-    explicit Bitmap(std::shared_ptr<BitmapData> data) : data_(std::move(data)) {}
+    explicit Bitmap(std::shared_ptr<BitmapData> data)
+        : data_(std::move(data))
+    { }
 
     [[nodiscard]] const std::shared_ptr<BitmapData>& bitmapData() const { return data_; }
     // None shows nothing.

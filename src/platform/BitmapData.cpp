@@ -12,37 +12,41 @@ namespace platform {
 
 namespace {
 
-    constexpr int MAX_SIDE = 32767;
+constexpr int MAX_SIDE = 32767;
 
-    std::uint32_t premultiply(std::uint32_t argb)
-    {
-        const std::uint32_t a = argb >> 24;
-        if (a == 255)
-            return argb;
-        auto mul = [a](std::uint32_t c) { return (c * a + 127) / 255; };
-        return (a << 24) | (mul((argb >> 16) & 0xFF) << 16) | (mul((argb >> 8) & 0xFF) << 8) | mul(argb & 0xFF);
-    }
+std::uint32_t premultiply(std::uint32_t argb)
+{
+    const std::uint32_t a = argb >> 24;
+    if (a == 255)
+        return argb;
+    auto mul = [a](std::uint32_t c) { return (c * a + 127) / 255; };
+    return (a << 24) | (mul((argb >> 16) & 0xFF) << 16) | (mul((argb >> 8) & 0xFF) << 8) | mul(argb & 0xFF);
+}
 
-    std::uint32_t unpremultiply(std::uint32_t p)
-    {
-        const std::uint32_t a = p >> 24;
-        if (a == 255)
-            return p;
-        if (a == 0)
-            return 0;
-        auto div = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
-        return (a << 24) | (div((p >> 16) & 0xFF) << 16) | (div((p >> 8) & 0xFF) << 8) | div(p & 0xFF);
-    }
+std::uint32_t unpremultiply(std::uint32_t p)
+{
+    const std::uint32_t a = p >> 24;
+    if (a == 255)
+        return p;
+    if (a == 0)
+        return 0;
+    auto div = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
+    return (a << 24) | (div((p >> 16) & 0xFF) << 16) | (div((p >> 8) & 0xFF) << 8) | div(p & 0xFF);
+}
 
-    struct Context {
-        cairo_t* cr;
-        explicit Context(cairo_surface_t* surface) : cr(cairo_create(surface)) {}
-        ~Context() { cairo_destroy(cr); }
-    };
+struct Context {
+    cairo_t* cr;
+    explicit Context(cairo_surface_t* surface)
+        : cr(cairo_create(surface))
+    { }
+    ~Context() { cairo_destroy(cr); }
+};
 
 } // namespace
 
-BitmapData::BitmapData(int width, int height, std::uint32_t fill) : width_(width), height_(height)
+BitmapData::BitmapData(int width, int height, std::uint32_t fill)
+    : width_(width)
+    , height_(height)
 {
     if (width <= 0 || height <= 0 || width > MAX_SIDE || height > MAX_SIDE)
         throw Error("cannot make an image of " + std::to_string(width) + " x " + std::to_string(height) + " pixels");
@@ -50,8 +54,8 @@ BitmapData::BitmapData(int width, int height, std::uint32_t fill) : width_(width
     if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
         const std::string reason = cairo_status_to_string(cairo_surface_status(surface_));
         cairo_surface_destroy(surface_);
-        throw Error("cannot make an image of " + std::to_string(width) + " x " + std::to_string(height)
-            + " pixels: " + reason);
+        throw Error(
+            "cannot make an image of " + std::to_string(width) + " x " + std::to_string(height) + " pixels: " + reason);
     }
     if (fill != 0)
         fillRect(rect(), fill);
@@ -64,8 +68,8 @@ BitmapData::~BitmapData()
 
 std::uint32_t* BitmapData::row(int y) const
 {
-    return reinterpret_cast<std::uint32_t*>(
-        cairo_image_surface_get_data(surface_) + static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(surface_));
+    return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface_)
+        + static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(surface_));
 }
 
 std::uint32_t BitmapData::getPixel32(int x, int y) const
@@ -145,9 +149,7 @@ void BitmapData::scroll(int dx, int dy)
     const int srcX = dx < 0 ? -dx : 0;
     const int dstX = dx > 0 ? dx : 0;
     // Rows are walked against the direction of the move, so none is read after it was written.
-    auto copyRow = [&](int y) {
-        std::memmove(row(y + dy) + dstX, row(y) + srcX, static_cast<std::size_t>(count) * 4);
-    };
+    auto copyRow = [&](int y) { std::memmove(row(y + dy) + dstX, row(y) + srcX, static_cast<std::size_t>(count) * 4); };
     if (dy > 0) {
         for (int y = height_ - 1 - dy; y >= 0; --y)
             copyRow(y);

@@ -46,9 +46,8 @@ struct ColorTransform {
     [[nodiscard]] constexpr std::uint32_t transformArgb(std::uint32_t argb) const
     {
         auto channel = [argb](int shift) { return static_cast<double>((argb >> shift) & 0xFF); };
-        auto out = [](double value, int shift) {
-            return static_cast<std::uint32_t>(clampChannel(value) + 0.5) << shift;
-        };
+        auto out
+            = [](double value, int shift) { return static_cast<std::uint32_t>(clampChannel(value) + 0.5) << shift; };
         return out(channel(24) * alphaMultiplier + alphaOffset, 24) | out(channel(16) * redMultiplier + redOffset, 16)
             | out(channel(8) * greenMultiplier + greenOffset, 8) | out(channel(0) * blueMultiplier + blueOffset, 0);
     }

@@ -12,25 +12,25 @@ namespace platform {
 
 namespace {
 
-    // Exact values at the quarter turns, so unrotated and right-angled art keeps exact bounds.
-    void sinCos(double degrees, double& s, double& c)
-    {
-        const double turn = std::fmod(degrees, 360.0);
-        const double normal = turn < 0 ? turn + 360.0 : turn;
-        if (normal == 0) {
-            s = 0, c = 1;
-        } else if (normal == 90) {
-            s = 1, c = 0;
-        } else if (normal == 180) {
-            s = 0, c = -1;
-        } else if (normal == 270) {
-            s = -1, c = 0;
-        } else {
-            const double radians = degrees * std::numbers::pi / 180.0;
-            s = std::sin(radians);
-            c = std::cos(radians);
-        }
+// Exact values at the quarter turns, so unrotated and right-angled art keeps exact bounds.
+void sinCos(double degrees, double& s, double& c)
+{
+    const double turn = std::fmod(degrees, 360.0);
+    const double normal = turn < 0 ? turn + 360.0 : turn;
+    if (normal == 0) {
+        s = 0, c = 1;
+    } else if (normal == 90) {
+        s = 1, c = 0;
+    } else if (normal == 180) {
+        s = 0, c = -1;
+    } else if (normal == 270) {
+        s = -1, c = 0;
+    } else {
+        const double radians = degrees * std::numbers::pi / 180.0;
+        s = std::sin(radians);
+        c = std::cos(radians);
     }
+}
 
 } // namespace
 

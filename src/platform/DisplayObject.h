@@ -85,8 +85,8 @@ public:
         listeners_.remove(type, object, member, useCapture);
     }
     template <typename C>
-    [[nodiscard]] bool hasEventListener(EventType type, C* object, void (C::*member)(Event&),
-        bool useCapture = false) const
+    [[nodiscard]] bool hasEventListener(
+        EventType type, C* object, void (C::*member)(Event&), bool useCapture = false) const
     {
         return listeners_.has(type, object, member, useCapture);
     }
@@ -112,14 +112,14 @@ protected:
 
     // The object's own drawing, in its own space; containers add their children's.
     [[nodiscard]] virtual Rect contentBounds() const { return {}; }
-    virtual void paintContent(Painter&) const {}
+    virtual void paintContent(Painter&) const { }
     // Whether a point of the object's own space lies on its drawing (children not included).
     [[nodiscard]] virtual bool hitsContent(double, double) const { return false; }
     // Whether pointer events can target this kind of object; shapes and images pass theirs to
     // the container that holds them.
     [[nodiscard]] virtual bool isInteractive() const { return false; }
     // Called before the object is measured or drawn, so art can pose itself lazily.
-    virtual void prepare() const {}
+    virtual void prepare() const { }
 
 private:
     double x_ { 0 };

@@ -9,21 +9,21 @@ namespace platform {
 
 namespace {
 
-    void sendToSubtree(DisplayObject& object, EventType type)
-    {
-        Event event(type, false);
-        object.dispatchEvent(event);
-        if (auto* container = dynamic_cast<DisplayObjectContainer*>(&object)) {
-            // A copy: listeners may change the list while it is walked.
-            std::vector<DisplayObject*> children;
-            for (int i = 0; i < container->numChildren(); ++i)
-                children.push_back(container->getChildAt(i));
-            for (DisplayObject* child : children) {
-                if (child->parent() == container)
-                    sendToSubtree(*child, type);
-            }
+void sendToSubtree(DisplayObject& object, EventType type)
+{
+    Event event(type, false);
+    object.dispatchEvent(event);
+    if (auto* container = dynamic_cast<DisplayObjectContainer*>(&object)) {
+        // A copy: listeners may change the list while it is walked.
+        std::vector<DisplayObject*> children;
+        for (int i = 0; i < container->numChildren(); ++i)
+            children.push_back(container->getChildAt(i));
+        for (DisplayObject* child : children) {
+            if (child->parent() == container)
+                sendToSubtree(*child, type);
         }
     }
+}
 
 } // namespace
 
@@ -44,7 +44,8 @@ DisplayObject& DisplayObjectContainer::addChild(DisplayObject& child)
 
 DisplayObject& DisplayObjectContainer::addChildAt(DisplayObject& child, int index)
 {
-    if (auto* asContainer = dynamic_cast<DisplayObjectContainer*>(&child); asContainer != nullptr && asContainer->contains(*this))
+    if (auto* asContainer = dynamic_cast<DisplayObjectContainer*>(&child);
+        asContainer != nullptr && asContainer->contains(*this))
         throw Error("a display object cannot be added to itself or to one of its descendants");
     if (child.parent() == this) {
         setChildIndex(child, index);

@@ -39,13 +39,11 @@ public:
 
     // Keeps an object alive as long as this container (art builds its named children this way);
     // it is not added as a child.
-    template <typename T, typename... Args>
-    T& make(Args&&... args)
+    template <typename T, typename... Args> T& make(Args&&... args)
     {
         return own(std::make_unique<T>(std::forward<Args>(args)...));
     }
-    template <typename T>
-    T& own(std::unique_ptr<T> object)
+    template <typename T> T& own(std::unique_ptr<T> object)
     {
         T& ref = *object;
         owned_.push_back(std::move(object));

@@ -31,7 +31,10 @@ enum class KeyCode : std::uint32_t {
 // One event on its way through the display tree.
 class Event {
 public:
-    Event(EventType type, bool bubbles) : type_(type), bubbles_(bubbles) {}
+    Event(EventType type, bool bubbles)
+        : type_(type)
+        , bubbles_(bubbles)
+    { }
 
     [[nodiscard]] EventType type() const { return type_; }
     [[nodiscard]] bool bubbles() const { return bubbles_; }

@@ -70,9 +70,9 @@ void EventListenerList::erase(const Entry& key)
         return;
     std::shared_ptr<Entry> entry = *found;
     if (entry->subscriber != nullptr) {
-        const bool stillListening = std::count_if(entries_.begin(), entries_.end(),
-                                        [&](const auto& e) { return e->subscriber == entry->subscriber; })
-            > 1;
+        const bool stillListening = std::count_if(entries_.begin(), entries_.end(), [&](const auto& e) {
+            return e->subscriber == entry->subscriber;
+        }) > 1;
         if (!stillListening)
             unlink(entry->subscriber, this);
     }

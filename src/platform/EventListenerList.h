@@ -35,8 +35,7 @@ public:
     EventListenerList() = default;
     ~EventListenerList();
 
-    template <typename C>
-    void add(EventType type, C* object, void (C::*member)(Event&), bool capture)
+    template <typename C> void add(EventType type, C* object, void (C::*member)(Event&), bool capture)
     {
         auto entry = keyOf(type, object, member, capture);
         if (find(*entry) != nullptr)
@@ -46,8 +45,7 @@ public:
             entry->subscriber = static_cast<Subscriber*>(object);
         insert(std::move(entry));
     }
-    template <typename C>
-    void remove(EventType type, C* object, void (C::*member)(Event&), bool capture)
+    template <typename C> void remove(EventType type, C* object, void (C::*member)(Event&), bool capture)
     {
         erase(*keyOf(type, object, member, capture));
     }

@@ -9,17 +9,17 @@ namespace platform {
 
 namespace {
 
-    struct Registry {
-        std::vector<DisplayObject*> objects;
-        int dispatching { 0 };
-        bool holes { false };
-    };
+struct Registry {
+    std::vector<DisplayObject*> objects;
+    int dispatching { 0 };
+    bool holes { false };
+};
 
-    Registry& registry()
-    {
-        static Registry instance;
-        return instance;
-    }
+Registry& registry()
+{
+    static Registry instance;
+    return instance;
+}
 
 } // namespace
 

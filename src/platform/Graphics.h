@@ -78,7 +78,10 @@ public:
     };
 
     Graphics& fill(Path path, Paint paint) { return add(Item { std::move(path), std::move(paint), std::nullopt }); }
-    Graphics& stroke(Path path, Stroke stroke) { return add(Item { std::move(path), std::nullopt, std::move(stroke) }); }
+    Graphics& stroke(Path path, Stroke stroke)
+    {
+        return add(Item { std::move(path), std::nullopt, std::move(stroke) });
+    }
     Graphics& fillAndStroke(Path path, Paint paint, Stroke stroke)
     {
         return add(Item { std::move(path), std::move(paint), std::move(stroke) });

@@ -15,7 +15,9 @@ class Stage;
 // composed picture to look at, pixel by pixel or as a PNG file.
 class HeadlessBackend {
 public:
-    explicit HeadlessBackend(Stage& stage) : stage_(stage) {}
+    explicit HeadlessBackend(Stage& stage)
+        : stage_(stage)
+    { }
 
     // One frame: the frame event, then a render.
     void pumpFrame();

@@ -55,8 +55,10 @@ struct Matrix {
             const double y1 = d * (r.y + r.height) + ty;
             return Rect { std::min(x0, x1), std::min(y0, y1), std::abs(a * r.width), std::abs(d * r.height) };
         }
-        const double xs[4] = { mapX(r.x, r.y), mapX(r.right(), r.y), mapX(r.x, r.bottom()), mapX(r.right(), r.bottom()) };
-        const double ys[4] = { mapY(r.x, r.y), mapY(r.right(), r.y), mapY(r.x, r.bottom()), mapY(r.right(), r.bottom()) };
+        const double xs[4]
+            = { mapX(r.x, r.y), mapX(r.right(), r.y), mapX(r.x, r.bottom()), mapX(r.right(), r.bottom()) };
+        const double ys[4]
+            = { mapY(r.x, r.y), mapY(r.right(), r.y), mapY(r.x, r.bottom()), mapY(r.right(), r.bottom()) };
         const double left = *std::min_element(xs, xs + 4);
         const double top = *std::min_element(ys, ys + 4);
         return Rect { left, top, *std::max_element(xs, xs + 4) - left, *std::max_element(ys, ys + 4) - top };

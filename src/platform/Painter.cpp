@@ -10,16 +10,16 @@ namespace platform {
 
 namespace {
 
-    bool invisibleUnder(const ColorTransform& ct)
-    {
-        return ct.alphaMultiplier <= 0 && ct.alphaOffset <= 0;
-    }
+bool invisibleUnder(const ColorTransform& ct)
+{
+    return ct.alphaMultiplier <= 0 && ct.alphaOffset <= 0;
+}
 
-    bool onlyAlpha(const ColorTransform& ct)
-    {
-        return ct.redMultiplier == 1 && ct.greenMultiplier == 1 && ct.blueMultiplier == 1 && ct.redOffset == 0
-            && ct.greenOffset == 0 && ct.blueOffset == 0 && ct.alphaOffset == 0;
-    }
+bool onlyAlpha(const ColorTransform& ct)
+{
+    return ct.redMultiplier == 1 && ct.greenMultiplier == 1 && ct.blueMultiplier == 1 && ct.redOffset == 0
+        && ct.greenOffset == 0 && ct.blueOffset == 0 && ct.alphaOffset == 0;
+}
 
 } // namespace
 

@@ -17,7 +17,10 @@ struct Paint;
 // copy of an image), so no object needs an intermediate surface. Internal to the platform.
 class Painter {
 public:
-    Painter(cairo_t* cr, RenderQuality quality) : cr_(cr), quality_(quality) {}
+    Painter(cairo_t* cr, RenderQuality quality)
+        : cr_(cr)
+        , quality_(quality)
+    { }
 
     // The object's drawing and its children's through `m` and `ct`, its own transform, colour
     // transform, alpha and visibility left out.
@@ -39,7 +42,10 @@ public:
 
     [[nodiscard]] static cairo_antialias_t antialiasFor(RenderQuality quality);
     [[nodiscard]] static cairo_filter_t filterFor(RenderQuality quality);
-    [[nodiscard]] static cairo_matrix_t toCairo(const Matrix& m) { return cairo_matrix_t { m.a, m.b, m.c, m.d, m.tx, m.ty }; }
+    [[nodiscard]] static cairo_matrix_t toCairo(const Matrix& m)
+    {
+        return cairo_matrix_t { m.a, m.b, m.c, m.d, m.tx, m.ty };
+    }
 
 private:
     cairo_t* cr_;

@@ -8,57 +8,57 @@ namespace platform {
 
 namespace {
 
-    struct Extent {
-        double minX { std::numeric_limits<double>::infinity() };
-        double minY { std::numeric_limits<double>::infinity() };
-        double maxX { -std::numeric_limits<double>::infinity() };
-        double maxY { -std::numeric_limits<double>::infinity() };
+struct Extent {
+    double minX { std::numeric_limits<double>::infinity() };
+    double minY { std::numeric_limits<double>::infinity() };
+    double maxX { -std::numeric_limits<double>::infinity() };
+    double maxY { -std::numeric_limits<double>::infinity() };
 
-        void add(double x, double y)
-        {
-            minX = std::min(minX, x);
-            minY = std::min(minY, y);
-            maxX = std::max(maxX, x);
-            maxY = std::max(maxY, y);
-        }
+    void add(double x, double y)
+    {
+        minX = std::min(minX, x);
+        minY = std::min(minY, y);
+        maxX = std::max(maxX, x);
+        maxY = std::max(maxY, y);
+    }
+};
+
+double quadAt(double p0, double p1, double p2, double t)
+{
+    const double u = 1 - t;
+    return u * u * p0 + 2 * u * t * p1 + t * t * p2;
+}
+
+double cubicAt(double p0, double p1, double p2, double p3, double t)
+{
+    const double u = 1 - t;
+    return u * u * u * p0 + 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t * p3;
+}
+
+// Parameters in (0, 1) where the cubic's derivative along one axis is zero.
+int cubicExtremes(double p0, double p1, double p2, double p3, double out[2])
+{
+    const double a = -p0 + 3 * p1 - 3 * p2 + p3;
+    const double b = 2 * (p0 - 2 * p1 + p2);
+    const double c = p1 - p0;
+    int n = 0;
+    auto keep = [&](double t) {
+        if (t > 0 && t < 1)
+            out[n++] = t;
     };
-
-    double quadAt(double p0, double p1, double p2, double t)
-    {
-        const double u = 1 - t;
-        return u * u * p0 + 2 * u * t * p1 + t * t * p2;
-    }
-
-    double cubicAt(double p0, double p1, double p2, double p3, double t)
-    {
-        const double u = 1 - t;
-        return u * u * u * p0 + 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t * p3;
-    }
-
-    // Parameters in (0, 1) where the cubic's derivative along one axis is zero.
-    int cubicExtremes(double p0, double p1, double p2, double p3, double out[2])
-    {
-        const double a = -p0 + 3 * p1 - 3 * p2 + p3;
-        const double b = 2 * (p0 - 2 * p1 + p2);
-        const double c = p1 - p0;
-        int n = 0;
-        auto keep = [&](double t) {
-            if (t > 0 && t < 1)
-                out[n++] = t;
-        };
-        if (std::abs(a) < 1e-12) {
-            if (b != 0)
-                keep(-c / b);
-            return n;
-        }
-        const double disc = b * b - 4 * a * c;
-        if (disc < 0)
-            return n;
-        const double root = std::sqrt(disc);
-        keep((-b + root) / (2 * a));
-        keep((-b - root) / (2 * a));
+    if (std::abs(a) < 1e-12) {
+        if (b != 0)
+            keep(-c / b);
         return n;
     }
+    const double disc = b * b - 4 * a * c;
+    if (disc < 0)
+        return n;
+    const double root = std::sqrt(disc);
+    keep((-b + root) / (2 * a));
+    keep((-b - root) / (2 * a));
+    return n;
+}
 
 } // namespace
 

@@ -11,21 +11,21 @@ namespace platform {
 
 namespace {
 
-    // Whether the bottom child is an opaque image over the whole stage, on whole pixels and
-    // untinted, so the stage colour would be painted over at once.
-    bool coveredByFirstChild(const Stage& stage)
-    {
-        const auto* bitmap = stage.numChildren() > 0 ? dynamic_cast<const Bitmap*>(stage.getChildAt(0)) : nullptr;
-        if (bitmap == nullptr || !bitmap->visible() || bitmap->alpha() != 1 || !bitmap->colorTransform().isIdentity()
-            || !bitmap->bitmapData())
-            return false;
-        const Matrix m = bitmap->matrix();
-        const BitmapData& data = *bitmap->bitmapData();
-        return m.isTranslation() && (bitmap->pixelSnapping() || (m.tx == std::floor(m.tx) && m.ty == std::floor(m.ty)))
-            && std::round(m.tx) <= 0 && std::round(m.ty) <= 0
-            && std::round(m.tx) + data.width() >= stage.stageWidth() && std::round(m.ty) + data.height() >= stage.stageHeight()
-            && stage.colorTransform().isIdentity() && stage.alpha() == 1 && data.isOpaque();
-    }
+// Whether the bottom child is an opaque image over the whole stage, on whole pixels and
+// untinted, so the stage colour would be painted over at once.
+bool coveredByFirstChild(const Stage& stage)
+{
+    const auto* bitmap = stage.numChildren() > 0 ? dynamic_cast<const Bitmap*>(stage.getChildAt(0)) : nullptr;
+    if (bitmap == nullptr || !bitmap->visible() || bitmap->alpha() != 1 || !bitmap->colorTransform().isIdentity()
+        || !bitmap->bitmapData())
+        return false;
+    const Matrix m = bitmap->matrix();
+    const BitmapData& data = *bitmap->bitmapData();
+    return m.isTranslation() && (bitmap->pixelSnapping() || (m.tx == std::floor(m.tx) && m.ty == std::floor(m.ty)))
+        && std::round(m.tx) <= 0 && std::round(m.ty) <= 0 && std::round(m.tx) + data.width() >= stage.stageWidth()
+        && std::round(m.ty) + data.height() >= stage.stageHeight() && stage.colorTransform().isIdentity()
+        && stage.alpha() == 1 && data.isOpaque();
+}
 
 } // namespace
 

@@ -9,20 +9,20 @@ namespace platform {
 
 namespace {
 
-    KeyCode keyOf(SDL_Keycode key)
-    {
-        switch (key) {
-        case SDLK_LEFT:
-            return KeyCode::left;
-        case SDLK_RIGHT:
-            return KeyCode::right;
-        case SDLK_ESCAPE:
-        case SDLK_AC_BACK:
-            return KeyCode::back;
-        default:
-            return KeyCode::unknown;
-        }
+KeyCode keyOf(SDL_Keycode key)
+{
+    switch (key) {
+    case SDLK_LEFT:
+        return KeyCode::left;
+    case SDLK_RIGHT:
+        return KeyCode::right;
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+        return KeyCode::back;
+    default:
+        return KeyCode::unknown;
     }
+}
 
 } // namespace
 

@@ -12,7 +12,10 @@ class Window;
 class SdlInput {
 public:
     // Without a window, event positions are taken as stage pixels.
-    SdlInput(Stage& stage, const Window* window) : stage_(stage), window_(window) {}
+    SdlInput(Stage& stage, const Window* window)
+        : stage_(stage)
+        , window_(window)
+    { }
 
     // Whether the event was one of input or window size.
     bool handleSdlEvent(const SDL_Event& event);

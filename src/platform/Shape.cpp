@@ -8,90 +8,90 @@ namespace platform {
 
 namespace {
 
-    constexpr double ELLIPSE_KAPPA = 0.5522847498307936;
+constexpr double ELLIPSE_KAPPA = 0.5522847498307936;
 
-    void buildPath(cairo_t* cr, const Path& path)
-    {
-        cairo_new_path(cr);
-        double px = 0;
-        double py = 0;
-        for (const Path::Segment& s : path.segments()) {
-            switch (s.op) {
-            case Path::Op::moveTo:
-                cairo_move_to(cr, s.v[0], s.v[1]);
-                px = s.v[0], py = s.v[1];
-                break;
-            case Path::Op::lineTo:
-                cairo_line_to(cr, s.v[0], s.v[1]);
-                px = s.v[0], py = s.v[1];
-                break;
-            case Path::Op::quadTo:
-                cairo_curve_to(cr, px + 2.0 / 3.0 * (s.v[0] - px), py + 2.0 / 3.0 * (s.v[1] - py),
-                    s.v[2] + 2.0 / 3.0 * (s.v[0] - s.v[2]), s.v[3] + 2.0 / 3.0 * (s.v[1] - s.v[3]), s.v[2], s.v[3]);
-                px = s.v[2], py = s.v[3];
-                break;
-            case Path::Op::cubicTo:
-                cairo_curve_to(cr, s.v[0], s.v[1], s.v[2], s.v[3], s.v[4], s.v[5]);
-                px = s.v[4], py = s.v[5];
-                break;
-            case Path::Op::close:
-                cairo_close_path(cr);
-                break;
-            case Path::Op::rect:
-                cairo_rectangle(cr, s.v[0], s.v[1], s.v[2], s.v[3]);
-                break;
-            case Path::Op::ellipse: {
-                const double cx = s.v[0];
-                const double cy = s.v[1];
-                const double rx = s.v[2];
-                const double ry = s.v[3];
-                const double kx = rx * ELLIPSE_KAPPA;
-                const double ky = ry * ELLIPSE_KAPPA;
-                cairo_new_sub_path(cr);
-                cairo_move_to(cr, cx + rx, cy);
-                cairo_curve_to(cr, cx + rx, cy + ky, cx + kx, cy + ry, cx, cy + ry);
-                cairo_curve_to(cr, cx - kx, cy + ry, cx - rx, cy + ky, cx - rx, cy);
-                cairo_curve_to(cr, cx - rx, cy - ky, cx - kx, cy - ry, cx, cy - ry);
-                cairo_curve_to(cr, cx + kx, cy - ry, cx + rx, cy - ky, cx + rx, cy);
-                cairo_close_path(cr);
-                break;
-            }
-            }
+void buildPath(cairo_t* cr, const Path& path)
+{
+    cairo_new_path(cr);
+    double px = 0;
+    double py = 0;
+    for (const Path::Segment& s : path.segments()) {
+        switch (s.op) {
+        case Path::Op::moveTo:
+            cairo_move_to(cr, s.v[0], s.v[1]);
+            px = s.v[0], py = s.v[1];
+            break;
+        case Path::Op::lineTo:
+            cairo_line_to(cr, s.v[0], s.v[1]);
+            px = s.v[0], py = s.v[1];
+            break;
+        case Path::Op::quadTo:
+            cairo_curve_to(cr, px + 2.0 / 3.0 * (s.v[0] - px), py + 2.0 / 3.0 * (s.v[1] - py),
+                s.v[2] + 2.0 / 3.0 * (s.v[0] - s.v[2]), s.v[3] + 2.0 / 3.0 * (s.v[1] - s.v[3]), s.v[2], s.v[3]);
+            px = s.v[2], py = s.v[3];
+            break;
+        case Path::Op::cubicTo:
+            cairo_curve_to(cr, s.v[0], s.v[1], s.v[2], s.v[3], s.v[4], s.v[5]);
+            px = s.v[4], py = s.v[5];
+            break;
+        case Path::Op::close:
+            cairo_close_path(cr);
+            break;
+        case Path::Op::rect:
+            cairo_rectangle(cr, s.v[0], s.v[1], s.v[2], s.v[3]);
+            break;
+        case Path::Op::ellipse: {
+            const double cx = s.v[0];
+            const double cy = s.v[1];
+            const double rx = s.v[2];
+            const double ry = s.v[3];
+            const double kx = rx * ELLIPSE_KAPPA;
+            const double ky = ry * ELLIPSE_KAPPA;
+            cairo_new_sub_path(cr);
+            cairo_move_to(cr, cx + rx, cy);
+            cairo_curve_to(cr, cx + rx, cy + ky, cx + kx, cy + ry, cx, cy + ry);
+            cairo_curve_to(cr, cx - kx, cy + ry, cx - rx, cy + ky, cx - rx, cy);
+            cairo_curve_to(cr, cx - rx, cy - ky, cx - kx, cy - ry, cx, cy - ry);
+            cairo_curve_to(cr, cx + kx, cy - ry, cx + rx, cy - ky, cx + rx, cy);
+            cairo_close_path(cr);
+            break;
+        }
         }
     }
+}
 
-    cairo_line_cap_t capOf(LineCap cap)
-    {
-        switch (cap) {
-        case LineCap::none:
-            return CAIRO_LINE_CAP_BUTT;
-        case LineCap::round:
-            return CAIRO_LINE_CAP_ROUND;
-        case LineCap::square:
-            return CAIRO_LINE_CAP_SQUARE;
-        }
+cairo_line_cap_t capOf(LineCap cap)
+{
+    switch (cap) {
+    case LineCap::none:
+        return CAIRO_LINE_CAP_BUTT;
+    case LineCap::round:
         return CAIRO_LINE_CAP_ROUND;
+    case LineCap::square:
+        return CAIRO_LINE_CAP_SQUARE;
     }
+    return CAIRO_LINE_CAP_ROUND;
+}
 
-    cairo_line_join_t joinOf(LineJoin join)
-    {
-        switch (join) {
-        case LineJoin::miter:
-            return CAIRO_LINE_JOIN_MITER;
-        case LineJoin::round:
-            return CAIRO_LINE_JOIN_ROUND;
-        case LineJoin::bevel:
-            return CAIRO_LINE_JOIN_BEVEL;
-        }
+cairo_line_join_t joinOf(LineJoin join)
+{
+    switch (join) {
+    case LineJoin::miter:
+        return CAIRO_LINE_JOIN_MITER;
+    case LineJoin::round:
         return CAIRO_LINE_JOIN_ROUND;
+    case LineJoin::bevel:
+        return CAIRO_LINE_JOIN_BEVEL;
     }
+    return CAIRO_LINE_JOIN_ROUND;
+}
 
-    void setStrokeStyle(cairo_t* cr, const Stroke& stroke)
-    {
-        cairo_set_line_cap(cr, capOf(stroke.cap));
-        cairo_set_line_join(cr, joinOf(stroke.join));
-        cairo_set_miter_limit(cr, stroke.miterLimit);
-    }
+void setStrokeStyle(cairo_t* cr, const Stroke& stroke)
+{
+    cairo_set_line_cap(cr, capOf(stroke.cap));
+    cairo_set_line_join(cr, joinOf(stroke.join));
+    cairo_set_miter_limit(cr, stroke.miterLimit);
+}
 
 } // namespace
 

@@ -6,14 +6,14 @@ namespace platform {
 
 namespace {
 
-    bool within(const DisplayObject* node, const DisplayObject& ancestor)
-    {
-        for (; node != nullptr; node = node->parent()) {
-            if (node == &ancestor)
-                return true;
-        }
-        return false;
+bool within(const DisplayObject* node, const DisplayObject& ancestor)
+{
+    for (; node != nullptr; node = node->parent()) {
+        if (node == &ancestor)
+            return true;
     }
+    return false;
+}
 
 } // namespace
 

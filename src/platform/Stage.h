@@ -17,7 +17,10 @@ enum class StageAspectRatio { any, landscape, portrait };
 // and `key*` calls (from SdlInput, or straight from a test).
 class Stage final : public DisplayObjectContainer {
 public:
-    Stage(int width, int height) : width_(width), height_(height) {}
+    Stage(int width, int height)
+        : width_(width)
+        , height_(height)
+    { }
 
     [[nodiscard]] int stageWidth() const { return width_; }
     [[nodiscard]] int stageHeight() const { return height_; }

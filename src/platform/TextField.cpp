@@ -12,7 +12,7 @@ namespace platform {
 
 namespace {
 
-    constexpr double GUTTER = 2;
+constexpr double GUTTER = 2;
 
 } // namespace
 

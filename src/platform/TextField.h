@@ -46,7 +46,7 @@ public:
     [[nodiscard]] std::uint32_t backgroundColor() const { return backgroundColor_; }
     void setBackgroundColor(std::uint32_t rgb) { backgroundColor_ = rgb; }
     [[nodiscard]] bool selectable() const { return false; }
-    void setSelectable(bool) {}
+    void setSelectable(bool) { }
 
     // The box, before the object's scale.
     void setWidth(double width) override;

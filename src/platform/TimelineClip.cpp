@@ -9,8 +9,7 @@ namespace platform {
 TimelineClip::TimelineClip(int totalFrames, std::vector<FrameLabel> labels)
     : totalFrames_(std::max(1, totalFrames))
     , labels_(std::move(labels))
-{
-}
+{ }
 
 std::optional<std::string> TimelineClip::currentLabel() const
 {

@@ -44,7 +44,7 @@ public:
 
 protected:
     // Places the children for `frame` (1..totalFrames).
-    virtual void poseFrame(int /*frame*/) {}
+    virtual void poseFrame(int /*frame*/) { }
     void setTotalFrames(int totalFrames);
     void addLabel(std::string name, int frame);
 

@@ -1,5 +1,5 @@
-#include "platform/Bitmap.h"
 #include "platform/BitmapData.h"
+#include "platform/Bitmap.h"
 #include "platform/DisplayObjectContainer.h"
 #include "platform/Shape.h"
 
@@ -89,7 +89,8 @@ TEST(BitmapData, ScrollIsOverlapSafeAndKeepsTheUncoveredStrip)
                 const int sx = x - c.dx;
                 const int sy = y - c.dy;
                 const bool moved = sx >= 0 && sx < 5 && sy >= 0 && sy < 5;
-                const std::uint32_t expected = 0xFF000000u | static_cast<std::uint32_t>(moved ? sy * 16 + sx : y * 16 + x);
+                const std::uint32_t expected
+                    = 0xFF000000u | static_cast<std::uint32_t>(moved ? sy * 16 + sx : y * 16 + x);
                 ASSERT_EQ(image.getPixel32(x, y), expected) << c.dx << "," << c.dy << " at " << x << "," << y;
             }
         }

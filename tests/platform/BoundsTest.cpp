@@ -86,8 +86,8 @@ TEST(Bounds, GiveTheImageSizesAndOffsetsOfPreRendering)
         Shape shape;
         shape.graphics().fillRect(c.art.x, c.art.y, c.art.width, c.art.height, 0x00FF00);
         const Rect b = shape.getBounds();
-        const BitmapData image(static_cast<int>(std::floor(b.width * c.scale + 1)),
-            static_cast<int>(std::floor(b.height * c.scale + 1)));
+        const BitmapData image(
+            static_cast<int>(std::floor(b.width * c.scale + 1)), static_cast<int>(std::floor(b.height * c.scale + 1)));
         EXPECT_EQ(image.width(), c.width);
         EXPECT_EQ(image.height(), c.height);
         EXPECT_EQ(b.x * c.scale, c.offsetX);

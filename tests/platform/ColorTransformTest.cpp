@@ -1,5 +1,5 @@
-#include "platform/BitmapData.h"
 #include "platform/ColorTransform.h"
+#include "platform/BitmapData.h"
 #include "platform/DisplayObjectContainer.h"
 #include "platform/Shape.h"
 

@@ -88,10 +88,13 @@ TEST(PointerInput, ContainerWithChildrenOffTakesAnInteractiveChildsHit)
 TEST(PointerInput, EventsCaptureThenBubbleUntilStopped)
 {
     Scene s;
-    s.stage.addEventListener(EventType::pointerDown, [&](Event& e) {
-        EXPECT_EQ(e.phase(), EventPhase::capturing);
-        s.log.push_back("stage capture");
-    }, true);
+    s.stage.addEventListener(
+        EventType::pointerDown,
+        [&](Event& e) {
+            EXPECT_EQ(e.phase(), EventPhase::capturing);
+            s.log.push_back("stage capture");
+        },
+        true);
     s.button.addEventListener(EventType::pointerDown, [&](Event& e) {
         EXPECT_EQ(e.target(), &s.button);
         EXPECT_EQ(e.currentTarget(), &s.button);

@@ -1,5 +1,5 @@
-#include "platform/DisplayObjectContainer.h"
 #include "platform/SdlInput.h"
+#include "platform/DisplayObjectContainer.h"
 #include "platform/Shape.h"
 #include "platform/Stage.h"
 
@@ -58,8 +58,9 @@ TEST(SdlInput, ArrowsAndEscapeAreTheGameKeysWithoutRepeats)
     std::vector<KeyCode> downs;
     stage.addEventListener(EventType::keyDown, [&](Event& e) { downs.push_back(e.keyCode); });
     SdlInput input(stage, nullptr);
-    for (const SDL_Event& e : { key(SDL_KEYDOWN, SDLK_LEFT), key(SDL_KEYDOWN, SDLK_LEFT, 1), key(SDL_KEYDOWN, SDLK_RIGHT),
-             key(SDL_KEYDOWN, SDLK_ESCAPE), key(SDL_KEYDOWN, SDLK_a), key(SDL_KEYUP, SDLK_LEFT) })
+    for (const SDL_Event& e :
+        { key(SDL_KEYDOWN, SDLK_LEFT), key(SDL_KEYDOWN, SDLK_LEFT, 1), key(SDL_KEYDOWN, SDLK_RIGHT),
+            key(SDL_KEYDOWN, SDLK_ESCAPE), key(SDL_KEYDOWN, SDLK_a), key(SDL_KEYUP, SDLK_LEFT) })
         input.handleSdlEvent(e);
     EXPECT_EQ(downs, (std::vector<KeyCode> { KeyCode::left, KeyCode::right, KeyCode::back }));
 }

@@ -1,8 +1,8 @@
+#include "platform/TextField.h"
 #include "platform/BitmapData.h"
 #include "platform/DisplayObjectContainer.h"
 #include "platform/Error.h"
 #include "platform/Fonts.h"
-#include "platform/TextField.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
+#include "platform/TimelineClip.h"
 #include "platform/Error.h"
 #include "platform/Shape.h"
-#include "platform/TimelineClip.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,9 @@ namespace {
 // A clip authored as art: a named bar that grows with the frame, and a nested spinner clip.
 class Spinner : public TimelineClip {
 public:
-    Spinner() : TimelineClip(3) { }
+    Spinner()
+        : TimelineClip(3)
+    { }
     int posedFrames { 0 };
 
 protected:
@@ -20,7 +22,8 @@ protected:
 
 class Meter : public TimelineClip {
 public:
-    Meter() : TimelineClip(10, { { "empty", 1 }, { "half", 5 }, { "full", 10 } })
+    Meter()
+        : TimelineClip(10, { { "empty", 1 }, { "half", 5 }, { "full", 10 } })
     {
         bar.setName("bar");
         bar.graphics().fillRect(0, 0, 1, 4, 0x00FF00);

@@ -1,5 +1,5 @@
-#include "platform/BitmapData.h"
 #include "platform/Window.h"
+#include "platform/BitmapData.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -20,8 +20,8 @@ TEST(Window, PresentsTheStageImageOnTheWindowSurface)
     Uint8 g = 0;
     Uint8 b = 0;
     SDL_LockSurface(surface);
-    const Uint32 pixel = *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels)
-        + 10 * surface->pitch + 10 * surface->format->BytesPerPixel);
+    const Uint32 pixel = *reinterpret_cast<const Uint32*>(
+        static_cast<const Uint8*>(surface->pixels) + 10 * surface->pitch + 10 * surface->format->BytesPerPixel);
     SDL_UnlockSurface(surface);
     SDL_GetRGB(pixel, surface->format, &r, &g, &b);
     EXPECT_EQ(r, 0x20);
