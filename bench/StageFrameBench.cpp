@@ -83,9 +83,16 @@ struct StadiumScene {
             shape->setRotation(frame * 3.0);
         texts[0]->setText("RUNS " + std::to_string(frame));
     }
+
+    // Changes the bottom layer, so nothing of the frame before can be reused.
+    void changeBackground()
+    {
+        auto* background = static_cast<Bitmap*>(objects.front().get());
+        background->setSmoothing(!background->smoothing());
+    }
 };
 
-void BM_StageFrameComposeAndPresent(benchmark::State& state)
+void runFrames(benchmark::State& state, bool changeEverything)
 {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     StadiumScene scene;
@@ -100,11 +107,29 @@ void BM_StageFrameComposeAndPresent(benchmark::State& state)
     int frame = 0;
     for (auto _ : state) {
         scene.step(++frame);
+        if (changeEverything)
+            scene.changeBackground();
         window->present(renderer.render(scene.stage));
     }
     window.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
+
+// The usual frame: the stadium stands still, the live shapes and a score change.
+void BM_StageFrameComposeAndPresent(benchmark::State& state)
+{
+    runFrames(state, false);
+}
 BENCHMARK(BM_StageFrameComposeAndPresent)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The worst frame: every layer drawn again.
+void BM_StageFrameComposeAndPresentAllChanged(benchmark::State& state)
+{
+    runFrames(state, true);
+}
+BENCHMARK(BM_StageFrameComposeAndPresentAllChanged)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 } // namespace

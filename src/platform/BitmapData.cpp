@@ -3,6 +3,7 @@
 #include "platform/DisplayObject.h"
 #include "platform/Error.h"
 #include "platform/Painter.h"
+#include "platform/Revision.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,6 +48,7 @@ struct Context {
 BitmapData::BitmapData(int width, int height, std::uint32_t fill)
     : width_(width)
     , height_(height)
+    , version_(nextRevision())
 {
     if (width <= 0 || height <= 0 || width > MAX_SIDE || height > MAX_SIDE)
         throw Error("cannot make an image of " + std::to_string(width) + " x " + std::to_string(height) + " pixels");
@@ -63,6 +65,8 @@ BitmapData::BitmapData(int width, int height, std::uint32_t fill)
 
 BitmapData::~BitmapData()
 {
+    if (tinted_ != nullptr)
+        cairo_surface_destroy(tinted_);
     cairo_surface_destroy(surface_);
 }
 
@@ -208,10 +212,17 @@ bool BitmapData::isOpaque() const
     return opaque_;
 }
 
-cairo_surface_t* BitmapData::tintedCopy(const ColorTransform& ct) const
+cairo_surface_t* BitmapData::tinted(const ColorTransform& ct) const
 {
+    if (tinted_ != nullptr && tintedVersion_ == version_ && tintedTransform_ == ct)
+        return tinted_;
+    if (tinted_ == nullptr)
+        tinted_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
+    tintedTransform_ = ct;
+    tintedVersion_ = version_;
+    cairo_surface_t* copy = tinted_;
     cairo_surface_flush(surface_);
-    cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
+    cairo_surface_flush(copy);
     auto* base = cairo_image_surface_get_data(copy);
     const int stride = cairo_image_surface_get_stride(copy);
     for (int y = 0; y < height_; ++y) {
@@ -227,7 +238,7 @@ cairo_surface_t* BitmapData::tintedCopy(const ColorTransform& ct) const
 void BitmapData::markChanged()
 {
     cairo_surface_mark_dirty(surface_);
-    ++version_;
+    version_ = nextRevision();
 }
 
 } // namespace platform

@@ -59,15 +59,15 @@ public:
 
     void writePng(const std::string& path) const;
 
-    // Rises with every change, so copies made from the pixels know when they are stale.
+    // Changes with every change of the pixels, to a value no image had before.
     [[nodiscard]] std::uint64_t version() const { return version_; }
     // Whether every pixel is fully opaque; worked out at most once per version.
     [[nodiscard]] bool isOpaque() const;
 
     // Platform-internal: the Cairo image surface behind the pixels.
     [[nodiscard]] _cairo_surface* cairoSurface() const { return surface_; }
-    // A new surface of the pixels under a colour transform; the caller destroys it.
-    [[nodiscard]] _cairo_surface* tintedCopy(const ColorTransform& ct) const;
+    // The pixels under a colour transform, kept until the pixels or the transform change.
+    [[nodiscard]] _cairo_surface* tinted(const ColorTransform& ct) const;
     // Platform-internal: after writing to the surface directly.
     void markChanged();
 
@@ -78,9 +78,12 @@ private:
     int height_;
     _cairo_surface* surface_ { nullptr };
     int locks_ { 0 };
-    std::uint64_t version_ { 0 };
+    std::uint64_t version_;
     mutable std::uint64_t opaqueVersion_ { ~std::uint64_t { 0 } };
     mutable bool opaque_ { false };
+    mutable _cairo_surface* tinted_ { nullptr };
+    mutable ColorTransform tintedTransform_;
+    mutable std::uint64_t tintedVersion_ { 0 };
 };
 
 } // namespace platform

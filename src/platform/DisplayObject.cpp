@@ -2,6 +2,7 @@
 
 #include "platform/DisplayObjectContainer.h"
 #include "platform/FrameEvent.h"
+#include "platform/Revision.h"
 #include "platform/Stage.h"
 
 #include <cmath>
@@ -35,6 +36,7 @@ void sinCos(double degrees, double& s, double& c)
 } // namespace
 
 DisplayObject::DisplayObject()
+    : serial_(nextRevision())
 {
     registerFrameSource(*this);
 }

@@ -7,10 +7,18 @@
 #include "platform/Rect.h"
 #include "platform/Signal.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
 namespace platform {
+
+// What an object's own drawing depends on besides its transform; equal revisions draw the same.
+struct ContentRevision {
+    std::uint64_t own { 0 };
+    std::uint64_t data { 0 };
+    friend constexpr bool operator==(const ContentRevision&, const ContentRevision&) = default;
+};
 
 class DisplayObjectContainer;
 class Painter;
@@ -120,8 +128,13 @@ protected:
     [[nodiscard]] virtual bool isInteractive() const { return false; }
     // Called before the object is measured or drawn, so art can pose itself lazily.
     virtual void prepare() const { }
+    // Must change whenever `paintContent` would draw something else.
+    [[nodiscard]] virtual ContentRevision contentRevision() const { return {}; }
+    // Unique to this object for the life of the process.
+    [[nodiscard]] std::uint64_t serial() const { return serial_; }
 
 private:
+    std::uint64_t serial_;
     double x_ { 0 };
     double y_ { 0 };
     double scaleX_ { 1 };

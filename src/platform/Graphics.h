@@ -2,6 +2,7 @@
 
 #include "platform/Path.h"
 #include "platform/Rect.h"
+#include "platform/Revision.h"
 
 #include <cstdint>
 #include <optional>
@@ -101,9 +102,16 @@ public:
     Graphics& add(Item item)
     {
         items_.push_back(std::move(item));
+        revision_ = nextRevision();
         return *this;
     }
-    void clear() { items_.clear(); }
+    Graphics& clear()
+    {
+        items_.clear();
+        revision_ = nextRevision();
+        return *this;
+    }
+    [[nodiscard]] std::uint64_t revision() const { return revision_; }
 
     [[nodiscard]] const std::vector<Item>& items() const { return items_; }
     [[nodiscard]] bool empty() const { return items_.empty(); }
@@ -112,6 +120,7 @@ public:
 
 private:
     std::vector<Item> items_;
+    std::uint64_t revision_ { nextRevision() };
 };
 
 } // namespace platform

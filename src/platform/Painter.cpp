@@ -39,10 +39,47 @@ void Painter::drawContent(const DisplayObject& object, const Matrix& m, const Co
     ct_ = savedCt;
 }
 
+void Painter::collect(const DisplayObject& root, std::vector<Layer>& layers)
+{
+    layers.clear();
+    visit(root, Matrix {}, ColorTransform {}, layers);
+}
+
+void Painter::paintLayer(const Layer& layer)
+{
+    matrix_ = layer.matrix;
+    ct_ = layer.colorTransform;
+    layer.object->paintContent(*this);
+}
+
+void Painter::visit(const DisplayObject& object, const Matrix& m, const ColorTransform& ct, std::vector<Layer>& layers)
+{
+    object.prepare();
+    const ContentRevision revision = object.contentRevision();
+    layers.push_back(Layer { &object, object.serial(), m, ct, revision.own, revision.data });
+    const auto* container = dynamic_cast<const DisplayObjectContainer*>(&object);
+    if (container == nullptr)
+        return;
+    for (int i = 0; i < container->numChildren(); ++i) {
+        const DisplayObject& child = *container->getChildAt(i);
+        if (!child.visible())
+            continue;
+        // Posing may move the child (a text field sizing itself), so it comes before the matrix.
+        child.prepare();
+        ColorTransform own = child.colorTransform();
+        own.alphaMultiplier *= child.alpha();
+        const ColorTransform childCt = ct.concat(own);
+        if (invisibleUnder(childCt))
+            continue;
+        visit(child, m.concat(child.matrix()), childCt, layers);
+    }
+}
+
 void Painter::drawChild(const DisplayObject& child)
 {
     if (!child.visible())
         return;
+    child.prepare();
     ColorTransform own = child.colorTransform();
     own.alphaMultiplier *= child.alpha();
     const ColorTransform ct = ct_.concat(own);
@@ -96,11 +133,9 @@ void Painter::paintImage(const BitmapData& image, bool smoothing, bool snap) con
     cairo_set_matrix(cr_, &cm);
 
     cairo_surface_t* surface = image.cairoSurface();
-    cairo_surface_t* tinted = nullptr;
     double alpha = ct_.alphaMultiplier;
     if (!onlyAlpha(ct_)) {
-        tinted = image.tintedCopy(ct_);
-        surface = tinted;
+        surface = image.tinted(ct_);
         alpha = 1;
     }
     cairo_set_source_surface(cr_, surface, 0, 0);
@@ -120,8 +155,6 @@ void Painter::paintImage(const BitmapData& image, bool smoothing, bool snap) con
         cairo_paint_with_alpha(cr_, alpha);
         cairo_reset_clip(cr_);
     }
-    if (tinted != nullptr)
-        cairo_surface_destroy(tinted);
 }
 
 cairo_antialias_t Painter::antialiasFor(RenderQuality quality)

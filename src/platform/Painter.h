@@ -6,6 +6,9 @@
 
 #include <cairo.h>
 
+#include <cstdint>
+#include <vector>
+
 namespace platform {
 
 class BitmapData;
@@ -17,6 +20,26 @@ struct Paint;
 // copy of an image), so no object needs an intermediate surface. Internal to the platform.
 class Painter {
 public:
+    // One object's own drawing as the tree places it: the unit of the renderer's cache.
+    struct Layer {
+        const DisplayObject* object { nullptr };
+        std::uint64_t serial { 0 };
+        Matrix matrix;
+        ColorTransform colorTransform;
+        std::uint64_t own { 0 };
+        std::uint64_t data { 0 };
+
+        // Whether the two draw the same pixels.
+        [[nodiscard]] bool same(const Layer& other) const
+        {
+            return serial == other.serial && own == other.own && data == other.data && matrix == other.matrix
+                && colorTransform == other.colorTransform;
+        }
+    };
+    // The visible objects under `root` (its own transform left out) in drawing order.
+    static void collect(const DisplayObject& root, std::vector<Layer>& layers);
+    void paintLayer(const Layer& layer);
+
     Painter(cairo_t* cr, RenderQuality quality)
         : cr_(cr)
         , quality_(quality)
@@ -48,6 +71,9 @@ public:
     }
 
 private:
+    static void visit(
+        const DisplayObject& object, const Matrix& m, const ColorTransform& ct, std::vector<Layer>& layers);
+
     cairo_t* cr_;
     RenderQuality quality_;
     Matrix matrix_;

@@ -16,6 +16,7 @@ protected:
     [[nodiscard]] Rect contentBounds() const override { return graphics_.bounds(); }
     void paintContent(Painter& painter) const override;
     [[nodiscard]] bool hitsContent(double x, double y) const override;
+    [[nodiscard]] ContentRevision contentRevision() const override { return { graphics_.revision(), 0 }; }
 
 private:
     Graphics graphics_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/DisplayObject.h"
+#include "platform/Revision.h"
 
 #include <cstdint>
 #include <string>
@@ -42,9 +43,17 @@ public:
     [[nodiscard]] TextAutoSize autoSize() const { return autoSize_; }
     void setAutoSize(TextAutoSize autoSize);
     [[nodiscard]] bool background() const { return background_; }
-    void setBackground(bool drawn) { background_ = drawn; }
+    void setBackground(bool drawn)
+    {
+        background_ = drawn;
+        revision_ = nextRevision();
+    }
     [[nodiscard]] std::uint32_t backgroundColor() const { return backgroundColor_; }
-    void setBackgroundColor(std::uint32_t rgb) { backgroundColor_ = rgb; }
+    void setBackgroundColor(std::uint32_t rgb)
+    {
+        backgroundColor_ = rgb;
+        revision_ = nextRevision();
+    }
     [[nodiscard]] bool selectable() const { return false; }
     void setSelectable(bool) { }
 
@@ -60,9 +69,15 @@ protected:
     void paintContent(Painter& painter) const override;
     [[nodiscard]] bool hitsContent(double x, double y) const override { return contentBounds().contains(x, y); }
     [[nodiscard]] bool isInteractive() const override { return true; }
+    void prepare() const override { layout(); }
+    [[nodiscard]] ContentRevision contentRevision() const override { return { revision_, 0 }; }
 
 private:
-    void invalidate() { dirty_ = true; }
+    void invalidate()
+    {
+        dirty_ = true;
+        revision_ = nextRevision();
+    }
     void layout() const;
 
     std::string text_;
@@ -77,6 +92,7 @@ private:
     mutable double textWidth_ { 0 };
     mutable double textHeight_ { 0 };
     mutable bool dirty_ { true };
+    std::uint64_t revision_ { nextRevision() };
     mutable bool fontChecked_ { false };
     _PangoContext* context_ { nullptr };
     _PangoLayout* layout_ { nullptr };

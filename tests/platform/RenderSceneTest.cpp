@@ -1,5 +1,7 @@
 #include "platform/Bitmap.h"
+#include "platform/DisplayObjectContainer.h"
 #include "platform/HeadlessBackend.h"
+#include "platform/Renderer.h"
 #include "platform/Shape.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
@@ -9,6 +11,7 @@
 #include <cairo.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 using namespace platform;
@@ -93,4 +96,50 @@ TEST(RenderScene, PngShowsWhatIsWhere)
     EXPECT_GT(count(image, { 100, 60, 60, 30 }).white, 30);
     EXPECT_EQ(count(image, { 0, 0, 15, 90 }).background, 15 * 90) << "nothing drawn at the left edge";
     EXPECT_EQ(backend.pixel(40, 45), 0xFFFF0000u);
+}
+
+TEST(RenderScene, FramesDrawnFromTheCacheShowEveryChange)
+{
+    Stage stage(40, 10);
+    DisplayObjectContainer layer;
+    Shape floor;
+    floor.graphics().fillRect(0, 0, 10, 10, 0xFF0000);
+    layer.addChild(floor);
+    auto canvas = std::make_shared<BitmapData>(10, 10, 0xFF00FF00);
+    Bitmap trail(canvas);
+    trail.setX(10);
+    layer.addChild(trail);
+    Shape moving;
+    moving.graphics().fillRect(0, 0, 10, 10, 0xFFFFFF);
+    moving.setX(20);
+    stage.addChild(layer);
+    stage.addChild(moving);
+
+    Renderer renderer;
+    for (int frame = 0; frame < 3; ++frame) {
+        moving.setX(20 + frame % 2 * 10);
+        renderer.render(stage);
+    }
+    EXPECT_GE(renderer.cachedLayers(), 4u) << "the stage, the layer, the floor and the trail stood still";
+    EXPECT_EQ(renderer.render(stage).getPixel32(25, 5), 0xFFFFFFFFu);
+    EXPECT_EQ(renderer.render(stage).getPixel32(35, 5), 0xFF000000u) << "where the moving square was";
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        int x;
+        std::uint32_t expected;
+    };
+    const Change changes[] = {
+        { "new drawing", [&] { floor.graphics().clear().fillRect(0, 0, 10, 10, 0x0000FF); }, 5, 0xFF0000FF },
+        { "canvas changed in place", [&] { canvas->fillRect(canvas->rect(), 0xFFFFFF00); }, 15, 0xFFFFFF00 },
+        { "tint of a parent", [&] { layer.setColorTransform(ColorTransform::solid(0x00FFFF)); }, 5, 0xFF00FFFF },
+        { "hidden", [&] { trail.setVisible(false); }, 15, 0xFF000000 },
+        { "stage colour", [&] { stage.setColor(0x808080); }, 15, 0xFF808080 },
+    };
+    for (const Change& change : changes) {
+        renderer.render(stage);
+        change.make();
+        EXPECT_EQ(renderer.render(stage).getPixel32(change.x, 5), change.expected) << change.what;
+    }
 }
