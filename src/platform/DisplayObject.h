@@ -72,7 +72,12 @@ public:
     // Bounds in the object's own coordinate space, strokes included; empty art gives (0, 0, 0, 0).
     [[nodiscard]] Rect getBounds() const;
     // Bounds in the parent's coordinate space.
-    [[nodiscard]] Rect boundsInParent() const { return matrix().mapRect(getBounds()); }
+    [[nodiscard]] Rect boundsInParent() const
+    {
+        // Measuring first: posing may move the object.
+        const Rect own = getBounds();
+        return matrix().mapRect(own);
+    }
     [[nodiscard]] double width() const { return boundsInParent().width; }
     [[nodiscard]] double height() const { return boundsInParent().height; }
     // Scales the object so that its bounds in the parent's space take this size.

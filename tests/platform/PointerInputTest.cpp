@@ -190,3 +190,19 @@ TEST(PointerInput, KeysGoToTheFocusAndBubbleToTheStage)
     EXPECT_EQ(atStage, (std::vector<KeyCode> { KeyCode::left, KeyCode::back }));
     EXPECT_EQ(s.log, (std::vector<std::string> { "button key" }));
 }
+
+TEST(PointerInput, HeadlessTapLandsOnTheObjectWhereverItIsPlaced)
+{
+    Scene s;
+    s.record(s.button, EventType::click, "button click");
+    DisplayObjectContainer holder;
+    holder.setX(100);
+    holder.setScaleX(-1); // mirrored: the button now spans 50..90 on the stage
+    s.stage.addChild(holder);
+    holder.addChild(s.button);
+    HeadlessBackend backend(s.stage);
+    backend.tap(s.button);
+    EXPECT_EQ(s.log, (std::vector<std::string> { "button click" }));
+    EXPECT_EQ(&s.stage.hitTarget(70, 30), &s.button);
+    EXPECT_EQ(&s.stage.hitTarget(30, 30), &s.overlay);
+}
