@@ -1,6 +1,7 @@
 #include "art/sound/SoundBank.h"
 #include "art/sound/SoundCatalogue.h"
 #include "art/sound/StubSoundSource.h"
+#include "support/FakeSoundDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -11,27 +12,7 @@
 namespace zorvath::art {
 namespace {
 
-// Keeps what is registered; plays nothing.
-class RegisteringDevice : public platform::SoundDevice {
-public:
-    void registerSound(const std::string& soundType, std::shared_ptr<const platform::PcmSound> sound) override
-    {
-        sounds[soundType] = std::move(sound);
-    }
-    std::shared_ptr<const platform::PcmSound> findSound(const std::string& soundType) const override
-    {
-        const auto found = sounds.find(soundType);
-        return found == sounds.end() ? nullptr : found->second;
-    }
-    platform::SoundChannel play(const std::shared_ptr<const platform::PcmSound>&, double, int, double) override
-    {
-        return 0;
-    }
-    void setVolume(platform::SoundChannel, double) override { }
-    void stop(platform::SoundChannel) override { }
-
-    std::map<std::string, std::shared_ptr<const platform::PcmSound>> sounds;
-};
+using RegisteringDevice = zorvath_test_support::FakeSoundDevice;
 
 class FailingSource : public SoundSource {
 public:
@@ -55,7 +36,7 @@ TEST(SoundBank, RegistersEveryCataloguedSoundWithTheDevice)
 {
     RegisteringDevice device;
     registerSounds(StubSoundSource(), device);
-    ASSERT_EQ(device.sounds.size(), soundCatalogue().size());
+    ASSERT_EQ(device.registered.size(), soundCatalogue().size());
     for (const SoundCatalogueEntry& entry : soundCatalogue()) {
         const auto sound = device.findSound(std::string(entry.soundType));
         ASSERT_NE(sound, nullptr) << entry.soundType;
@@ -69,7 +50,7 @@ TEST(SoundBank, IsMadeOnAWorkerAndRegisteredAfterwards)
     const SoundBank bank = future.get();
     RegisteringDevice device;
     registerSoundBank(bank, device);
-    EXPECT_EQ(device.sounds.size(), soundCatalogue().size());
+    EXPECT_EQ(device.registered.size(), soundCatalogue().size());
     EXPECT_EQ(device.findSound("CrowdAmbient")->sampleRate, 22050);
     EXPECT_EQ(device.findSound("CrowdAmbient")->channels, 1);
 }
@@ -80,7 +61,7 @@ TEST(SoundBank, ReportsASourceThatFailsOrLeavesATypeOut)
     EXPECT_THROW(future.get(), std::runtime_error);
     RegisteringDevice device;
     EXPECT_THROW(registerSounds(GappySource(), device), std::runtime_error);
-    EXPECT_TRUE(device.sounds.empty()) << "nothing is registered from a bank that could not be made";
+    EXPECT_TRUE(device.registered.empty()) << "nothing is registered from a bank that could not be made";
     EXPECT_THROW((void)makeSoundBankAsync(nullptr), std::invalid_argument);
 }
 
