@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 namespace platform {
@@ -36,6 +37,19 @@ struct ColorTransform {
             inner.blueOffset * blueMultiplier + blueOffset,
             inner.alphaOffset * alphaMultiplier + alphaOffset,
         };
+    }
+
+    // A channel value as drawn: limited to 0..255.
+    [[nodiscard]] static constexpr double clampChannel(double value) { return std::clamp(value, 0.0, 255.0); }
+
+    // A 0xAARRGGBB colour (not premultiplied) as this transform draws it.
+    [[nodiscard]] constexpr std::uint32_t transformArgb(std::uint32_t argb) const
+    {
+        auto channel = [argb](int shift) { return static_cast<double>((argb >> shift) & 0xFF); };
+        auto out
+            = [](double value, int shift) { return static_cast<std::uint32_t>(clampChannel(value) + 0.5) << shift; };
+        return out(channel(24) * alphaMultiplier + alphaOffset, 24) | out(channel(16) * redMultiplier + redOffset, 16)
+            | out(channel(8) * greenMultiplier + greenOffset, 8) | out(channel(0) * blueMultiplier + blueOffset, 0);
     }
 
     [[nodiscard]] constexpr bool isIdentity() const

@@ -1,0 +1,9 @@
+#include "art/ArtCatalogue.h"
+
+namespace zorvath::art {
+
+void registerMachineAndPitchArt(ArtCatalogue&)
+{
+}
+
+} // namespace zorvath::art

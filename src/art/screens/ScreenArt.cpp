@@ -1,0 +1,9 @@
+#include "art/ArtCatalogue.h"
+
+namespace zorvath::art {
+
+void registerScreenArt(ArtCatalogue&)
+{
+}
+
+} // namespace zorvath::art

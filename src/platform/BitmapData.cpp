@@ -1,0 +1,244 @@
+#include "platform/BitmapData.h"
+
+#include "platform/DisplayObject.h"
+#include "platform/Error.h"
+#include "platform/Painter.h"
+#include "platform/Revision.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+constexpr int MAX_SIDE = 32767;
+
+std::uint32_t premultiply(std::uint32_t argb)
+{
+    const std::uint32_t a = argb >> 24;
+    if (a == 255)
+        return argb;
+    auto mul = [a](std::uint32_t c) { return (c * a + 127) / 255; };
+    return (a << 24) | (mul((argb >> 16) & 0xFF) << 16) | (mul((argb >> 8) & 0xFF) << 8) | mul(argb & 0xFF);
+}
+
+std::uint32_t unpremultiply(std::uint32_t p)
+{
+    const std::uint32_t a = p >> 24;
+    if (a == 255)
+        return p;
+    if (a == 0)
+        return 0;
+    auto div = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
+    return (a << 24) | (div((p >> 16) & 0xFF) << 16) | (div((p >> 8) & 0xFF) << 8) | div(p & 0xFF);
+}
+
+struct Context {
+    cairo_t* cr;
+    explicit Context(cairo_surface_t* surface)
+        : cr(cairo_create(surface))
+    { }
+    ~Context() { cairo_destroy(cr); }
+};
+
+} // namespace
+
+BitmapData::BitmapData(int width, int height, std::uint32_t fill)
+    : width_(width)
+    , height_(height)
+    , version_(nextRevision())
+{
+    if (width <= 0 || height <= 0 || width > MAX_SIDE || height > MAX_SIDE)
+        throw Error("cannot make an image of " + std::to_string(width) + " x " + std::to_string(height) + " pixels");
+    surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
+        const std::string reason = cairo_status_to_string(cairo_surface_status(surface_));
+        cairo_surface_destroy(surface_);
+        throw Error(
+            "cannot make an image of " + std::to_string(width) + " x " + std::to_string(height) + " pixels: " + reason);
+    }
+    if (fill != 0)
+        fillRect(rect(), fill);
+}
+
+BitmapData::~BitmapData()
+{
+    if (tinted_ != nullptr)
+        cairo_surface_destroy(tinted_);
+    cairo_surface_destroy(surface_);
+}
+
+std::uint32_t* BitmapData::row(int y) const
+{
+    return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface_)
+        + static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(surface_));
+}
+
+std::uint32_t BitmapData::getPixel32(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= width_ || y >= height_)
+        return 0;
+    cairo_surface_flush(surface_);
+    return unpremultiply(row(y)[x]);
+}
+
+void BitmapData::setPixel32(int x, int y, std::uint32_t argb)
+{
+    if (x < 0 || y < 0 || x >= width_ || y >= height_)
+        return;
+    cairo_surface_flush(surface_);
+    row(y)[x] = premultiply(argb);
+    markChanged();
+}
+
+void BitmapData::fillRect(const Rect& area, std::uint32_t argb)
+{
+    const int x0 = std::clamp(static_cast<int>(std::floor(area.x)), 0, width_);
+    const int y0 = std::clamp(static_cast<int>(std::floor(area.y)), 0, height_);
+    const int x1 = std::clamp(static_cast<int>(std::floor(area.right())), 0, width_);
+    const int y1 = std::clamp(static_cast<int>(std::floor(area.bottom())), 0, height_);
+    cairo_surface_flush(surface_);
+    const std::uint32_t value = premultiply(argb);
+    for (int y = y0; y < y1; ++y)
+        std::fill(row(y) + x0, row(y) + x1, value);
+    markChanged();
+}
+
+void BitmapData::draw(const DisplayObject& source, const Matrix& matrix, RenderQuality quality)
+{
+    {
+        Context context(surface_);
+        cairo_set_antialias(context.cr, Painter::antialiasFor(quality));
+        Painter painter(context.cr, quality);
+        painter.drawContent(source, matrix, ColorTransform {});
+    }
+    markChanged();
+}
+
+void BitmapData::draw(const BitmapData& source, const Matrix& matrix, RenderQuality quality)
+{
+    {
+        Context context(surface_);
+        const cairo_matrix_t m = Painter::toCairo(matrix);
+        cairo_set_matrix(context.cr, &m);
+        cairo_set_source_surface(context.cr, source.surface_, 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(context.cr), Painter::filterFor(quality));
+        cairo_paint(context.cr);
+    }
+    markChanged();
+}
+
+bool BitmapData::equals(const BitmapData& other) const
+{
+    if (width_ != other.width_ || height_ != other.height_)
+        return false;
+    cairo_surface_flush(surface_);
+    cairo_surface_flush(other.surface_);
+    const std::size_t bytes = static_cast<std::size_t>(width_) * 4;
+    for (int y = 0; y < height_; ++y) {
+        if (std::memcmp(row(y), other.row(y), bytes) != 0)
+            return false;
+    }
+    return true;
+}
+
+void BitmapData::scroll(int dx, int dy)
+{
+    if (std::abs(dx) >= width_ || std::abs(dy) >= height_ || (dx == 0 && dy == 0))
+        return;
+    cairo_surface_flush(surface_);
+    const int count = width_ - std::abs(dx);
+    const int srcX = dx < 0 ? -dx : 0;
+    const int dstX = dx > 0 ? dx : 0;
+    // Rows are walked against the direction of the move, so none is read after it was written.
+    auto copyRow = [&](int y) { std::memmove(row(y + dy) + dstX, row(y) + srcX, static_cast<std::size_t>(count) * 4); };
+    if (dy > 0) {
+        for (int y = height_ - 1 - dy; y >= 0; --y)
+            copyRow(y);
+    } else {
+        for (int y = -dy; y < height_; ++y)
+            copyRow(y);
+    }
+    markChanged();
+}
+
+void BitmapData::applyColorMatrix(const std::array<double, 20>& m)
+{
+    cairo_surface_flush(surface_);
+    for (int y = 0; y < height_; ++y) {
+        std::uint32_t* p = row(y);
+        for (int x = 0; x < width_; ++x) {
+            const std::uint32_t argb = unpremultiply(p[x]);
+            const double r = (argb >> 16) & 0xFF;
+            const double g = (argb >> 8) & 0xFF;
+            const double b = argb & 0xFF;
+            const double a = argb >> 24;
+            auto out = [&](int i) {
+                const double v = m[i] * r + m[i + 1] * g + m[i + 2] * b + m[i + 3] * a + m[i + 4];
+                return static_cast<std::uint32_t>(std::clamp(v, 0.0, 255.0) + 0.5);
+            };
+            p[x] = premultiply((out(15) << 24) | (out(0) << 16) | (out(5) << 8) | out(10));
+        }
+    }
+    markChanged();
+}
+
+void BitmapData::writePng(const std::string& path) const
+{
+    cairo_surface_flush(surface_);
+    const cairo_status_t status = cairo_surface_write_to_png(surface_, path.c_str());
+    if (status != CAIRO_STATUS_SUCCESS)
+        throw Error("cannot write the image to " + path + ": " + cairo_status_to_string(status));
+}
+
+bool BitmapData::isOpaque() const
+{
+    if (opaqueVersion_ == version_)
+        return opaque_;
+    cairo_surface_flush(surface_);
+    opaque_ = true;
+    for (int y = 0; y < height_ && opaque_; ++y) {
+        const std::uint32_t* p = row(y);
+        for (int x = 0; x < width_; ++x) {
+            if ((p[x] >> 24) != 255) {
+                opaque_ = false;
+                break;
+            }
+        }
+    }
+    opaqueVersion_ = version_;
+    return opaque_;
+}
+
+cairo_surface_t* BitmapData::tinted(const ColorTransform& ct) const
+{
+    if (tinted_ != nullptr && tintedVersion_ == version_ && tintedTransform_ == ct)
+        return tinted_;
+    if (tinted_ == nullptr)
+        tinted_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
+    tintedTransform_ = ct;
+    tintedVersion_ = version_;
+    cairo_surface_t* copy = tinted_;
+    cairo_surface_flush(surface_);
+    cairo_surface_flush(copy);
+    auto* base = cairo_image_surface_get_data(copy);
+    const int stride = cairo_image_surface_get_stride(copy);
+    for (int y = 0; y < height_; ++y) {
+        const std::uint32_t* src = row(y);
+        auto* dst = reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < width_; ++x)
+            dst[x] = src[x] == 0 && ct.alphaOffset <= 0 ? 0 : premultiply(ct.transformArgb(unpremultiply(src[x])));
+    }
+    cairo_surface_mark_dirty(copy);
+    return copy;
+}
+
+void BitmapData::markChanged()
+{
+    cairo_surface_mark_dirty(surface_);
+    version_ = nextRevision();
+}
+
+} // namespace platform

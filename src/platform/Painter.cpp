@@ -1,0 +1,190 @@
+#include "platform/Painter.h"
+
+#include "platform/BitmapData.h"
+#include "platform/DisplayObjectContainer.h"
+#include "platform/Graphics.h"
+
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+bool invisibleUnder(const ColorTransform& ct)
+{
+    return ct.alphaMultiplier <= 0 && ct.alphaOffset <= 0;
+}
+
+bool onlyAlpha(const ColorTransform& ct)
+{
+    return ct.redMultiplier == 1 && ct.greenMultiplier == 1 && ct.blueMultiplier == 1 && ct.redOffset == 0
+        && ct.greenOffset == 0 && ct.blueOffset == 0 && ct.alphaOffset == 0;
+}
+
+} // namespace
+
+void Painter::drawContent(const DisplayObject& object, const Matrix& m, const ColorTransform& ct)
+{
+    const Matrix savedMatrix = matrix_;
+    const ColorTransform savedCt = ct_;
+    matrix_ = m;
+    ct_ = ct;
+    object.prepare();
+    object.paintContent(*this);
+    if (const auto* container = dynamic_cast<const DisplayObjectContainer*>(&object)) {
+        for (int i = 0; i < container->numChildren(); ++i)
+            drawChild(*container->getChildAt(i));
+    }
+    matrix_ = savedMatrix;
+    ct_ = savedCt;
+}
+
+void Painter::collect(const DisplayObject& root, std::vector<Layer>& layers)
+{
+    layers.clear();
+    visit(root, Matrix {}, ColorTransform {}, layers);
+}
+
+void Painter::paintLayer(const Layer& layer)
+{
+    matrix_ = layer.matrix;
+    ct_ = layer.colorTransform;
+    layer.object->paintContent(*this);
+}
+
+void Painter::visit(const DisplayObject& object, const Matrix& m, const ColorTransform& ct, std::vector<Layer>& layers)
+{
+    object.prepare();
+    const ContentRevision revision = object.contentRevision();
+    layers.push_back(Layer { &object, object.serial(), m, ct, revision.own, revision.data });
+    const auto* container = dynamic_cast<const DisplayObjectContainer*>(&object);
+    if (container == nullptr)
+        return;
+    for (int i = 0; i < container->numChildren(); ++i) {
+        const DisplayObject& child = *container->getChildAt(i);
+        if (!child.visible())
+            continue;
+        // Posing may move the child (a text field sizing itself), so it comes before the matrix.
+        child.prepare();
+        ColorTransform own = child.colorTransform();
+        own.alphaMultiplier *= child.alpha();
+        const ColorTransform childCt = ct.concat(own);
+        if (invisibleUnder(childCt))
+            continue;
+        visit(child, m.concat(child.matrix()), childCt, layers);
+    }
+}
+
+void Painter::drawChild(const DisplayObject& child)
+{
+    if (!child.visible())
+        return;
+    child.prepare();
+    ColorTransform own = child.colorTransform();
+    own.alphaMultiplier *= child.alpha();
+    const ColorTransform ct = ct_.concat(own);
+    if (invisibleUnder(ct))
+        return;
+    drawContent(child, matrix_.concat(child.matrix()), ct);
+}
+
+void Painter::useObjectMatrix() const
+{
+    const cairo_matrix_t m = toCairo(matrix_);
+    cairo_set_matrix(cr_, &m);
+}
+
+void Painter::setSource(const Paint& paint) const
+{
+    auto channel = [](std::uint32_t rgb, int shift) { return static_cast<double>((rgb >> shift) & 0xFF); };
+    auto apply = [&](std::uint32_t rgb, double alpha, double out[4]) {
+        out[0] = ColorTransform::clampChannel(channel(rgb, 16) * ct_.redMultiplier + ct_.redOffset) / 255.0;
+        out[1] = ColorTransform::clampChannel(channel(rgb, 8) * ct_.greenMultiplier + ct_.greenOffset) / 255.0;
+        out[2] = ColorTransform::clampChannel(channel(rgb, 0) * ct_.blueMultiplier + ct_.blueOffset) / 255.0;
+        out[3] = ColorTransform::clampChannel(alpha * 255.0 * ct_.alphaMultiplier + ct_.alphaOffset) / 255.0;
+    };
+    double c[4];
+    if (paint.kind == Paint::Kind::solid) {
+        apply(paint.color, paint.alpha, c);
+        cairo_set_source_rgba(cr_, c[0], c[1], c[2], c[3]);
+        return;
+    }
+    cairo_pattern_t* pattern = paint.kind == Paint::Kind::linear
+        ? cairo_pattern_create_linear(paint.x0, paint.y0, paint.x1, paint.y1)
+        : cairo_pattern_create_radial(paint.x1, paint.y1, 0, paint.x0, paint.y0, paint.r);
+    for (const GradientStop& stop : paint.stops) {
+        apply(stop.color, stop.alpha, c);
+        cairo_pattern_add_color_stop_rgba(pattern, stop.ratio, c[0], c[1], c[2], c[3]);
+    }
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+    cairo_set_source(cr_, pattern);
+    cairo_pattern_destroy(pattern);
+}
+
+void Painter::paintImage(const BitmapData& image, bool smoothing, bool snap) const
+{
+    Matrix m = matrix_;
+    const bool translation = m.isTranslation();
+    if (snap && translation) {
+        m.tx = std::round(m.tx);
+        m.ty = std::round(m.ty);
+    }
+    const cairo_matrix_t cm = toCairo(m);
+    cairo_set_matrix(cr_, &cm);
+
+    cairo_surface_t* surface = image.cairoSurface();
+    double alpha = ct_.alphaMultiplier;
+    if (!onlyAlpha(ct_)) {
+        surface = image.tinted(ct_);
+        alpha = 1;
+    }
+    cairo_set_source_surface(cr_, surface, 0, 0);
+    const bool wholePixels = translation && m.tx == std::floor(m.tx) && m.ty == std::floor(m.ty);
+    cairo_pattern_set_filter(cairo_get_source(cr_),
+        wholePixels ? CAIRO_FILTER_FAST : (smoothing ? filterFor(quality_) : CAIRO_FILTER_NEAREST));
+    cairo_rectangle(cr_, 0, 0, image.width(), image.height());
+    if (alpha >= 1) {
+        // An opaque image on whole pixels replaces what lies beneath: a plain copy.
+        const cairo_operator_t op = cairo_get_operator(cr_);
+        if (wholePixels && image.isOpaque())
+            cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
+        cairo_fill(cr_);
+        cairo_set_operator(cr_, op);
+    } else {
+        cairo_clip(cr_);
+        cairo_paint_with_alpha(cr_, alpha);
+        cairo_reset_clip(cr_);
+    }
+}
+
+cairo_antialias_t Painter::antialiasFor(RenderQuality quality)
+{
+    switch (quality) {
+    case RenderQuality::low:
+        return CAIRO_ANTIALIAS_NONE;
+    case RenderQuality::medium:
+        return CAIRO_ANTIALIAS_FAST;
+    case RenderQuality::high:
+        return CAIRO_ANTIALIAS_GOOD;
+    case RenderQuality::best:
+        return CAIRO_ANTIALIAS_BEST;
+    }
+    return CAIRO_ANTIALIAS_DEFAULT;
+}
+
+cairo_filter_t Painter::filterFor(RenderQuality quality)
+{
+    switch (quality) {
+    case RenderQuality::low:
+        return CAIRO_FILTER_FAST;
+    case RenderQuality::medium:
+        return CAIRO_FILTER_BILINEAR;
+    case RenderQuality::high:
+        return CAIRO_FILTER_GOOD;
+    case RenderQuality::best:
+        return CAIRO_FILTER_BEST;
+    }
+    return CAIRO_FILTER_GOOD;
+}
+
+} // namespace platform

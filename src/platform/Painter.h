@@ -1,0 +1,83 @@
+#pragma once
+
+#include "platform/ColorTransform.h"
+#include "platform/Matrix.h"
+#include "platform/RenderQuality.h"
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+class BitmapData;
+class DisplayObject;
+struct Paint;
+
+// Walks display objects into a Cairo context: each object's matrix and colour transform are
+// combined down the tree and applied by the leaves themselves (a tinted fill colour, a tinted
+// copy of an image), so no object needs an intermediate surface. Internal to the platform.
+class Painter {
+public:
+    // One object's own drawing as the tree places it: the unit of the renderer's cache.
+    struct Layer {
+        const DisplayObject* object { nullptr };
+        std::uint64_t serial { 0 };
+        Matrix matrix;
+        ColorTransform colorTransform;
+        std::uint64_t own { 0 };
+        std::uint64_t data { 0 };
+
+        // Whether the two draw the same pixels.
+        [[nodiscard]] bool same(const Layer& other) const
+        {
+            return serial == other.serial && own == other.own && data == other.data && matrix == other.matrix
+                && colorTransform == other.colorTransform;
+        }
+    };
+    // The visible objects under `root` (its own transform left out) in drawing order.
+    static void collect(const DisplayObject& root, std::vector<Layer>& layers);
+    void paintLayer(const Layer& layer);
+
+    Painter(cairo_t* cr, RenderQuality quality)
+        : cr_(cr)
+        , quality_(quality)
+    { }
+
+    // The object's drawing and its children's through `m` and `ct`, its own transform, colour
+    // transform, alpha and visibility left out.
+    void drawContent(const DisplayObject& object, const Matrix& m, const ColorTransform& ct);
+    // A child of the object being drawn, with everything of its own applied.
+    void drawChild(const DisplayObject& child);
+
+    [[nodiscard]] cairo_t* cairo() const { return cr_; }
+    [[nodiscard]] const Matrix& matrix() const { return matrix_; }
+    [[nodiscard]] const ColorTransform& colorTransform() const { return ct_; }
+    [[nodiscard]] RenderQuality quality() const { return quality_; }
+
+    // Sets the context's matrix to the current object's.
+    void useObjectMatrix() const;
+    // Sets the source to the paint, tinted by the current colour transform.
+    void setSource(const Paint& paint) const;
+    // An image at the origin of the current object; `snap` rounds a pure translation to whole pixels.
+    void paintImage(const BitmapData& image, bool smoothing, bool snap) const;
+
+    [[nodiscard]] static cairo_antialias_t antialiasFor(RenderQuality quality);
+    [[nodiscard]] static cairo_filter_t filterFor(RenderQuality quality);
+    [[nodiscard]] static cairo_matrix_t toCairo(const Matrix& m)
+    {
+        return cairo_matrix_t { m.a, m.b, m.c, m.d, m.tx, m.ty };
+    }
+
+private:
+    static void visit(
+        const DisplayObject& object, const Matrix& m, const ColorTransform& ct, std::vector<Layer>& layers);
+
+    cairo_t* cr_;
+    RenderQuality quality_;
+    Matrix matrix_;
+    ColorTransform ct_;
+};
+
+} // namespace platform

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/BitmapData.h"
+#include "platform/Painter.h"
+#include "platform/RenderQuality.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+class Stage;
+
+// Composes the display tree into one stage-sized image: the stage colour, then every visible
+// object at the stage's render quality.
+//
+// Most of a scene stays the same from frame to frame, so the renderer keeps a picture of the
+// longest run of bottom layers that did not change since the frame before, and each frame starts
+// from that picture and draws only the layers above it.
+class Renderer {
+public:
+    const BitmapData& render(const Stage& stage);
+    // The image of the latest render, or none before the first.
+    [[nodiscard]] const BitmapData* image() const { return image_.get(); }
+    // How many layers the latest render took from its cache (for tests and measurements).
+    [[nodiscard]] std::size_t cachedLayers() const { return cachedCount_; }
+
+private:
+    // Whether the first drawing among the first `count` layers hides the stage colour.
+    [[nodiscard]] bool startsCovered(std::size_t count, int width, int height) const;
+    void drawLayers(BitmapData& target, std::size_t from, std::size_t to, RenderQuality quality);
+
+    std::unique_ptr<BitmapData> image_;
+    std::unique_ptr<BitmapData> cache_;
+    std::vector<Painter::Layer> layers_;
+    std::vector<Painter::Layer> previous_;
+    std::size_t cachedCount_ { 0 };
+    std::uint32_t cachedColor_ { 0 };
+    RenderQuality cachedQuality_ { RenderQuality::medium };
+};
+
+} // namespace platform

@@ -1,0 +1,64 @@
+#include "platform/SdlInput.h"
+
+#include "platform/Stage.h"
+#include "platform/Window.h"
+
+#include <SDL.h>
+
+namespace platform {
+
+namespace {
+
+KeyCode keyOf(SDL_Keycode key)
+{
+    switch (key) {
+    case SDLK_LEFT:
+        return KeyCode::left;
+    case SDLK_RIGHT:
+        return KeyCode::right;
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+        return KeyCode::back;
+    default:
+        return KeyCode::unknown;
+    }
+}
+
+} // namespace
+
+bool SdlInput::handleSdlEvent(const SDL_Event& event)
+{
+    const double scale = window_ != nullptr ? window_->pixelScale() : 1.0;
+    switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT)
+            stage_.pointerDown(event.button.x * scale, event.button.y * scale);
+        return true;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT)
+            stage_.pointerUp(event.button.x * scale, event.button.y * scale);
+        return true;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+        const KeyCode key = keyOf(event.key.keysym.sym);
+        // A held key sends one press, as a touch does.
+        if (key == KeyCode::unknown || event.key.repeat != 0)
+            return true;
+        if (event.type == SDL_KEYDOWN)
+            stage_.keyDown(key);
+        else
+            stage_.keyUp(key);
+        return true;
+    }
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && window_ != nullptr) {
+            stage_.setSize(window_->pixelWidth(), window_->pixelHeight());
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,118 @@
+#include "platform/Stage.h"
+
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+bool within(const DisplayObject* node, const DisplayObject& ancestor)
+{
+    for (; node != nullptr; node = node->parent()) {
+        if (node == &ancestor)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+DisplayObject& Stage::hitTarget(double stageX, double stageY)
+{
+    DisplayObject* target = pick(*this, Matrix {}, stageX, stageY);
+    return target != nullptr ? *target : *this;
+}
+
+DisplayObject* Stage::pick(const DisplayObject& object, const Matrix& toStage, double x, double y)
+{
+    if (!object.visible())
+        return nullptr;
+    const Matrix m = &object == this ? Matrix {} : toStage.concat(object.matrix());
+    object.prepare();
+    if (const auto* container = dynamic_cast<const DisplayObjectContainer*>(&object)) {
+        for (int i = container->numChildren() - 1; i >= 0; --i) {
+            if (DisplayObject* target = pick(*container->getChildAt(i), m, x, y))
+                return target;
+        }
+    }
+    const Matrix inverse = m.inverted();
+    if (object.hitsContent(inverse.mapX(x, y), inverse.mapY(x, y)))
+        return targetFor(object);
+    return nullptr;
+}
+
+// A container that keeps pointer input from its children takes their hits; among the rest the
+// deepest object that takes input wins. None means the hit passes to what lies beneath.
+DisplayObject* Stage::targetFor(const DisplayObject& hit)
+{
+    std::vector<DisplayObject*> chain;
+    for (DisplayObject* node = const_cast<DisplayObject*>(&hit); node != nullptr && node != this; node = node->parent())
+        chain.push_back(node);
+    std::size_t limit = 0;
+    for (std::size_t i = chain.size(); i-- > 0;) {
+        const auto* container = dynamic_cast<const DisplayObjectContainer*>(chain[i]);
+        if (container != nullptr && !container->mouseChildren()) {
+            limit = i;
+            break;
+        }
+    }
+    for (std::size_t i = limit; i < chain.size(); ++i) {
+        if (chain[i]->isInteractive() && chain[i]->mouseEnabled())
+            return chain[i];
+    }
+    return nullptr;
+}
+
+void Stage::pointerDown(double stageX, double stageY)
+{
+    DisplayObject& target = hitTarget(stageX, stageY);
+    pressTarget_ = &target;
+    sendPointer(target, EventType::pointerDown, stageX, stageY);
+}
+
+void Stage::pointerUp(double stageX, double stageY)
+{
+    DisplayObject& target = hitTarget(stageX, stageY);
+    DisplayObject* const pressed = pressTarget_;
+    pressTarget_ = nullptr;
+    sendPointer(target, EventType::pointerUp, stageX, stageY);
+    // The release's listeners may have taken the object off the display.
+    if (pressed == &target && (&target == this || target.stage() == this))
+        sendPointer(target, EventType::click, stageX, stageY);
+}
+
+void Stage::keyDown(KeyCode key)
+{
+    sendKey(EventType::keyDown, key);
+}
+
+void Stage::keyUp(KeyCode key)
+{
+    sendKey(EventType::keyUp, key);
+}
+
+void Stage::forgetWithin(const DisplayObject& object)
+{
+    if (within(focus_, object))
+        focus_ = nullptr;
+    if (within(pressTarget_, object))
+        pressTarget_ = nullptr;
+}
+
+void Stage::sendPointer(DisplayObject& target, EventType type, double x, double y)
+{
+    Event event(type, true);
+    event.stageX = x;
+    event.stageY = y;
+    target.dispatchEvent(event);
+}
+
+void Stage::sendKey(EventType type, KeyCode key)
+{
+    Event event(type, true);
+    event.keyCode = key;
+    DisplayObject& target = focus_ != nullptr && focus_->stage() == this ? *focus_ : *this;
+    target.dispatchEvent(event);
+}
+
+} // namespace platform

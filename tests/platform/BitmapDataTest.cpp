@@ -1,0 +1,147 @@
+#include "platform/BitmapData.h"
+#include "platform/Bitmap.h"
+#include "platform/DisplayObjectContainer.h"
+#include "platform/Shape.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace platform;
+
+namespace {
+
+Shape& square(DisplayObjectContainer& owner, double x, double y, double size, std::uint32_t rgb)
+{
+    Shape& shape = owner.make<Shape>();
+    shape.graphics().fillRect(0, 0, size, size, rgb);
+    shape.setX(x);
+    shape.setY(y);
+    owner.addChild(shape);
+    return shape;
+}
+
+} // namespace
+
+TEST(BitmapData, PixelsRoundTripUnpremultiplied)
+{
+    BitmapData image(4, 4);
+    image.setPixel32(1, 1, 0x80FF0000);
+    const std::uint32_t back = image.getPixel32(1, 1);
+    EXPECT_EQ(back >> 24, 0x80u);
+    EXPECT_NEAR(static_cast<int>((back >> 16) & 0xFF), 255, 1);
+    EXPECT_EQ(image.getPixel32(-1, 0), 0u);
+    EXPECT_EQ(BitmapData(2, 2, 0xFF123456).getPixel32(1, 1), 0xFF123456u);
+}
+
+TEST(BitmapData, DrawingAddsOverAndLeavesTheSourcesOwnTransformOut)
+{
+    DisplayObjectContainer art;
+    Shape& red = square(art, 0, 0, 4, 0xFF0000);
+    red.setColorTransform(ColorTransform::solid(0x0000FF)); // a child's tint applies
+    art.setX(50); // the source's own position does not
+    art.setAlpha(0.1); // nor its alpha
+    art.setColorTransform(ColorTransform::solid(0x00FF00));
+
+    BitmapData image(10, 10);
+    image.draw(art, Matrix {}, RenderQuality::high);
+    image.draw(art, Matrix::translation(5, 5), RenderQuality::high);
+    EXPECT_EQ(image.getPixel32(1, 1), 0xFF0000FFu);
+    EXPECT_EQ(image.getPixel32(6, 6), 0xFF0000FFu) << "the second drawing keeps the first";
+    EXPECT_EQ(image.getPixel32(8, 1), 0u);
+}
+
+TEST(BitmapData, DrawsImagesThroughAMatrix)
+{
+    auto source = std::make_shared<BitmapData>(2, 2, 0xFFFF0000);
+    BitmapData image(8, 8);
+    image.draw(*source, Matrix { 2, 0, 0, 2, 2, 2 }, RenderQuality::high);
+    EXPECT_EQ(image.getPixel32(3, 3), 0xFFFF0000u);
+    EXPECT_EQ(image.getPixel32(0, 0), 0u);
+    EXPECT_EQ(image.getPixel32(7, 7), 0u);
+}
+
+TEST(BitmapData, ComparesPixelByPixel)
+{
+    BitmapData a(3, 3, 0xFF102030);
+    BitmapData b(3, 3, 0xFF102030);
+    EXPECT_TRUE(a.equals(b));
+    b.setPixel32(2, 2, 0xFF102031);
+    EXPECT_FALSE(a.equals(b));
+    EXPECT_FALSE(a.equals(BitmapData(3, 4, 0xFF102030)));
+}
+
+TEST(BitmapData, ScrollIsOverlapSafeAndKeepsTheUncoveredStrip)
+{
+    struct Case {
+        int dx;
+        int dy;
+    };
+    for (const Case c : { Case { 1, 0 }, Case { -1, 0 }, Case { 0, 2 }, Case { 0, -2 }, Case { 2, 1 } }) {
+        BitmapData image(5, 5);
+        for (int y = 0; y < 5; ++y) {
+            for (int x = 0; x < 5; ++x)
+                image.setPixel32(x, y, 0xFF000000u | static_cast<std::uint32_t>(y * 16 + x));
+        }
+        image.scroll(c.dx, c.dy);
+        for (int y = 0; y < 5; ++y) {
+            for (int x = 0; x < 5; ++x) {
+                const int sx = x - c.dx;
+                const int sy = y - c.dy;
+                const bool moved = sx >= 0 && sx < 5 && sy >= 0 && sy < 5;
+                const std::uint32_t expected
+                    = 0xFF000000u | static_cast<std::uint32_t>(moved ? sy * 16 + sx : y * 16 + x);
+                ASSERT_EQ(image.getPixel32(x, y), expected) << c.dx << "," << c.dy << " at " << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST(BitmapData, ColorMatrixScalesAlphaInPlace)
+{
+    BitmapData image(2, 1, 0xFFFFFFFF);
+    image.setPixel32(1, 0, 0x00000000);
+    const std::array<double, 20> fade { 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0.85, 0 };
+    image.applyColorMatrix(fade);
+    EXPECT_EQ(image.getPixel32(0, 0) >> 24, 217u); // 255 × 0.85 = 216.75
+    image.applyColorMatrix(fade);
+    EXPECT_EQ(image.getPixel32(0, 0) >> 24, 184u);
+    EXPECT_EQ(image.getPixel32(1, 0), 0u);
+}
+
+TEST(Bitmap, ShowsASharedImageTintedAndSnappedToWholePixels)
+{
+    auto pixels = std::make_shared<BitmapData>(2, 2, 0xFFFFFFFF);
+    DisplayObjectContainer root;
+    Bitmap& bitmap = root.make<Bitmap>(pixels);
+    root.addChild(bitmap);
+    bitmap.setX(2.4);
+    bitmap.setColorTransform(ColorTransform { 1, 0, 0, 1, 0, 0, 0, 0 });
+    EXPECT_EQ(bitmap.getBounds(), (Rect { 0, 0, 2, 2 }));
+
+    BitmapData image(6, 2);
+    image.draw(root, Matrix {}, RenderQuality::medium);
+    EXPECT_EQ(image.getPixel32(1, 0), 0u);
+    EXPECT_EQ(image.getPixel32(2, 0), 0xFFFF0000u);
+    EXPECT_EQ(image.getPixel32(3, 1), 0xFFFF0000u);
+    EXPECT_EQ(image.getPixel32(4, 0), 0u);
+
+    pixels->fillRect(pixels->rect(), 0xFF00FF00); // a canvas changed in place shows the change
+    bitmap.setBitmapData(nullptr);
+    EXPECT_EQ(bitmap.getBounds(), (Rect {}));
+}
+
+TEST(Shape, UnscaledStrokeKeepsItsPixelWidth)
+{
+    DisplayObjectContainer root;
+    Shape& line = root.make<Shape>();
+    line.graphics().line(0, 5, 10, 5, Stroke { 2, Paint::solid(0xFFFFFF), LineCap::none, LineJoin::miter, 3, false });
+    root.addChild(line);
+    BitmapData image(40, 40);
+    image.draw(root, Matrix::scaling(4, 4), RenderQuality::high);
+    // The line lies at y = 20 after the transform, two pixels thick, not eight.
+    EXPECT_EQ(image.getPixel32(10, 19), 0xFFFFFFFFu);
+    EXPECT_EQ(image.getPixel32(10, 20), 0xFFFFFFFFu);
+    EXPECT_EQ(image.getPixel32(10, 17), 0u);
+    EXPECT_EQ(image.getPixel32(10, 22), 0u);
+}

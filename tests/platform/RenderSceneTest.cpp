@@ -1,0 +1,145 @@
+#include "platform/Bitmap.h"
+#include "platform/DisplayObjectContainer.h"
+#include "platform/HeadlessBackend.h"
+#include "platform/Renderer.h"
+#include "platform/Shape.h"
+#include "platform/Stage.h"
+#include "platform/TextField.h"
+
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+using namespace platform;
+
+namespace {
+
+struct Coverage {
+    int red { 0 };
+    int white { 0 };
+    int background { 0 };
+};
+
+Coverage count(const BitmapData& image, Rect area)
+{
+    Coverage c;
+    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.bottom()); ++y) {
+        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.right()); ++x) {
+            const std::uint32_t p = image.getPixel32(x, y);
+            const int r = (p >> 16) & 0xFF;
+            const int g = (p >> 8) & 0xFF;
+            const int b = p & 0xFF;
+            c.red += r > 200 && g < 60 && b < 60;
+            c.white += r > 200 && g > 200 && b > 200;
+            c.background += p == 0xFF101830u;
+        }
+    }
+    return c;
+}
+
+} // namespace
+
+TEST(RenderScene, PngShowsWhatIsWhere)
+{
+    Stage stage(160, 90);
+    stage.setColor(0x101830);
+    stage.setQuality(RenderQuality::medium);
+
+    Shape disc;
+    disc.graphics().fillCircle(0, 0, 20, 0xFF0000);
+    disc.setX(40);
+    disc.setY(45);
+    stage.addChild(disc);
+
+    auto tile = std::make_shared<BitmapData>(30, 30, 0xFFFFFFFF);
+    Bitmap picture(tile);
+    picture.setX(110);
+    picture.setY(10);
+    stage.addChild(picture);
+
+    Shape hidden;
+    hidden.graphics().fillRect(0, 0, 160, 90, 0x00FF00);
+    hidden.setVisible(false);
+    stage.addChild(hidden);
+
+    TextField label;
+    TextFormat format;
+    format.size = 14;
+    format.color = 0xFFFFFF;
+    label.setDefaultTextFormat(format);
+    label.setAutoSize(TextAutoSize::left);
+    label.setText("SCORE");
+    label.setX(100);
+    label.setY(60);
+    stage.addChild(label);
+
+    HeadlessBackend backend(stage);
+    const auto path = std::filesystem::path(testing::TempDir()) / "render-scene.png";
+    backend.writePng(path.string());
+    ASSERT_TRUE(std::filesystem::exists(path));
+
+    cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
+    ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
+    EXPECT_EQ(cairo_image_surface_get_width(png), 160);
+    EXPECT_EQ(cairo_image_surface_get_height(png), 90);
+    cairo_surface_destroy(png);
+
+    const BitmapData& image = backend.render();
+    const Coverage discArea = count(image, { 20, 25, 40, 40 });
+    EXPECT_GT(discArea.red, 1000); // a circle fills π/4 of its square: about 1250
+    EXPECT_LT(discArea.red, 1400);
+    EXPECT_EQ(count(image, { 110, 10, 30, 30 }).white, 900);
+    EXPECT_GT(count(image, { 100, 60, 60, 30 }).white, 30);
+    EXPECT_EQ(count(image, { 0, 0, 15, 90 }).background, 15 * 90) << "nothing drawn at the left edge";
+    EXPECT_EQ(backend.pixel(40, 45), 0xFFFF0000u);
+}
+
+TEST(RenderScene, FramesDrawnFromTheCacheShowEveryChange)
+{
+    Stage stage(40, 10);
+    DisplayObjectContainer layer;
+    Shape floor;
+    floor.graphics().fillRect(0, 0, 10, 10, 0xFF0000);
+    layer.addChild(floor);
+    auto canvas = std::make_shared<BitmapData>(10, 10, 0xFF00FF00);
+    Bitmap trail(canvas);
+    trail.setX(10);
+    layer.addChild(trail);
+    Shape moving;
+    moving.graphics().fillRect(0, 0, 10, 10, 0xFFFFFF);
+    moving.setX(20);
+    stage.addChild(layer);
+    stage.addChild(moving);
+
+    Renderer renderer;
+    for (int frame = 0; frame < 3; ++frame) {
+        moving.setX(20 + frame % 2 * 10);
+        renderer.render(stage);
+    }
+    EXPECT_GE(renderer.cachedLayers(), 4u) << "the stage, the layer, the floor and the trail stood still";
+    EXPECT_EQ(renderer.render(stage).getPixel32(25, 5), 0xFFFFFFFFu);
+    EXPECT_EQ(renderer.render(stage).getPixel32(35, 5), 0xFF000000u) << "where the moving square was";
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        int x;
+        std::uint32_t expected;
+    };
+    const Change changes[] = {
+        { "new drawing", [&] { floor.graphics().clear().fillRect(0, 0, 10, 10, 0x0000FF); }, 5, 0xFF0000FF },
+        { "canvas changed in place", [&] { canvas->fillRect(canvas->rect(), 0xFFFFFF00); }, 15, 0xFFFFFF00 },
+        { "tint of a parent", [&] { layer.setColorTransform(ColorTransform::solid(0x00FFFF)); }, 5, 0xFF00FFFF },
+        { "hidden", [&] { trail.setVisible(false); }, 15, 0xFF000000 },
+        { "stage colour", [&] { stage.setColor(0x808080); }, 15, 0xFF808080 },
+    };
+    for (const Change& change : changes) {
+        renderer.render(stage);
+        change.make();
+        EXPECT_EQ(renderer.render(stage).getPixel32(change.x, 5), change.expected) << change.what;
+    }
+}

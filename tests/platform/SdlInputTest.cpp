@@ -1,0 +1,66 @@
+#include "platform/SdlInput.h"
+#include "platform/DisplayObjectContainer.h"
+#include "platform/Shape.h"
+#include "platform/Stage.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+SDL_Event mouse(Uint32 type, int x, int y)
+{
+    SDL_Event event {};
+    event.type = type;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = x;
+    event.button.y = y;
+    return event;
+}
+
+SDL_Event key(Uint32 type, SDL_Keycode sym, Uint8 repeat = 0)
+{
+    SDL_Event event {};
+    event.type = type;
+    event.key.keysym.sym = sym;
+    event.key.repeat = repeat;
+    return event;
+}
+
+} // namespace
+
+TEST(SdlInput, MouseButtonsBecomePressesAndClicks)
+{
+    Stage stage(100, 100);
+    DisplayObjectContainer button;
+    Shape face;
+    face.graphics().fillRect(0, 0, 20, 20, 0xFFFFFF);
+    button.addChild(face);
+    stage.addChild(button);
+    int clicks = 0;
+    button.addEventListener(EventType::click, [&](Event&) { ++clicks; });
+    SdlInput input(stage, nullptr);
+    EXPECT_TRUE(input.handleSdlEvent(mouse(SDL_MOUSEBUTTONDOWN, 5, 5)));
+    EXPECT_TRUE(input.handleSdlEvent(mouse(SDL_MOUSEBUTTONUP, 6, 6)));
+    EXPECT_EQ(clicks, 1);
+    SDL_Event other {};
+    other.type = SDL_QUIT;
+    EXPECT_FALSE(input.handleSdlEvent(other));
+}
+
+TEST(SdlInput, ArrowsAndEscapeAreTheGameKeysWithoutRepeats)
+{
+    Stage stage(10, 10);
+    std::vector<KeyCode> downs;
+    stage.addEventListener(EventType::keyDown, [&](Event& e) { downs.push_back(e.keyCode); });
+    SdlInput input(stage, nullptr);
+    for (const SDL_Event& e :
+        { key(SDL_KEYDOWN, SDLK_LEFT), key(SDL_KEYDOWN, SDLK_LEFT, 1), key(SDL_KEYDOWN, SDLK_RIGHT),
+            key(SDL_KEYDOWN, SDLK_ESCAPE), key(SDL_KEYDOWN, SDLK_a), key(SDL_KEYUP, SDLK_LEFT) })
+        input.handleSdlEvent(e);
+    EXPECT_EQ(downs, (std::vector<KeyCode> { KeyCode::left, KeyCode::right, KeyCode::back }));
+}
