@@ -5,6 +5,7 @@
 #include <exception>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 namespace zorvath {
 
@@ -32,6 +33,7 @@ protected:
     static void setConnection(std::unique_ptr<platform::SqlDatabase> database) { shared() = std::move(database); }
 
     void report(const std::exception_ptr& error) const;
+    [[nodiscard]] Analytics& analytics() const { return analytics_; }
 
 private:
     static std::unique_ptr<platform::SqlDatabase>& shared();

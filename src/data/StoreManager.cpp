@@ -42,16 +42,15 @@ std::string timeStamp()
 StoreManager::StoreManager(std::filesystem::path storageDirectory, Analytics& analytics)
     : StoreBase(analytics)
     , storageDirectory_(std::move(storageDirectory))
-    , analytics_(analytics)
 { }
 
 void StoreManager::init()
 {
     checkDatabase();
-    settingsStore = std::make_unique<SettingsStore>(analytics_);
-    statsStore = std::make_unique<StatsStore>(analytics_);
-    gameStatsStore = std::make_unique<GameStatsStore>(analytics_);
-    helpStore = std::make_unique<HelpStore>(analytics_);
+    settingsStore = std::make_unique<SettingsStore>(analytics());
+    statsStore = std::make_unique<StatsStore>(analytics());
+    gameStatsStore = std::make_unique<GameStatsStore>(analytics());
+    helpStore = std::make_unique<HelpStore>(analytics());
 }
 
 void StoreManager::checkDatabase()

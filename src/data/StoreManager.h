@@ -37,7 +37,6 @@ private:
     void moveDamagedFileAside() const;
 
     std::filesystem::path storageDirectory_;
-    Analytics& analytics_;
 };
 
 } // namespace zorvath

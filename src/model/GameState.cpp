@@ -23,8 +23,7 @@ constexpr int HIT_HELP_SCORE = 3;
 } // namespace
 
 GameState::GameState(StoreManager& stores, platform::Signal<double>& fixedTick, Analytics& analytics)
-    : stores_(stores)
-    , game_(*stores.gameStatsStore)
+    : game_(*stores.gameStatsStore)
     , stats_(*stores.statsStore)
     , fixedTick_(fixedTick)
     , analytics_(analytics)

@@ -80,7 +80,6 @@ private:
     void rollUpRecords();
     void rollUpCounts();
 
-    StoreManager& stores_;
     GameStatsStore& game_;
     StatsStore& stats_;
     platform::Signal<double>& fixedTick_;
