@@ -18,4 +18,10 @@ Error sqlError(sqlite3* connection, int result, const std::string& context)
     return Error(context + ": " + message, code);
 }
 
+bool isDamagedDatabaseError(int errorID)
+{
+    const int primary = errorID & 0xFF;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
 } // namespace platform

@@ -1,0 +1,99 @@
+#include "data/IntegerStore.h"
+
+namespace zorvath {
+
+IntegerStore::IntegerStore(Analytics& analytics, StoreTable table, const Defaults::IntMap& defaults)
+    : StoreBase(analytics)
+    , table_(table)
+{
+    try {
+        table_.prepare();
+    } catch (...) {
+        report(std::current_exception());
+    }
+    updateDefaults(defaults);
+}
+
+int IntegerStore::cachedValue(std::string_view id) const
+{
+    const auto found = cache_.find(id);
+    return found != cache_.end() ? found->second : 0;
+}
+
+void IntegerStore::storeValue(std::string_view id, int value)
+{
+    const auto found = cache_.find(id);
+    if (found != cache_.end() && found->second == value)
+        return;
+    cache_.insert_or_assign(std::string(id), value);
+    try {
+        table_.write(id, value);
+    } catch (...) {
+        report(std::current_exception());
+    }
+}
+
+bool IntegerStore::storeValueIfLarger(std::string_view id, int value)
+{
+    if (!isCached(id) || value <= cachedValue(id))
+        return false;
+    storeValue(id, value);
+    return true;
+}
+
+int IntegerStore::addToValue(std::string_view id, int amount)
+{
+    storeValue(id, cachedValue(id) + amount);
+    return cachedValue(id);
+}
+
+void IntegerStore::resetAllValues()
+{
+    try {
+        table_.resetAll();
+    } catch (...) {
+        report(std::current_exception());
+        return;
+    }
+    primeCache();
+}
+
+void IntegerStore::primeCache()
+{
+    cache_.clear();
+    try {
+        table_.readAll([this](const std::string& id, const platform::SqlStatement& row) {
+            cache_.insert_or_assign(id, static_cast<int>(row.integer(1)));
+        });
+    } catch (...) {
+        report(std::current_exception());
+    }
+}
+
+// A default that cannot be inserted is still cached, so the id counts from its default rather
+// than from nothing, and the ids after it are still inserted.
+void IntegerStore::updateDefaults(const Defaults::IntMap& defaults)
+{
+    primeCache();
+    bool canInsert = true;
+    try {
+        table_.prepareInsert();
+    } catch (...) {
+        report(std::current_exception());
+        canInsert = false;
+    }
+    for (const auto& [id, value] : defaults) {
+        if (isCached(id))
+            continue;
+        if (canInsert) {
+            try {
+                table_.insert(id, static_cast<std::int64_t>(value));
+            } catch (...) {
+                report(std::current_exception());
+            }
+        }
+        cache_.insert_or_assign(std::string(id), value);
+    }
+}
+
+} // namespace zorvath
