@@ -2,12 +2,14 @@
 
 #include "config/AppConfig.h"
 #include "config/ScreenSize.h"
+#include "data/Id.h"
+#include "data/StatsStore.h"
 #include "nativeExtensions/mopub/MoPub.h"
 
 namespace zorvath {
 
-AdManager::AdManager(platform::NativeExtensionHost& host, GamesPlayed gamesPlayed)
-    : statsStore(std::move(gamesPlayed))
+AdManager::AdManager(const StatsStore& statsStore, platform::NativeExtensionHost& host)
+    : statsStore(statsStore)
 {
     // The scale factor comes first: it opens the device-wide context before the adverts' own.
     // A factor of 0 (no answer) makes both sides infinite, so the tablet pair is chosen.
@@ -41,7 +43,7 @@ bool AdManager::isInterstitialReady()
 int AdManager::levelsBetweenInterstitials() const
 {
     // The number of the game now being played.
-    const int game = (statsStore ? statsStore() : 0) + 1;
+    const int game = statsStore.retrieve(Id::statsGamesPlayed) + 1;
     if (game > 30)
         return 2;
     if (game >= 10)

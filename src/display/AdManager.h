@@ -3,7 +3,6 @@
 #include "nativeExtensions/mopub/MoPubInterstitial.h"
 #include "nativeExtensions/mopub/MoPubRewardedVideo.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,14 +12,13 @@ class NativeExtensionHost;
 
 namespace zorvath {
 
+class StatsStore;
+
 // The game's one access to adverts: the units that suit the screen, chosen once, and one
 // full-screen advert and one rewarded-video object for them.
 class AdManager {
 public:
-    // The number of games played so far, as stored.
-    using GamesPlayed = std::function<int()>;
-
-    AdManager(platform::NativeExtensionHost& host, GamesPlayed gamesPlayed);
+    AdManager(const StatsStore& statsStore, platform::NativeExtensionHost& host);
     AdManager(const AdManager&) = delete;
     AdManager& operator=(const AdManager&) = delete;
 
@@ -44,7 +42,7 @@ public:
     [[nodiscard]] const std::string& rewardedVideoUnitId() const { return rewardedVideoId; }
 
 private:
-    GamesPlayed statsStore;
+    const StatsStore& statsStore;
     std::string interstitalId;
     std::string rewardedVideoId;
     std::unique_ptr<MoPubInterstitial> _interstitial;

@@ -2,8 +2,10 @@
 
 #include "config/AppConfig.h"
 #include "config/ScreenSize.h"
+#include "data/Id.h"
 #include "nativeExtensions/mopub/MoPub.h"
 
+#include "storage/StorageFixture.h"
 #include "support/ScriptedExtensionHost.h"
 
 #include <gtest/gtest.h>
@@ -27,21 +29,23 @@ protected:
     {
         host.addExtension(EXTENSION);
         ScreenSize::init(1280, 720, nullptr);
+        storage.open();
     }
     ~AdManagerTest() override
     {
         zorvath::MoPub::reset();
         ScreenSize::reset();
     }
+    [[nodiscard]] const zorvath::StatsStore& stats() const { return *storage.stores->statsStore; }
+
     ScriptedExtensionHost host;
-    int gamesPlayed { 0 };
-    AdManager::GamesPlayed stored = [this] { return gamesPlayed; };
+    zorvath_storage_test::StorageFixture storage;
 };
 
 TEST_F(AdManagerTest, AsksTheScaleFactorBeforeSettingUpBothAdverts)
 {
     host.script(EXTENSION, "getAdScaleFactor", ExtensionValue { 1.0 });
-    const AdManager manager(host, stored);
+    const AdManager manager(stats(), host);
     const auto& calls = host.calls();
     ASSERT_EQ(calls.size(), 3u);
     EXPECT_EQ(calls[0].contextType, "mopub");
@@ -80,7 +84,7 @@ TEST_F(AdManagerTest, ChoosesTabletUnitsOnlyWhenBothSidesReachTheirBoundInAdvert
         host.clearCalls();
         host.script(EXTENSION, "getAdScaleFactor", c.scaleFactor);
         ScreenSize::init(c.width, c.height, nullptr);
-        const AdManager manager(host, stored);
+        const AdManager manager(stats(), host);
         const std::string what = std::to_string(c.width) + " x " + std::to_string(c.height);
         EXPECT_EQ(
             manager.interstitialUnitId(), c.tablet ? AppConfig::interstitialTabletId : AppConfig::interstitialPhoneId)
@@ -97,7 +101,7 @@ TEST_F(AdManagerTest, ChoosesTabletUnitsOnlyWhenBothSidesReachTheirBoundInAdvert
 TEST_F(AdManagerTest, TheChoiceStaysWhenTheScreenChanges)
 {
     host.script(EXTENSION, "getAdScaleFactor", ExtensionValue { 1.0 });
-    AdManager manager(host, stored);
+    AdManager manager(stats(), host);
     ScreenSize::init(2048, 1536, nullptr);
     manager.loadRewardedVideo();
     EXPECT_EQ(manager.rewardedVideoUnitId(), AppConfig::rewardedVideoPhoneId);
@@ -111,7 +115,7 @@ TEST_F(AdManagerTest, RewardedVideoCallsCarryTheChosenUnitAndAskAfreshEachTime)
     bool held = false;
     host.script(
         EXTENSION, "hasRewardedVideo", [&](const ScriptedExtensionHost::Call&) { return ExtensionValue { held }; });
-    AdManager manager(host, stored);
+    AdManager manager(stats(), host);
     host.clearCalls();
 
     manager.loadRewardedVideo();
@@ -135,7 +139,7 @@ TEST_F(AdManagerTest, FullScreenAdvertCallsGoToItsObject)
 {
     host.script(EXTENSION, "getInterstitialReady", ExtensionValue { true });
     host.script(EXTENSION, "showInterstitial", ExtensionValue { true });
-    AdManager manager(host, stored);
+    AdManager manager(stats(), host);
     host.clearCalls();
     manager.loadInterstitial();
     EXPECT_TRUE(manager.isInterstitialReady());
@@ -147,15 +151,15 @@ TEST_F(AdManagerTest, FullScreenAdvertCallsGoToItsObject)
     EXPECT_EQ(manager.interstitial()->adUnitId(), AppConfig::interstitialTabletId);
 }
 
-TEST_F(AdManagerTest, LevelsBetweenInterstitialsFollowTheGamesPlayed)
+TEST_F(AdManagerTest, LevelsBetweenInterstitialsFollowTheStoredGamesPlayed)
 {
-    const AdManager manager(host, stored);
+    const AdManager manager(stats(), host);
     const struct {
         int gamesPlayed;
         int levels;
     } cases[] = { { 0, 5 }, { 1, 4 }, { 8, 4 }, { 9, 3 }, { 29, 3 }, { 30, 2 }, { 500, 2 } };
     for (const auto& c : cases) {
-        gamesPlayed = c.gamesPlayed;
+        storage.stores->statsStore->store(zorvath::Id::statsGamesPlayed, c.gamesPlayed);
         EXPECT_EQ(manager.levelsBetweenInterstitials(), c.levels) << c.gamesPlayed;
     }
 }
@@ -163,7 +167,7 @@ TEST_F(AdManagerTest, LevelsBetweenInterstitialsFollowTheGamesPlayed)
 TEST_F(AdManagerTest, DisposingForgetsTheAdvertsWithoutANativeCall)
 {
     host.script(EXTENSION, "hasRewardedVideo", ExtensionValue { true });
-    AdManager manager(host, stored);
+    AdManager manager(stats(), host);
     host.clearCalls();
     manager.dispose();
     EXPECT_EQ(manager.rewardedVideo(), nullptr);
