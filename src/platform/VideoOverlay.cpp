@@ -60,9 +60,9 @@ std::string VideoOverlay::labelOf(Control control)
     case Control::close:
         return "X";
     case Control::watchToEnd:
-        return "Watch to the end";
+        return "Watch to end";
     case Control::closeRewardLate:
-        return "Close, reward late";
+        return "Late reward";
     case Control::fail:
         return "Fail playback";
     case Control::none:
