@@ -27,6 +27,8 @@ public:
     [[nodiscard]] double pixelScale() const;
     void setFullScreen(bool fullScreen);
     [[nodiscard]] unsigned id() const;
+    // The SDL window, for the platform pieces that follow it (the lifecycle, input).
+    [[nodiscard]] SDL_Window* sdlWindow() const { return window_; }
 
 private:
     SDL_Window* window_ { nullptr };
