@@ -19,6 +19,10 @@ public:
 
     platform::Signal<> complete;
 
+protected:
+    // Presses pass through to what lies beneath: a screen may be used while it fades.
+    [[nodiscard]] bool hitsContent(double, double) const override { return false; }
+
 private:
     void init(std::uint32_t colour);
     void updateIn(double seconds);

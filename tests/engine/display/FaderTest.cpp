@@ -2,6 +2,7 @@
 
 #include "config/ScreenSize.h"
 #include "platform/DisplayObjectContainer.h"
+#include "platform/Stage.h"
 
 #include <gtest/gtest.h>
 
@@ -132,4 +133,18 @@ TEST_F(FaderTest, DestroyedWhileFadingLeavesItsTick)
     fader.fadeIn(1);
     made.reset();
     EXPECT_EQ(tick.numListeners(), 0u);
+}
+
+TEST_F(FaderTest, PressesPassThroughToWhatLiesBeneath)
+{
+    platform::Stage stage(960, 540);
+    platform::DisplayObjectContainer root;
+    platform::DisplayObjectContainer button;
+    platform::Shape face;
+    face.graphics().fillRect(0, 0, 100, 100, 0xFFFFFF);
+    button.addChild(face);
+    root.addChild(button);
+    root.addChild(fader);
+    stage.addChild(root);
+    EXPECT_EQ(&stage.hitTarget(50, 50), &button);
 }
