@@ -2,8 +2,12 @@
 
 #include "engine/display/DrawWithQuality.h"
 
+#include "platform/Error.h"
+
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <string>
 
 namespace engine {
 

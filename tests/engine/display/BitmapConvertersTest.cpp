@@ -1,11 +1,13 @@
 #include "engine/display/BitmapConverters.h"
 #include "engine/display/DrawWithQuality.h"
 
+#include "platform/Error.h"
 #include "platform/Shape.h"
 #include "platform/Stage.h"
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 #include <vector>
 
@@ -124,6 +126,15 @@ TEST(ConvertDisplayObjectToBitmap, MirroredScaleStillFillsTheImage)
     // The art's left edge is on the image's right.
     EXPECT_EQ(frame.bitmapData->getPixel32(9, 2), 0xFF00FF00u);
     EXPECT_EQ(frame.bitmapData->getPixel32(0, 2), 0xFFFF0000u);
+}
+
+TEST(ConvertDisplayObjectToBitmap, UnrenderableScaleIsAnError)
+{
+    Shape art;
+    art.graphics().fillRect(0, 0, 10, 10, 0xFF0000);
+    const double scales[] = { std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), 1e12 };
+    for (const double scale : scales)
+        EXPECT_THROW((void)convertDisplayObjectToBitmap(art, scale, 1), platform::Error) << scale;
 }
 
 TEST(ConvertClipToBitmaps, OneFrameClipGivesOneEntry)
