@@ -1,0 +1,182 @@
+#include "engine/display/BitmapAnimation.h"
+
+#include "engine/display/BitmapConverters.h"
+
+#include <limits>
+
+namespace engine {
+
+BitmapAnimation::BitmapAnimation(platform::Signal<double>& tickSignal)
+    : tick(tickSignal)
+{
+    setPixelSnapping(true);
+    setSmoothing(false);
+}
+
+void BitmapAnimation::prepareClip(platform::TimelineClip& clip, double frameRate, double scaleX, double scaleY)
+{
+    selectSequence(std::make_shared<const BitmapFrames>(convertClipToBitmaps(clip, frameRate, scaleX, scaleY)));
+}
+
+void BitmapAnimation::selectSequence(std::shared_ptr<const BitmapFrames> frames)
+{
+    bitmapFrames = std::move(frames);
+    totalFrames = bitmapFrames ? static_cast<std::uint32_t>(bitmapFrames->frames.size()) : 0;
+    animationTime = 0;
+    animationFrame = 0;
+}
+
+void BitmapAnimation::showNothing()
+{
+    stop();
+    setBitmapData(nullptr);
+}
+
+void BitmapAnimation::showFirstFrame()
+{
+    if (jumpToTime(0))
+        stop();
+}
+
+void BitmapAnimation::showLastFrame()
+{
+    if (totalFrames == 0)
+        return;
+    stop();
+    jumpToTime(bitmapFrames->frames[totalFrames - 1].time);
+}
+
+void BitmapAnimation::showLabel(const std::string& label)
+{
+    if (jumpToTime(labelTime(label)))
+        stop();
+}
+
+void BitmapAnimation::showTime(double seconds)
+{
+    if (jumpToTime(seconds))
+        stop();
+}
+
+void BitmapAnimation::playFromStart()
+{
+    if (jumpToTime(0))
+        play();
+}
+
+void BitmapAnimation::playFromLabel(const std::string& label)
+{
+    if (jumpToTime(labelTime(label)))
+        play();
+}
+
+void BitmapAnimation::playFromTime(double seconds)
+{
+    if (jumpToTime(seconds))
+        play();
+}
+
+double BitmapAnimation::x() const
+{
+    return regPointX ? *regPointX : Bitmap::x();
+}
+
+double BitmapAnimation::y() const
+{
+    return regPointY ? *regPointY : Bitmap::y();
+}
+
+void BitmapAnimation::setX(double x)
+{
+    regPointX = x;
+    placeX();
+}
+
+void BitmapAnimation::setY(double y)
+{
+    regPointY = y;
+    placeY();
+}
+
+void BitmapAnimation::update(double seconds)
+{
+    if (!playing || totalFrames == 0 || seconds < 0)
+        return;
+    animationTime += seconds;
+    const auto& frames = bitmapFrames->frames;
+    std::uint32_t i = animationFrame;
+    // Written as "not later" so that a time that is not a number passes every frame.
+    while (i < totalFrames && !(frames[i].time > animationTime))
+        ++i;
+    animationFrame = i == 0 ? 0 : i - 1;
+    drawFrame(frames[animationFrame]);
+    if (i == totalFrames)
+        onAnimationComplete();
+}
+
+void BitmapAnimation::onAnimationComplete()
+{
+    if (loop) {
+        playFromStart();
+        return;
+    }
+    stop();
+    animationComplete.dispatch();
+}
+
+void BitmapAnimation::play()
+{
+    playing = true;
+    tick.add(this, &BitmapAnimation::update);
+}
+
+void BitmapAnimation::stop()
+{
+    tick.remove(this, &BitmapAnimation::update);
+    playing = false;
+}
+
+bool BitmapAnimation::jumpToTime(double seconds)
+{
+    if (totalFrames == 0 || seconds < 0)
+        return false;
+    animationTime = seconds;
+    const auto& frames = bitmapFrames->frames;
+    std::uint32_t i = 0;
+    while (i < totalFrames && !(frames[i].time > seconds))
+        ++i;
+    animationFrame = i == 0 ? 0 : i - 1;
+    drawFrame(frames[animationFrame]);
+    return true;
+}
+
+void BitmapAnimation::drawFrame(const BitmapFrame& frame)
+{
+    currentFrame = DrawnFrame { frame.offsetX, frame.offsetY };
+    setBitmapData(frame.bitmapData);
+    placeX();
+    placeY();
+}
+
+// An unset registration point counts as the origin once a frame is drawn.
+void BitmapAnimation::placeX()
+{
+    Bitmap::setX(regPointX.value_or(0) + (currentFrame ? currentFrame->offsetX : 0));
+}
+
+void BitmapAnimation::placeY()
+{
+    Bitmap::setY(regPointY.value_or(0) + (currentFrame ? currentFrame->offsetY : 0));
+}
+
+double BitmapAnimation::labelTime(const std::string& label) const
+{
+    if (bitmapFrames && bitmapFrames->labels) {
+        const auto found = bitmapFrames->labels->find(label);
+        if (found != bitmapFrames->labels->end())
+            return found->second;
+    }
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+} // namespace engine

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/display/BitmapFrames.h"
+#include "platform/Bitmap.h"
+#include "platform/Signal.h"
+#include "platform/TimelineClip.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// Plays a pre-rendered sequence by accumulated tick time, placed by the art's registration
+// point. It listens to its tick only while playing; `animationComplete` comes after it has left
+// the tick, so a listener may start the next play at once.
+//
+// Without a selected sequence every show and play call, and every tick, does nothing; so does a
+// negative time or step.
+class BitmapAnimation : public platform::Bitmap, public platform::Subscriber {
+public:
+    explicit BitmapAnimation(platform::Signal<double>& tick);
+
+    void prepareClip(platform::TimelineClip& clip, double frameRate, double scaleX = 1, double scaleY = 1);
+
+    // Stops and shows no image; the time and frame stay for the next show or play.
+    void showNothing();
+    void showFirstFrame();
+    // Stops on the sequence's last frame, the time set to that frame's start.
+    void showLastFrame();
+    // A label the sequence lacks shows the last frame.
+    void showLabel(const std::string& label);
+    void showTime(double seconds);
+    void playFromStart();
+    void playFromLabel(const std::string& label);
+    void playFromTime(double seconds);
+
+    // The registration point, in the parent's coordinates.
+    [[nodiscard]] double x() const;
+    [[nodiscard]] double y() const;
+    void setX(double x);
+    void setY(double y);
+
+    double animationTime { 0 };
+    bool loop { false };
+    bool playing { false };
+    platform::Signal<> animationComplete;
+
+protected:
+    virtual void update(double seconds);
+    virtual void onAnimationComplete();
+
+    // Selects a sequence at time 0 without drawing.
+    void selectSequence(std::shared_ptr<const BitmapFrames> frames);
+
+    std::shared_ptr<const BitmapFrames> bitmapFrames;
+    std::uint32_t totalFrames { 0 };
+    platform::Signal<double>& tick;
+    std::uint32_t animationFrame { 0 };
+
+private:
+    void play();
+    void stop();
+    // False (and nothing changes) when no frame can be shown for `seconds`.
+    bool jumpToTime(double seconds);
+    void drawFrame(const BitmapFrame& frame);
+    void placeX();
+    void placeY();
+    [[nodiscard]] double labelTime(const std::string& label) const;
+
+    // The offsets of the frame drawn last; the images stay with their sequence.
+    struct DrawnFrame {
+        double offsetX { 0 };
+        double offsetY { 0 };
+    };
+    std::optional<DrawnFrame> currentFrame;
+    std::optional<double> regPointX;
+    std::optional<double> regPointY;
+};
+
+} // namespace engine

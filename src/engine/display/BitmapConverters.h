@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/display/BitmapFrame.h"
+#include "engine/display/BitmapFrames.h"
+#include "platform/DisplayObject.h"
+#include "platform/TimelineClip.h"
+
+namespace engine {
+
+// Renders the art once at high quality into an image one pixel larger each way than the whole
+// pixels its scaled bounds cover. A negative scale renders the art mirrored: the image is sized
+// by the magnitude and the offsets are those of the mirrored bounds, so the art still fills it.
+[[nodiscard]] BitmapFrame convertDisplayObjectToBitmap(
+    const platform::DisplayObject& art, double scaleX = 1, double scaleY = 1);
+
+// One entry per distinct frame, starting at (frame - 1) / frameRate. A frame identical in
+// pixels to the previous entry is merged into it (or shares its image when only its offsets
+// differ); the last frame always gets an entry of its own. The clip is left on its last frame.
+[[nodiscard]] BitmapFrames convertClipToBitmaps(
+    platform::TimelineClip& clip, double frameRate, double scaleX = 1, double scaleY = 1);
+
+// As convertClipToBitmaps, stepping `clip` but rendering the whole of `container` around it.
+[[nodiscard]] BitmapFrames convertDeepClipToBitmaps(const platform::DisplayObject& container,
+    platform::TimelineClip& clip, double frameRate, double scaleX = 1, double scaleY = 1);
+
+} // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/BitmapData.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+// One cached image, when it starts within its sequence, and where its top-left corner lies
+// relative to the art's registration point (pixels at the rendered scale). Images are shared
+// between entries and players, never copied.
+struct BitmapFrame {
+    BitmapFrame(double startTime, std::shared_ptr<platform::BitmapData> image, double x, double y,
+        std::optional<std::vector<std::string>> eventList = std::nullopt)
+        : time(startTime)
+        , bitmapData(std::move(image))
+        , offsetX(x)
+        , offsetY(y)
+        , events(std::move(eventList))
+    { }
+
+    double time { 0 };
+    std::shared_ptr<platform::BitmapData> bitmapData;
+    double offsetX { 0 };
+    double offsetY { 0 };
+    std::optional<std::vector<std::string>> events;
+};
+
+} // namespace engine

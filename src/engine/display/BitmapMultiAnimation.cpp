@@ -1,0 +1,36 @@
+#include "engine/display/BitmapMultiAnimation.h"
+
+#include "engine/display/BitmapConverters.h"
+
+namespace engine {
+
+void BitmapMultiAnimation::prepareClips(
+    const std::map<std::string, platform::TimelineClip*>& clips, double frameRate, double scaleX, double scaleY)
+{
+    for (const auto& [name, clip] : clips) {
+        if (clip)
+            animations[name]
+                = std::make_shared<const BitmapFrames>(convertClipToBitmaps(*clip, frameRate, scaleX, scaleY));
+    }
+    // The old sequence stays referenced, but with no count none of it is shown.
+    totalFrames = 0;
+    animationTime = 0;
+    animationFrame = 0;
+}
+
+void BitmapMultiAnimation::prepareDeepClip(const std::string& name, const platform::DisplayObjectContainer& container,
+    platform::TimelineClip& clip, double frameRate, double scaleX, double scaleY)
+{
+    animations[name]
+        = std::make_shared<const BitmapFrames>(convertDeepClipToBitmaps(container, clip, frameRate, scaleX, scaleY));
+}
+
+BitmapAnimation& BitmapMultiAnimation::selectAnimation(const std::string& name)
+{
+    const auto found = animations.find(name);
+    if (found != animations.end())
+        selectSequence(found->second);
+    return *this;
+}
+
+} // namespace engine

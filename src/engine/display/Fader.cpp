@@ -1,0 +1,60 @@
+#include "engine/display/Fader.h"
+
+#include "config/ScreenSize.h"
+
+namespace engine {
+
+Fader::Fader(platform::Signal<double>& tickSignal, std::uint32_t colour)
+    : tick(tickSignal)
+{
+    init(colour);
+}
+
+void Fader::init(std::uint32_t colour)
+{
+    graphics().fillRect(0, 0, zorvath::ScreenSize::stageWidth, zorvath::ScreenSize::stageHeight, colour);
+}
+
+void Fader::fadeIn(double seconds)
+{
+    tick.remove(this, &Fader::updateOut);
+    duration = seconds;
+    timePassed = 0;
+    setAlpha(0);
+    tick.add(this, &Fader::updateIn);
+}
+
+void Fader::fadeOut(double seconds)
+{
+    tick.remove(this, &Fader::updateIn);
+    duration = seconds;
+    timePassed = 0;
+    setAlpha(1);
+    tick.add(this, &Fader::updateOut);
+}
+
+void Fader::updateIn(double seconds)
+{
+    timePassed += seconds;
+    if (timePassed >= duration) {
+        tick.remove(this, &Fader::updateIn);
+        setAlpha(1);
+        complete.dispatch();
+        return;
+    }
+    setAlpha(timePassed / duration);
+}
+
+void Fader::updateOut(double seconds)
+{
+    timePassed += seconds;
+    if (timePassed >= duration) {
+        tick.remove(this, &Fader::updateOut);
+        setAlpha(0);
+        complete.dispatch();
+        return;
+    }
+    setAlpha(1 - timePassed / duration);
+}
+
+} // namespace engine
