@@ -3,6 +3,10 @@
 #include "art/screens/BlackOverlayCentred.h"
 #include "art/screens/GenericMessage.h"
 #include "art/screens/LoadingClip.h"
+#include "art/screens/RateTheGame.h"
+#include "art/screens/SettingsMenu.h"
+#include "art/screens/StatsBackground.h"
+#include "art/screens/StatsScreenLayout.h"
 #include "art/screens/TapToPlay.h"
 
 namespace zorvath::art {
@@ -22,6 +26,10 @@ void registerScreenArt(ArtCatalogue& catalogue)
     add<BlackOverlayCentred>(catalogue, "BlackOverlayCentred");
     add<TapToPlay>(catalogue, "TapToPlay");
     add<LoadingClip>(catalogue, "LoadingClip");
+    add<StatsBackground>(catalogue, "StatsBackground");
+    add<StatsScreenLayout>(catalogue, "StatsScreenLayout");
+    add<RateTheGame>(catalogue, "RateTheGame");
+    add<SettingsMenu>(catalogue, "SettingsMenu");
 }
 
 } // namespace zorvath::art
