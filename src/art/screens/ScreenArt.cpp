@@ -2,6 +2,7 @@
 
 #include "art/screens/BlackOverlay.h"
 #include "art/screens/BlackOverlayCentred.h"
+#include "art/screens/GameSplashLayout.h"
 #include "art/screens/GenericMessage.h"
 #include "art/screens/HelpBaseball.h"
 #include "art/screens/HelpBigStumps.h"
@@ -26,7 +27,10 @@
 #include "art/screens/HelpSuperBallSSS.h"
 #include "art/screens/HelpSuperSixtySecs.h"
 #include "art/screens/LoadingClip.h"
+#include "art/screens/PauseButton.h"
+#include "art/screens/PauseMenu.h"
 #include "art/screens/RateTheGame.h"
+#include "art/screens/RewardedVideoOverlay.h"
 #include "art/screens/SettingsMenu.h"
 #include "art/screens/StatsBackground.h"
 #include "art/screens/StatsScreenLayout.h"
@@ -76,6 +80,10 @@ void registerScreenArt(ArtCatalogue& catalogue)
     add<HelpLifeGained>(catalogue, "HelpLifeGained");
     add<HelpSuperBallLife>(catalogue, "HelpSuperBallLife");
     add<HelpSuperBallSSS>(catalogue, "HelpSuperBallSSS");
+    add<RewardedVideoOverlay>(catalogue, "RewardedVideoOverlay");
+    add<GameSplashLayout>(catalogue, "GameSplashLayout");
+    add<PauseMenu>(catalogue, "PauseMenu");
+    add<PauseButton>(catalogue, "PauseButton");
 }
 
 } // namespace zorvath::art
