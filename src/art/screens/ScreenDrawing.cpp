@@ -99,10 +99,11 @@ void drawCricketBall(platform::Graphics& graphics, double cx, double cy, double 
     // The seam, with its stitching.
     graphics.stroke(Path().moveTo(cx - r * 0.2, cy - r * 0.97).quadTo(cx + r * 0.35, cy, cx - r * 0.2, cy + r * 0.97),
         Stroke::solid(r * 0.1, 0xF5E6C8, 0.9));
+    // Stitches across the seam, at points of its curve.
     for (int i = -3; i <= 3; ++i) {
         const double t = i / 4.0;
-        const double sx = cx - r * 0.2 + r * 0.35 * 2 * (1 - t * t) * 0.5 + r * 0.12;
-        const double sy = cy + t * r * 0.9;
+        const double sx = cx - r * 0.2 + r * 0.55 * (1 - t * t) / 2;
+        const double sy = cy + t * r * 0.97;
         graphics.line(sx - r * 0.1, sy, sx + r * 0.1, sy, Stroke::solid(r * 0.05, 0xF5E6C8, 0.8));
     }
     graphics.fillCircle(cx - r * 0.4, cy - r * 0.45, r * 0.18, palette::FLOODLIGHT_WHITE, 0.55);

@@ -368,6 +368,31 @@ TEST(ScreenArt, TextFieldsHoldTheLongestTextsTheGameSets)
     }
 }
 
+void collectTexts(DisplayObject& node, std::vector<TextField*>& found)
+{
+    if (auto* field = dynamic_cast<TextField*>(&node))
+        found.push_back(field);
+    if (auto* container = dynamic_cast<DisplayObjectContainer*>(&node)) {
+        for (int i = 0; i < container->numChildren(); ++i)
+            collectTexts(*container->getChildAt(i), found);
+    }
+}
+
+TEST(ScreenArt, NoCaptionOrCardTextIsCutOff)
+{
+    for (const auto& symbol : requiredSymbols()) {
+        auto art = ArtCatalogue::standard().create(symbol.name);
+        std::vector<TextField*> texts;
+        collectTexts(*art, texts);
+        for (TextField* field : texts) {
+            SCOPED_TRACE(symbol.name + ": " + field->text());
+            const Rect box = field->getBounds();
+            EXPECT_LE(field->textWidth(), box.width - 4);
+            EXPECT_LE(field->textHeight(), box.height - 4);
+        }
+    }
+}
+
 TEST(ScreenArt, EverySymbolRendersAtSmallAndLargeScales)
 {
     for (const auto& symbol : requiredSymbols()) {
