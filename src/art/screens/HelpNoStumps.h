@@ -1,0 +1,13 @@
+#pragma once
+
+#include "art/screens/HelpCard.h"
+
+namespace zorvath::art {
+
+// Level card: no stumps, no wickets.
+class HelpNoStumps : public HelpCard {
+public:
+    HelpNoStumps();
+};
+
+} // namespace zorvath::art
