@@ -1,9 +1,38 @@
 #include "art/ArtCatalogue.h"
 
-namespace zorvath::art {
+#include "art/scene/batsman/BatsmanShadow.h"
+#include "art/scene/batsman/Cut0.h"
+#include "art/scene/batsman/Glance0.h"
+#include "art/scene/batsman/Hook0.h"
+#include "art/scene/batsman/Offdrive0.h"
+#include "art/scene/batsman/Pull0.h"
+#include "art/scene/batsman/Stance.h"
+#include "art/scene/batsman/Swab0.h"
+#include "art/scene/batsman/Sweep0.h"
+#include "art/scene/batsman/Wave.h"
 
-void registerBatsmanTvAndHudArt(ArtCatalogue&)
+namespace zorvath::art {
+namespace {
+
+template <typename Symbol> void add(ArtCatalogue& catalogue, const char* name)
 {
+    catalogue.add(name, [] { return std::make_unique<Symbol>(); });
+}
+
+} // namespace
+
+void registerBatsmanTvAndHudArt(ArtCatalogue& catalogue)
+{
+    add<Cut0>(catalogue, "Cut0");
+    add<Glance0>(catalogue, "Glance0");
+    add<Hook0>(catalogue, "Hook0");
+    add<Offdrive0>(catalogue, "Offdrive0");
+    add<Pull0>(catalogue, "Pull0");
+    add<Swab0>(catalogue, "Swab0");
+    add<Sweep0>(catalogue, "Sweep0");
+    add<Stance>(catalogue, "Stance");
+    add<Wave>(catalogue, "Wave");
+    add<BatsmanShadow>(catalogue, "BatsmanShadow");
 }
 
 } // namespace zorvath::art
