@@ -10,6 +10,19 @@
 #include "art/scene/batsman/Swab0.h"
 #include "art/scene/batsman/Sweep0.h"
 #include "art/scene/batsman/Wave.h"
+#include "art/scene/tv/ShotScoreGoldenLeft.h"
+#include "art/scene/tv/ShotScoreGoldenRight.h"
+#include "art/scene/tv/ShotScoreLeft.h"
+#include "art/scene/tv/ShotScoreRight.h"
+#include "art/scene/tv/TVImagesLeft.h"
+#include "art/scene/tv/TVImagesRight.h"
+#include "art/scene/tv/TVScreenLeft.h"
+#include "art/scene/tv/TVScreenRight.h"
+#include "art/scene/tv/TVSmashed.h"
+#include "art/scene/tv/VaridovuzeTVLeft.h"
+#include "art/scene/tv/VaridovuzeTVLeftBlackout.h"
+#include "art/scene/tv/VaridovuzeTVRight.h"
+#include "art/scene/tv/VaridovuzeTVRightBlackout.h"
 
 namespace zorvath::art {
 namespace {
@@ -33,6 +46,20 @@ void registerBatsmanTvAndHudArt(ArtCatalogue& catalogue)
     add<Stance>(catalogue, "Stance");
     add<Wave>(catalogue, "Wave");
     add<BatsmanShadow>(catalogue, "BatsmanShadow");
+
+    add<TVScreenLeft>(catalogue, "TVScreenLeft");
+    add<TVScreenRight>(catalogue, "TVScreenRight");
+    add<TVImagesLeft>(catalogue, "TVImagesLeft");
+    add<TVImagesRight>(catalogue, "TVImagesRight");
+    add<ShotScoreLeft>(catalogue, "ShotScoreLeft");
+    add<ShotScoreRight>(catalogue, "ShotScoreRight");
+    add<ShotScoreGoldenLeft>(catalogue, "ShotScoreGoldenLeft");
+    add<ShotScoreGoldenRight>(catalogue, "ShotScoreGoldenRight");
+    add<VaridovuzeTVLeft>(catalogue, "VaridovuzeTVLeft");
+    add<VaridovuzeTVRight>(catalogue, "VaridovuzeTVRight");
+    add<VaridovuzeTVLeftBlackout>(catalogue, "VaridovuzeTVLeftBlackout");
+    add<VaridovuzeTVRightBlackout>(catalogue, "VaridovuzeTVRightBlackout");
+    add<TVSmashed>(catalogue, "TVSmashed");
 }
 
 } // namespace zorvath::art

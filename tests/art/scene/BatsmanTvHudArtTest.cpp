@@ -4,12 +4,16 @@
 #include "art/scene/batsman/BatsmanClip.h"
 #include "art/scene/batsman/BatsmanFigure.h"
 #include "art/scene/batsman/Stance.h"
+#include "art/scene/tv/TvFace.h"
 
 #include "platform/BitmapData.h"
+#include "platform/ColorTransform.h"
+#include "platform/DisplayObjectContainer.h"
 #include "platform/TimelineClip.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -172,6 +176,245 @@ TEST(BatsmanArt, ShadowLiesUnderTheFeet)
     const std::uint32_t alpha = alphaAt(*image, BATSMAN_FEET);
     EXPECT_GT(alpha, 40u);
     EXPECT_LT(alpha, 255u);
+}
+
+std::vector<std::string> labelNames(const platform::TimelineClip& clip)
+{
+    std::vector<std::string> names;
+    for (const platform::FrameLabel& label : clip.currentLabels())
+        names.push_back(label.name);
+    return names;
+}
+
+int labelFrame(const platform::TimelineClip& clip, const std::string& name)
+{
+    for (const platform::FrameLabel& label : clip.currentLabels()) {
+        if (label.name == name)
+            return label.frame;
+    }
+    ADD_FAILURE() << "no label " << name;
+    return 0;
+}
+
+template <typename T> T& child(const platform::DisplayObject& parent, const std::string& name)
+{
+    const auto& container = dynamic_cast<const platform::DisplayObjectContainer&>(parent);
+    auto* found = dynamic_cast<T*>(container.getChildByName(name));
+    if (found == nullptr)
+        throw std::runtime_error("no child " + name + " of the expected kind");
+    return *found;
+}
+
+const NativePoint STAGE_CENTRE { 444, 205 };
+
+// The bounds of `right` mirrored about the centre line are those of `left`.
+void expectMirrored(const platform::Rect& left, const platform::Rect& right, double tolerance = 0.01)
+{
+    EXPECT_NEAR(left.x, 2 * STAGE_MIRROR_X - right.right(), tolerance);
+    EXPECT_NEAR(left.width, right.width, tolerance);
+    EXPECT_NEAR(left.y, right.y, tolerance);
+    EXPECT_NEAR(left.height, right.height, tolerance);
+}
+
+void expectInsideScreen(const platform::Rect& bounds, NativePoint screen)
+{
+    EXPECT_GE(bounds.x, screen.x - TV_SCREEN_HALF_WIDTH - 0.01);
+    EXPECT_LE(bounds.right(), screen.x + TV_SCREEN_HALF_WIDTH + 0.01);
+    EXPECT_GE(bounds.y, screen.y - TV_SCREEN_HALF_HEIGHT - 0.01);
+    EXPECT_LE(bounds.bottom(), screen.y + TV_SCREEN_HALF_HEIGHT + 0.01);
+}
+
+platform::Rect onStage(const platform::DisplayObject& object, NativePoint origin)
+{
+    platform::Rect bounds = object.getBounds();
+    bounds.x += origin.x;
+    bounds.y += origin.y;
+    return bounds;
+}
+
+TEST(TvArt, FramesAreMirrorImagesAboutTheCentreLine)
+{
+    const auto left = create("TVScreenLeft");
+    const auto right = create("TVScreenRight");
+    expectMirrored(left->getBounds(), right->getBounds());
+    // The housing frames the screen anchor of each side.
+    EXPECT_LT(right->getBounds().x, TV_SCREEN_RIGHT.x - TV_SCREEN_HALF_WIDTH);
+    EXPECT_GT(right->getBounds().right(), TV_SCREEN_RIGHT.x + TV_SCREEN_HALF_WIDTH);
+
+    // Compared in 4 x 4 blocks: the rasteriser's antialiasing is not exactly symmetric.
+    const auto leftImage = render(*left, { 0, 0 });
+    const auto rightImage = render(*right, { 0, 0 });
+    auto block = [](const platform::BitmapData& image, int x0, int y0, int shift) {
+        int sum = 0;
+        for (int y = y0; y < y0 + 4; ++y) {
+            for (int x = x0; x < x0 + 4; ++x) {
+                const std::uint32_t p = image.getPixel32(x, y);
+                const int value = static_cast<int>((p >> shift) & 0xFF);
+                sum += shift == 24 ? value : value * static_cast<int>(p >> 24) / 255;
+            }
+        }
+        return sum / 16;
+    };
+    int compared = 0;
+    int differing = 0;
+    for (int y = 0; y < 200; y += 4) {
+        for (int x = 600; x < 888; x += 4) {
+            int worst = 0;
+            for (int shift : { 0, 8, 16, 24 })
+                worst
+                    = std::max(worst, std::abs(block(*rightImage, x, y, shift) - block(*leftImage, 884 - x, y, shift)));
+            differing += worst > 32 ? 1 : 0;
+            compared += block(*rightImage, x, y, 24) > 0 ? 1 : 0;
+        }
+    }
+    EXPECT_LT(differing, compared / 50);
+    EXPECT_GT(compared, 300);
+}
+
+TEST(TvArt, ContentSitsOnEachSidesScreen)
+{
+    for (const char* side : { "Left", "Right" }) {
+        const NativePoint screen = std::string(side) == "Left" ? TV_SCREEN_LEFT : TV_SCREEN_RIGHT;
+        for (const std::string name : { "TVImages", "ShotScore", "ShotScoreGolden", "VaridovuzeTV" }) {
+            const std::string symbol = name + side;
+            SCOPED_TRACE(symbol);
+            const auto art = create(symbol);
+            auto& clip = as<platform::TimelineClip>(art);
+            for (int frame = 1; frame <= clip.totalFrames(); ++frame) {
+                clip.gotoAndStop(frame);
+                expectInsideScreen(onStage(clip, STAGE_CENTRE), screen);
+            }
+        }
+        for (const std::string& symbol : { std::string("VaridovuzeTV") + side + "Blackout" }) {
+            const auto art = create(symbol);
+            expectInsideScreen(onStage(*art, STAGE_CENTRE), screen);
+        }
+    }
+    for (const std::string name : { "TVImages", "ShotScore", "ShotScoreGolden", "VaridovuzeTV" }) {
+        expectMirrored(onStage(*create(name + "Left"), STAGE_CENTRE), onStage(*create(name + "Right"), STAGE_CENTRE));
+    }
+}
+
+TEST(TvArt, StillPicturesCarryTheThirteenLabels)
+{
+    const std::vector<std::string> expected { "welcome", "gameover", "glowball", "golfball", "invisiball", "goldenball",
+        "glare", "nostumps", "bigstumps", "superbat", "hidden", "evileye", "superball" };
+    for (const char* name : { "TVImagesLeft", "TVImagesRight" }) {
+        const auto art = create(name);
+        auto& clip = as<platform::TimelineClip>(art);
+        EXPECT_EQ(labelNames(clip), expected) << name;
+        // Each label shows a picture of its own.
+        clip.gotoAndStop("welcome");
+        const auto welcome = render(clip, STAGE_CENTRE);
+        clip.gotoAndStop("gameover");
+        EXPECT_FALSE(render(clip, STAGE_CENTRE)->equals(*welcome));
+    }
+}
+
+TEST(TvArt, ResultsHoldAScoreHolderThatCodeDrives)
+{
+    for (const char* name : { "ShotScoreLeft", "ShotScoreRight", "ShotScoreGoldenLeft", "ShotScoreGoldenRight" }) {
+        SCOPED_TRACE(name);
+        const auto art = create(name);
+        auto& clip = as<platform::TimelineClip>(art);
+        EXPECT_EQ(labelNames(clip), std::vector<std::string> { "static" });
+        auto& holder = child<platform::TimelineClip>(clip, "scoreHolder");
+        EXPECT_EQ(labelNames(holder), (std::vector<std::string> { "two", "three", "four", "six", "out" }));
+        holder.gotoAndStop("six");
+        clip.gotoAndStop(1);
+        clip.gotoAndStop("static");
+        EXPECT_EQ(&child<platform::TimelineClip>(clip, "scoreHolder"), &holder);
+        EXPECT_EQ(holder.currentLabel(), "six");
+        const auto six = render(clip, STAGE_CENTRE);
+        holder.gotoAndStop("out");
+        EXPECT_FALSE(render(clip, STAGE_CENTRE)->equals(*six));
+    }
+    // Red and gold differ.
+    const auto red = create("ShotScoreRight");
+    const auto gold = create("ShotScoreGoldenRight");
+    as<platform::TimelineClip>(red).gotoAndStop("static");
+    as<platform::TimelineClip>(gold).gotoAndStop("static");
+    EXPECT_FALSE(render(*red, STAGE_CENTRE)->equals(*render(*gold, STAGE_CENTRE)));
+}
+
+TEST(TvArt, FaceCloseUpZoomsInFreezesAndZoomsBackToTheWideShot)
+{
+    for (const char* name :
+        { "VaridovuzeTVLeft", "VaridovuzeTVRight", "VaridovuzeTVLeftBlackout", "VaridovuzeTVRightBlackout" }) {
+        SCOPED_TRACE(name);
+        const auto art = create(name);
+        auto& clip = as<platform::TimelineClip>(art);
+        EXPECT_EQ(labelNames(clip), (std::vector<std::string> { "zoomIn", "freeze", "zoomOut" }));
+        EXPECT_EQ(labelFrame(clip, "zoomIn"), 1);
+        EXPECT_LT(labelFrame(clip, "zoomOut"), clip.totalFrames());
+        auto& face = child<platform::TimelineClip>(clip, "face");
+        auto& eye = child<platform::DisplayObject>(face, "eyeColour");
+        face.gotoAndStop("straight");
+        clip.gotoAndStop(1);
+        const auto wide = render(clip, STAGE_CENTRE);
+        clip.gotoAndStop("freeze");
+        EXPECT_FALSE(render(clip, STAGE_CENTRE)->equals(*wide));
+        EXPECT_GT(face.scaleX(), 0.9);
+        clip.gotoAndStop(clip.totalFrames());
+        EXPECT_TRUE(render(clip, STAGE_CENTRE)->equals(*wide));
+        // The face stays where code put it and keeps its eye.
+        EXPECT_EQ(face.currentLabel(), "straight");
+        EXPECT_EQ(&child<platform::DisplayObject>(face, "eyeColour"), &eye);
+    }
+}
+
+TEST(TvArt, FaceBlinksInStepWithTheMachine)
+{
+    const auto art = create("VaridovuzeTVRight");
+    auto& clip = as<platform::TimelineClip>(art);
+    clip.gotoAndStop("freeze");
+    auto& face = child<platform::TimelineClip>(clip, "face");
+    EXPECT_EQ(labelNames(face),
+        (std::vector<std::string> { "straight", "frown", "surprised", "sinister", "closing", "closed" }));
+    const int closing = labelFrame(face, "closing");
+    const int closed = labelFrame(face, "closed");
+    EXPECT_EQ(closed - closing, TvFace::CLOSING_FRAMES);
+    EXPECT_EQ(face.totalFrames() - closed + 1, TvFace::OPENING_FRAMES);
+    EXPECT_EQ(TvFace::CLOSING_FRAMES, 10);
+    EXPECT_EQ(TvFace::OPENING_FRAMES, 10);
+
+    // Tinted flat green, the eye shows green while open and none of it once shut.
+    auto& eye = child<platform::DisplayObject>(face, "eyeColour");
+    eye.setColorTransform(platform::ColorTransform::solid(0x00FF00));
+    auto greenPixels = [&](int frame) {
+        face.gotoAndStop(frame);
+        const auto image = render(clip, STAGE_CENTRE, 2);
+        int count = 0;
+        for (int y = 100; y < 220; ++y) {
+            for (int x = 1400; x < 1680; ++x) {
+                const std::uint32_t p = image->getPixel32(x, y);
+                const int r = (p >> 16) & 0xFF;
+                const int g = (p >> 8) & 0xFF;
+                count += g > 120 && g > r + 80 ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    const int open = greenPixels(1);
+    EXPECT_GT(open, 200);
+    EXPECT_LT(greenPixels(closing + TvFace::CLOSING_FRAMES / 2), open);
+    EXPECT_EQ(greenPixels(closed), 0);
+    EXPECT_GT(greenPixels(face.totalFrames()), open * 9 / 10);
+}
+
+TEST(TvArt, SmashOverlayLastsOneToTwoSecondsOverTheRightScreen)
+{
+    const auto art = create("TVSmashed");
+    auto& clip = as<platform::TimelineClip>(art);
+    const double seconds = (clip.totalFrames() - 1) / 30.0;
+    EXPECT_GE(seconds, 1);
+    EXPECT_LE(seconds, 2);
+    clip.gotoAndStop(8);
+    const platform::Rect bounds = onStage(clip, STAGE_CENTRE);
+    EXPECT_LT(bounds.x, TV_SCREEN_RIGHT.x);
+    EXPECT_GT(bounds.right(), TV_SCREEN_RIGHT.x);
+    EXPECT_LT(bounds.y, TV_SCREEN_RIGHT.y);
+    EXPECT_GT(bounds.bottom(), TV_SCREEN_RIGHT.y);
 }
 
 } // namespace
