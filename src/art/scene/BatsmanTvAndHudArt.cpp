@@ -10,6 +10,15 @@
 #include "art/scene/batsman/Swab0.h"
 #include "art/scene/batsman/Sweep0.h"
 #include "art/scene/batsman/Wave.h"
+#include "art/scene/hud/HudLeftLives.h"
+#include "art/scene/hud/HudLeftScore.h"
+#include "art/scene/hud/HudLeftScoreHigh.h"
+#include "art/scene/hud/HudRightSpeed.h"
+#include "art/scene/hud/HudRightTime.h"
+#include "art/scene/swap/AddPlayer1.h"
+#include "art/scene/swap/AddPlayer2.h"
+#include "art/scene/swap/RemovePlayer1.h"
+#include "art/scene/swap/RemovePlayer2.h"
 #include "art/scene/tv/ShotScoreGoldenLeft.h"
 #include "art/scene/tv/ShotScoreGoldenRight.h"
 #include "art/scene/tv/ShotScoreLeft.h"
@@ -60,6 +69,17 @@ void registerBatsmanTvAndHudArt(ArtCatalogue& catalogue)
     add<VaridovuzeTVLeftBlackout>(catalogue, "VaridovuzeTVLeftBlackout");
     add<VaridovuzeTVRightBlackout>(catalogue, "VaridovuzeTVRightBlackout");
     add<TVSmashed>(catalogue, "TVSmashed");
+
+    add<HudLeftScore>(catalogue, "HudLeftScore");
+    add<HudLeftScoreHigh>(catalogue, "HudLeftScoreHigh");
+    add<HudLeftLives>(catalogue, "HudLeftLives");
+    add<HudRightSpeed>(catalogue, "HudRightSpeed");
+    add<HudRightTime>(catalogue, "HudRightTime");
+
+    add<RemovePlayer1>(catalogue, "RemovePlayer1");
+    add<RemovePlayer2>(catalogue, "RemovePlayer2");
+    add<AddPlayer1>(catalogue, "AddPlayer1");
+    add<AddPlayer2>(catalogue, "AddPlayer2");
 }
 
 } // namespace zorvath::art

@@ -9,6 +9,8 @@
 #include "platform/BitmapData.h"
 #include "platform/ColorTransform.h"
 #include "platform/DisplayObjectContainer.h"
+#include "platform/Shape.h"
+#include "platform/TextField.h"
 #include "platform/TimelineClip.h"
 
 #include <gtest/gtest.h>
@@ -415,6 +417,294 @@ TEST(TvArt, SmashOverlayLastsOneToTwoSecondsOverTheRightScreen)
     EXPECT_GT(bounds.right(), TV_SCREEN_RIGHT.x);
     EXPECT_LT(bounds.y, TV_SCREEN_RIGHT.y);
     EXPECT_GT(bounds.bottom(), TV_SCREEN_RIGHT.y);
+}
+
+enum class Kind { clip, shape, text, any };
+
+struct NamedChild {
+    const char* name;
+    Kind kind;
+};
+
+struct Required {
+    const char* name;
+    bool timeline;
+    std::vector<std::string> labels;
+    std::vector<NamedChild> children;
+};
+
+const std::vector<Required>& requiredSymbols()
+{
+    static const std::vector<std::string> tvLabels { "welcome", "gameover", "glowball", "golfball", "invisiball",
+        "goldenball", "glare", "nostumps", "bigstumps", "superbat", "hidden", "evileye", "superball" };
+    static const std::vector<std::string> zoom { "zoomIn", "freeze", "zoomOut" };
+    static const std::vector<Required> table {
+        { "Cut0", true, {}, {} },
+        { "Glance0", true, {}, {} },
+        { "Hook0", true, {}, {} },
+        { "Offdrive0", true, {}, {} },
+        { "Pull0", true, {}, {} },
+        { "Swab0", true, {}, {} },
+        { "Sweep0", true, {}, {} },
+        { "Stance", true, { "tap", "lift" }, {} },
+        { "Wave", true, {}, {} },
+        { "BatsmanShadow", false, {}, {} },
+        { "TVScreenLeft", false, {}, {} },
+        { "TVScreenRight", false, {}, {} },
+        { "TVImagesLeft", true, tvLabels, {} },
+        { "TVImagesRight", true, tvLabels, {} },
+        { "ShotScoreLeft", true, { "static" }, { { "scoreHolder", Kind::clip } } },
+        { "ShotScoreRight", true, { "static" }, { { "scoreHolder", Kind::clip } } },
+        { "ShotScoreGoldenLeft", true, { "static" }, { { "scoreHolder", Kind::clip } } },
+        { "ShotScoreGoldenRight", true, { "static" }, { { "scoreHolder", Kind::clip } } },
+        { "VaridovuzeTVLeft", true, zoom, { { "face", Kind::clip } } },
+        { "VaridovuzeTVRight", true, zoom, { { "face", Kind::clip } } },
+        { "VaridovuzeTVLeftBlackout", true, zoom, { { "face", Kind::clip } } },
+        { "VaridovuzeTVRightBlackout", true, zoom, { { "face", Kind::clip } } },
+        { "TVSmashed", true, {}, {} },
+        { "HudLeftScore", false, {},
+            { { "level", Kind::text }, { "score", Kind::text }, { "background", Kind::any } } },
+        { "HudLeftScoreHigh", true, {}, {} },
+        { "HudLeftLives", false, {}, { { "cross1", Kind::clip }, { "cross2", Kind::clip }, { "cross3", Kind::clip } } },
+        { "HudRightSpeed", false, {}, { { "bar", Kind::any } } },
+        { "HudRightTime", false, {}, { { "time", Kind::text } } },
+        { "RemovePlayer1", true, {}, {} },
+        { "RemovePlayer2", true, {}, {} },
+        { "AddPlayer1", true, {}, {} },
+        { "AddPlayer2", true, {}, {} },
+    };
+    return table;
+}
+
+TEST(BatsmanTvHudCatalogue, HoldsEverySymbolWithItsNamedChildrenAndLabels)
+{
+    const ArtCatalogue& catalogue = ArtCatalogue::standard();
+    for (const Required& required : requiredSymbols()) {
+        SCOPED_TRACE(required.name);
+        ASSERT_TRUE(catalogue.has(required.name));
+        const auto symbol = catalogue.create(required.name);
+        const auto* clip = dynamic_cast<const platform::TimelineClip*>(symbol.get());
+        ASSERT_EQ(clip != nullptr, required.timeline);
+        if (clip != nullptr) {
+            EXPECT_EQ(labelNames(*clip), required.labels);
+        }
+        for (const NamedChild& expected : required.children) {
+            const auto& container = dynamic_cast<const platform::DisplayObjectContainer&>(*symbol);
+            const platform::DisplayObject* found = container.getChildByName(expected.name);
+            ASSERT_NE(found, nullptr) << expected.name;
+            if (expected.kind == Kind::clip) {
+                EXPECT_NE(dynamic_cast<const platform::TimelineClip*>(found), nullptr) << expected.name;
+            }
+            if (expected.kind == Kind::text) {
+                EXPECT_NE(dynamic_cast<const platform::TextField*>(found), nullptr) << expected.name;
+            }
+            // The same object on every frame.
+            if (auto* timeline = dynamic_cast<platform::TimelineClip*>(symbol.get())) {
+                timeline->gotoAndStop(timeline->totalFrames());
+                EXPECT_EQ(container.getChildByName(expected.name), found) << expected.name;
+            }
+        }
+    }
+}
+
+// Frames meant to show nothing.
+bool meantEmpty(const std::string& name, const platform::TimelineClip& clip)
+{
+    return clip.currentFrame() == clip.totalFrames()
+        && (name == "HudLeftScoreHigh" || name == "RemovePlayer2" || name == "AddPlayer2");
+}
+
+TEST(BatsmanTvHudCatalogue, EverySymbolRendersAtPhoneAndLargeScreenScales)
+{
+    for (const Required& required : requiredSymbols()) {
+        SCOPED_TRACE(required.name);
+        const auto symbol = create(required.name);
+        auto* clip = dynamic_cast<platform::TimelineClip*>(symbol.get());
+        std::vector<int> frames { 1 };
+        if (clip != nullptr) {
+            for (const platform::FrameLabel& label : clip->currentLabels())
+                frames.push_back(label.frame);
+            frames.push_back(clip->totalFrames() / 2);
+            frames.push_back(clip->totalFrames());
+        }
+        for (int frame : frames) {
+            if (clip != nullptr)
+                clip->gotoAndStop(frame);
+            const platform::Rect bounds = symbol->getBounds();
+            const bool empty = clip != nullptr && meantEmpty(required.name, *clip);
+            if (!empty) {
+                ASSERT_FALSE(bounds.isEmpty()) << "frame " << frame;
+            }
+            for (double scale : { 1.0, 2.6 }) {
+                const auto image = render(*symbol, { -bounds.x, -bounds.y }, scale,
+                    { 0, 0, std::max(1.0, bounds.width), std::max(1.0, bounds.height) });
+                int opaque = 0;
+                for (int y = 0; y < image->height(); y += 2) {
+                    for (int x = 0; x < image->width(); x += 2)
+                        opaque += (image->getPixel32(x, y) >> 24) > 0 ? 1 : 0;
+                }
+                if (empty) {
+                    EXPECT_EQ(opaque, 0) << "frame " << frame << " at scale " << scale;
+                } else {
+                    EXPECT_GT(opaque, 0) << "frame " << frame << " at scale " << scale;
+                }
+            }
+        }
+    }
+}
+
+TEST(HudArt, ScorePanelReadsDownAndRightAndFitsTheLongestScore)
+{
+    const auto art = create("HudLeftScore");
+    const platform::Rect bounds = art->getBounds();
+    EXPECT_GE(bounds.x, 0);
+    EXPECT_GE(bounds.y, 0);
+    auto& score = child<platform::TextField>(*art, "score");
+    auto& level = child<platform::TextField>(*art, "level");
+    score.setText("4,294,967,295");
+    level.setText("12.0");
+    EXPECT_LE(score.textWidth() + 4, score.width());
+    EXPECT_LE(level.textWidth() + 4, level.width());
+    // Legible on a phone: 12 art units are about 20 pixels on a 720-pixel-high screen.
+    EXPECT_GE(score.defaultTextFormat().size, 12);
+    EXPECT_GE(level.defaultTextFormat().size, 12);
+    const platform::Rect panel = child<platform::DisplayObject>(*art, "background").boundsInParent();
+    for (const platform::TextField* field : { &score, &level }) {
+        const platform::Rect box = field->boundsInParent();
+        EXPECT_GE(box.x, panel.x);
+        EXPECT_LE(box.right(), panel.right());
+        EXPECT_GE(box.y, panel.y);
+        EXPECT_LE(box.bottom(), panel.bottom());
+    }
+
+    // Tinted flat green, the panel is still a panel and the white score still reads on it.
+    child<platform::DisplayObject>(*art, "background").setColorTransform(platform::ColorTransform::solid(0x00CA00));
+    score.setText("888");
+    const auto image = render(*art, { 0, 0 }, 1, { 0, 0, 200, 50 });
+    const std::uint32_t inside = image->getPixel32(static_cast<int>(panel.x + 30), static_cast<int>(panel.y + 4));
+    EXPECT_GT((inside >> 8) & 0xFF, 150u);
+    EXPECT_LT((inside >> 16) & 0xFF, 60u);
+}
+
+TEST(HudArt, HighScoreBurstSurroundsThePanelAndEndsEmpty)
+{
+    const auto art = create("HudLeftScoreHigh");
+    auto& clip = as<platform::TimelineClip>(art);
+    EXPECT_GT(clip.totalFrames(), 10);
+    const platform::Rect panel = create("HudLeftScore")->getBounds();
+    clip.gotoAndStop(3);
+    const platform::Rect burst = clip.getBounds();
+    EXPECT_LE(burst.x, panel.x);
+    EXPECT_GE(burst.right(), panel.right());
+    EXPECT_GE(burst.bottom(), panel.bottom());
+    clip.gotoAndStop(clip.totalFrames());
+    EXPECT_TRUE(clip.getBounds().isEmpty());
+    const auto image = render(clip, { 0, 0 }, 1, { -60, -60, 320, 160 });
+    for (int y = 0; y < image->height(); y += 3) {
+        for (int x = 0; x < image->width(); x += 3)
+            ASSERT_EQ(image->getPixel32(x, y) >> 24, 0u);
+    }
+}
+
+TEST(HudArt, LivesStandBesideTheScoreWithACrossForEachLife)
+{
+    const auto lives = create("HudLeftLives");
+    const auto score = create("HudLeftScore");
+    EXPECT_GE(lives->getBounds().x, score->getBounds().right());
+    std::vector<platform::Rect> crosses;
+    for (const char* name : { "cross1", "cross2", "cross3" }) {
+        auto& cross = child<platform::TimelineClip>(*lives, name);
+        EXPECT_FALSE(cross.followsParent()) << name;
+        cross.gotoAndStop(cross.totalFrames());
+        const auto full = render(cross, { 0, 0 }, 1, { 0, 0, 260, 50 });
+        cross.gotoAndStop(1);
+        EXPECT_FALSE(render(cross, { 0, 0 }, 1, { 0, 0, 260, 50 })->equals(*full)) << name;
+        cross.gotoAndStop(cross.totalFrames());
+        crosses.push_back(cross.boundsInParent());
+    }
+    // Each over a life of its own, inside the panel.
+    for (std::size_t i = 0; i < crosses.size(); ++i) {
+        EXPECT_GE(crosses[i].x, lives->getBounds().x);
+        EXPECT_LE(crosses[i].right(), lives->getBounds().right());
+        for (std::size_t j = i + 1; j < crosses.size(); ++j)
+            EXPECT_GT(std::abs(crosses[i].x - crosses[j].x), 10);
+    }
+}
+
+TEST(HudArt, RightPanelsLeaveThePauseCornerAndGrowTheBarFromItsEnd)
+{
+    const auto speed = create("HudRightSpeed");
+    const platform::Rect bounds = speed->getBounds();
+    EXPECT_LE(bounds.right(), -40);
+    EXPECT_GE(bounds.y, 0);
+    auto& bar = child<platform::DisplayObject>(*speed, "bar");
+    EXPECT_NEAR(bar.getBounds().x, 0, 0.01);
+    EXPECT_GT(bar.getBounds().width, 60);
+
+    const auto time = create("HudRightTime");
+    const platform::Rect clock = time->getBounds();
+    EXPECT_LE(clock.right(), 0);
+    EXPECT_GE(clock.y, 0);
+    // In the pause button's corner, beside the speed panel.
+    EXPECT_GT(clock.right(), -40);
+    EXPECT_GE(clock.x, bounds.right());
+    auto& field = child<platform::TextField>(*time, "time");
+    field.setText("60");
+    EXPECT_LE(field.textWidth() + 4, field.width());
+    EXPECT_GE(field.defaultTextFormat().size, 12);
+}
+
+const NativePoint SWAP_ORIGIN { STAGE_MIRROR_X, 0 };
+
+TEST(PlayerSwapArt, ClipsFitTheirTimesAtFifteenFramesASecond)
+{
+    auto seconds = [](const char* name) {
+        const auto art = create(name);
+        return (as<platform::TimelineClip>(art).totalFrames() - 1) / 15.0;
+    };
+    // The spark sounds 1 s in and the clip ends within 1.5 s.
+    EXPECT_GE(seconds("RemovePlayer1"), 1.0);
+    EXPECT_LE(seconds("RemovePlayer1"), 1.5);
+    EXPECT_LT(seconds("RemovePlayer2"), 2.0);
+    EXPECT_GE(seconds("AddPlayer1"), 1.6);
+    EXPECT_LE(seconds("AddPlayer1"), 2.0);
+    EXPECT_LE(seconds("AddPlayer2"), 1.1);
+}
+
+TEST(PlayerSwapArt, StrikeCoversTheBatsmanAndTheArrivalEndsInTheStance)
+{
+    const auto stance = render(*create("Stance"), BATSMAN_FEET);
+
+    const auto strike = create("RemovePlayer1");
+    auto& strikeClip = as<platform::TimelineClip>(strike);
+    strikeClip.gotoAndStop(strikeClip.totalFrames());
+    const auto flash = render(strikeClip, SWAP_ORIGIN);
+    int covered = 0;
+    int figure = 0;
+    for (int y = 0; y < 410; y += 2) {
+        for (int x = 300; x < 600; x += 2) {
+            if ((stance->getPixel32(x, y) >> 24) == 0)
+                continue;
+            ++figure;
+            covered += (flash->getPixel32(x, y) >> 24) == 0xFF ? 1 : 0;
+        }
+    }
+    EXPECT_GT(figure, 1000);
+    EXPECT_EQ(covered, figure);
+
+    const auto arrival = create("AddPlayer1");
+    auto& arrivalClip = as<platform::TimelineClip>(arrival);
+    arrivalClip.gotoAndStop(arrivalClip.totalFrames());
+    EXPECT_TRUE(render(arrivalClip, SWAP_ORIGIN)->equals(*stance));
+    arrivalClip.gotoAndStop(arrivalClip.totalFrames() / 2);
+    EXPECT_FALSE(render(arrivalClip, SWAP_ORIGIN)->equals(*stance));
+
+    // The vanishing batsman starts where the real one stood.
+    const auto vanish = create("RemovePlayer2");
+    auto& vanishClip = as<platform::TimelineClip>(vanish);
+    vanishClip.gotoAndStop(6);
+    const auto early = render(vanishClip, SWAP_ORIGIN);
+    EXPECT_GT(alphaAt(*early, BATSMAN_HEAD), 0u);
 }
 
 } // namespace
