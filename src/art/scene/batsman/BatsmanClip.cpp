@@ -32,6 +32,14 @@ Point2 BatsmanClip::local(NativePoint point)
         (point.y - layout::BATSMAN.y) / layout::BATSMAN.scaleY };
 }
 
+BatsmanPose BatsmanClip::turning(const BatsmanPose& from, const BatsmanPose& to)
+{
+    BatsmanPose pose = blendPoses(from, to, 0.5);
+    pose.batLength = 0.3;
+    pose.batFace = 0.9;
+    return pose;
+}
+
 BatsmanPose BatsmanClip::meeting(BatsmanPose pose, NativePoint contact)
 {
     pose.grip = BatsmanFigure::gripFor(pose, local(contact));

@@ -22,6 +22,9 @@ public:
     [[nodiscard]] static BatsmanPose standing();
     // A point of the stage in the batsman's own space.
     [[nodiscard]] static Point2 local(NativePoint point);
+    // Halfway between two poses with the bat swinging through a line pointing at the viewer, so
+    // a backlift or a follow-through turns the bat rather than sweeping it flat across.
+    [[nodiscard]] static BatsmanPose turning(const BatsmanPose& from, const BatsmanPose& to);
     // `pose` with the grip moved so that the bat's sweet spot meets `contact` (a stage point).
     [[nodiscard]] static BatsmanPose meeting(BatsmanPose pose, NativePoint contact);
 

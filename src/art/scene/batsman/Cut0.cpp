@@ -35,8 +35,8 @@ std::vector<PoseKey> keys()
     finish.batAngle = 10;
     finish.batLength = 0.85;
     finish.chestOpen = 0.6;
-    return { { 1, stand }, { 6, lift }, { 9, blendPoses(lift, hit, 0.55) }, { BatsmanClip::CONTACT_FRAME, hit },
-        { 20, through }, { 30, finish }, { BatsmanClip::SHOT_FRAMES, finish } };
+    return { { 1, stand }, { 4, BatsmanClip::turning(stand, lift) }, { 6, lift }, { 9, blendPoses(lift, hit, 0.55) },
+        { BatsmanClip::CONTACT_FRAME, hit }, { 20, through }, { 30, finish }, { BatsmanClip::SHOT_FRAMES, finish } };
 }
 
 } // namespace

@@ -34,8 +34,8 @@ std::vector<PoseKey> keys()
     finish.batAngle = 150;
     finish.chestOpen = 0.55;
     finish.torsoLean = -3;
-    return { { 1, stand }, { 6, lift }, { BatsmanClip::CONTACT_FRAME, hit }, { 20, through }, { 30, finish },
-        { BatsmanClip::SHOT_FRAMES, finish } };
+    return { { 1, stand }, { 4, BatsmanClip::turning(stand, lift) }, { 6, lift }, { BatsmanClip::CONTACT_FRAME, hit },
+        { 20, through }, { 30, finish }, { BatsmanClip::SHOT_FRAMES, finish } };
 }
 
 } // namespace

@@ -35,8 +35,8 @@ std::vector<PoseKey> keys()
     finish.chestOpen = 0.6;
     finish.torsoLean = 4;
     finish.frontElbow = 1;
-    return { { 1, stand }, { 6, lift }, { 9, blendPoses(lift, hit, 0.5) }, { BatsmanClip::CONTACT_FRAME, hit },
-        { 20, through }, { 30, finish }, { BatsmanClip::SHOT_FRAMES, finish } };
+    return { { 1, stand }, { 4, BatsmanClip::turning(stand, lift) }, { 6, lift }, { 9, blendPoses(lift, hit, 0.5) },
+        { BatsmanClip::CONTACT_FRAME, hit }, { 20, through }, { 30, finish }, { BatsmanClip::SHOT_FRAMES, finish } };
 }
 
 } // namespace

@@ -18,8 +18,8 @@ std::vector<PoseKey> keys()
     lifted.batLength = 0.85;
     lifted.chestOpen = 0.4;
     return { { 1, stand }, { Stance::TAP_FRAME, stand }, { 5, raised }, { 7, tapped }, { 10, raised }, { 12, tapped },
-        { Stance::LIFT_FRAME - 1, stand }, { Stance::LIFT_FRAME, stand }, { 26, lifted }, { 31, lifted },
-        { Stance::FRAMES, stand } };
+        { Stance::LIFT_FRAME - 1, stand }, { Stance::LIFT_FRAME, stand }, { 22, BatsmanClip::turning(stand, lifted) },
+        { 26, lifted }, { 31, lifted }, { 35, BatsmanClip::turning(lifted, stand) }, { Stance::FRAMES, stand } };
 }
 
 } // namespace

@@ -34,8 +34,8 @@ std::vector<PoseKey> keys()
     finish.batAngle = 122;
     finish.torsoLean = -10;
     finish.frontFoot = { -30, -3 };
-    return { { 1, stand }, { 6, lift }, { 9, blendPoses(lift, hit, 0.5) }, { BatsmanClip::CONTACT_FRAME, hit },
-        { 20, through }, { 30, finish }, { BatsmanClip::SHOT_FRAMES, finish } };
+    return { { 1, stand }, { 4, BatsmanClip::turning(stand, lift) }, { 6, lift }, { 9, blendPoses(lift, hit, 0.5) },
+        { BatsmanClip::CONTACT_FRAME, hit }, { 20, through }, { 30, finish }, { BatsmanClip::SHOT_FRAMES, finish } };
 }
 
 } // namespace

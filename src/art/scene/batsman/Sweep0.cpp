@@ -37,8 +37,8 @@ std::vector<PoseKey> keys()
     finish.grip = { -26, -126 };
     finish.batAngle = 215;
     finish.torsoLean = 10;
-    return { { 1, stand }, { 6, lift }, { BatsmanClip::CONTACT_FRAME, hit }, { 20, through }, { 30, finish },
-        { BatsmanClip::SHOT_FRAMES, finish } };
+    return { { 1, stand }, { 4, BatsmanClip::turning(stand, lift) }, { 6, lift }, { BatsmanClip::CONTACT_FRAME, hit },
+        { 20, through }, { 30, finish }, { BatsmanClip::SHOT_FRAMES, finish } };
 }
 
 } // namespace
