@@ -1,11 +1,14 @@
 #include "art/ArtCatalogue.h"
 
 #include "art/scene/batsman/BatsmanShadow.h"
+#include "art/scene/batsman/Celebrate.h"
 #include "art/scene/batsman/Cut0.h"
 #include "art/scene/batsman/Glance0.h"
+#include "art/scene/batsman/HeadBlow.h"
 #include "art/scene/batsman/Hook0.h"
 #include "art/scene/batsman/Offdrive0.h"
 #include "art/scene/batsman/Pull0.h"
+#include "art/scene/batsman/Sad.h"
 #include "art/scene/batsman/Stance.h"
 #include "art/scene/batsman/Swab0.h"
 #include "art/scene/batsman/Sweep0.h"
@@ -55,6 +58,9 @@ void registerBatsmanTvAndHudArt(ArtCatalogue& catalogue)
     add<Stance>(catalogue, "Stance");
     add<Wave>(catalogue, "Wave");
     add<BatsmanShadow>(catalogue, "BatsmanShadow");
+    add<HeadBlow>(catalogue, "HeadBlow");
+    add<Celebrate>(catalogue, "Celebrate");
+    add<Sad>(catalogue, "Sad");
 
     add<TVScreenLeft>(catalogue, "TVScreenLeft");
     add<TVScreenRight>(catalogue, "TVScreenRight");

@@ -110,7 +110,7 @@ Skeleton build(const BatsmanPose& pose)
     s.neck = s.hip + axis * TORSO_LENGTH;
     s.head = s.neck + Vec(pose.headOffset);
     const Vec across = fromDegrees(pose.shoulderTilt);
-    const double halfSpan = 15 + 10 * pose.chestOpen;
+    const double halfSpan = 17 + 11 * pose.chestOpen;
     const Vec shoulderLine = s.neck - axis * 5;
     s.shoulderFront = shoulderLine - across * halfSpan;
     s.shoulderBack = shoulderLine + across * halfSpan;
@@ -208,9 +208,11 @@ void drawTorso(platform::Graphics& g, const Skeleton& s, const BatsmanPose& pose
                 GradientStop { 1, palette::KIT_SHADE } }));
     // The side turned from the floodlights, and the seam down the back.
     const double open = pose.chestOpen;
-    g.fill(polygon({ waistL, waistL + hipAcross * 9, s.shoulderFront + (s.shoulderBack - s.shoulderFront) * 0.3,
+    const double shade = 0.3 + 0.15 * (1 - open);
+    g.fill(polygon({ waistL, waistL + hipAcross * 11, s.shoulderFront + (s.shoulderBack - s.shoulderFront) * 0.35,
                s.shoulderFront }),
-        Paint::solid(0x6F7380, 0.28 + 0.12 * (1 - open)));
+        Paint::linear(waistL.x, waistL.y, waistL.x + hipAcross.x * 11, waistL.y + hipAcross.y * 11,
+            { GradientStop { 0, 0x6F7380, shade }, GradientStop { 1, 0x6F7380, 0 } }));
     const Vec seamTop = s.neck - axis * 4 + hipAcross * (3 * (1 - open));
     const Vec seamBottom = s.hip + axis * 8 + hipAcross * (4 * (1 - open));
     g.line(seamTop.x, seamTop.y, seamBottom.x, seamBottom.y, Stroke::solid(1.6, palette::KIT_SHADE, 0.8));

@@ -22,7 +22,7 @@ public:
     // How far each hand falls short of its glove (0 when both arms reach).
     [[nodiscard]] static double reachShortfall(const BatsmanPose& pose);
 
-    static constexpr double HELMET_RADIUS { 17 };
+    static constexpr double HELMET_RADIUS { 19 };
     static constexpr double SWEET_SPOT_DISTANCE { 82 };
 };
 
