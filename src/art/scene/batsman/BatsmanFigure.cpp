@@ -164,7 +164,15 @@ void drawLeg(platform::Graphics& g, const Skeleton& s, bool front, const Batsman
     const Vec ankle = front ? s.ankleFront : s.ankleBack;
     const std::uint32_t trouser = front ? TROUSER_FAR : palette::KIT_SHADE;
     const std::uint32_t pad = front ? PAD_FAR : palette::KIT_WHITE;
-    g.line(hip.x, hip.y, knee.x, knee.y, limb(24, trouser));
+    // The thigh tapers from the seat to the knee, lit on the floodlights' side.
+    {
+        const Vec along = (knee - hip).unit();
+        const Vec side = along.perp();
+        const Vec top = hip - along * 6;
+        g.fill(polygon({ top + side * 13, top - side * 13, knee - side * 10, knee + side * 10 }),
+            Paint::linear(top.x + side.x * 13, top.y + side.y * 13, top.x - side.x * 13, top.y - side.y * 13,
+                { GradientStop { 0, 0x8E8B84 }, GradientStop { 0.45, trouser }, GradientStop { 1, trouser } }));
+    }
     // The pad: broad at the knee roll, narrowing to the ankle.
     const Vec along = (ankle - knee).unit();
     const Vec side = along.perp();
@@ -217,6 +225,17 @@ void drawTorso(platform::Graphics& g, const Skeleton& s, const BatsmanPose& pose
     const Vec seamBottom = s.hip + axis * 8 + hipAcross * (4 * (1 - open));
     g.line(seamTop.x, seamTop.y, seamBottom.x, seamBottom.y, Stroke::solid(1.6, palette::KIT_SHADE, 0.8));
     g.line(waistL.x, waistL.y, waistR.x, waistR.y, Stroke::solid(3, palette::KIT_SHADE));
+    // Rim light from the floodlights behind the stands on the right, and the collar.
+    g.stroke(Path()
+                 .moveTo(s.shoulderBack.x, s.shoulderBack.y + 3)
+                 .quadTo(waistR.x + axis.x * 40 + hipAcross.x * 3, waistR.y + axis.y * 40 + hipAcross.y * 3, waistR.x,
+                     waistR.y - 4),
+        Stroke::solid(1.6, 0xFFFFFF, 0.7));
+    g.stroke(Path()
+                 .moveTo(s.neck.x - hipAcross.x * 7, s.neck.y - hipAcross.y * 7 + 3)
+                 .quadTo(s.neck.x + axis.x * -5, s.neck.y + axis.y * -5, s.neck.x + hipAcross.x * 7,
+                     s.neck.y + hipAcross.y * 7 + 3),
+        Stroke::solid(2.2, palette::KIT_SHADE));
 }
 
 void drawArm(platform::Graphics& g, Vec shoulder, Vec elbow, Vec hand, bool front)

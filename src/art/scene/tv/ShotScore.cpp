@@ -18,7 +18,7 @@ ShotScore::ShotScore(TvSide side, bool golden)
     const double hw = TV_SCREEN_HALF_WIDTH;
     const double hh = TV_SCREEN_HALF_HEIGHT;
     // Darkens whatever picture is beneath so the number reads.
-    plate_.graphics().fill(Path().rect(-hw, -hh, 2 * hw, 2 * hh), Paint::solid(0x000000, 0.8));
+    plate_.graphics().fill(Path().rect(-hw, -hh, 2 * hw, 2 * hh), Paint::solid(0x000000, 0.9));
     plate_.setX(centre_.x);
     plate_.setY(centre_.y);
     addChild(plate_);
