@@ -3,7 +3,6 @@
 namespace zorvath::art {
 
 void registerMachineAndPitchArt(ArtCatalogue&)
-{
-}
+{ }
 
 } // namespace zorvath::art

@@ -3,7 +3,6 @@
 namespace zorvath::art {
 
 void registerStadiumArt(ArtCatalogue&)
-{
-}
+{ }
 
 } // namespace zorvath::art

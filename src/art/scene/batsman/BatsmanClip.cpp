@@ -1,0 +1,55 @@
+#include "art/scene/batsman/BatsmanClip.h"
+
+#include "art/GameLayoutValues.h"
+#include "art/scene/batsman/BatsmanFigure.h"
+
+namespace zorvath::art {
+
+BatsmanClip::BatsmanClip(int totalFrames, std::vector<platform::FrameLabel> labels, std::vector<PoseKey> keys)
+    : TimelineClip(totalFrames, std::move(labels))
+    , keys_(std::move(keys))
+{
+    addChild(figure_);
+}
+
+BatsmanPose BatsmanClip::standing()
+{
+    BatsmanPose pose;
+    pose.hip = { -2, -118 };
+    pose.grip = { 19, -117 };
+    pose.batAngle = 80;
+    pose.batLength = 1.0;
+    // The helmet sits on the head anchor the ball paths aim their blows at.
+    const Point2 head = local(BATSMAN_HEAD);
+    const Point2 neck = BatsmanFigure::neckBase(pose);
+    pose.headOffset = { head.x - neck.x, head.y - neck.y };
+    return pose;
+}
+
+Point2 BatsmanClip::local(NativePoint point)
+{
+    return { (point.x - layout::BATSMAN.x) / layout::BATSMAN.scaleX,
+        (point.y - layout::BATSMAN.y) / layout::BATSMAN.scaleY };
+}
+
+BatsmanPose BatsmanClip::turning(const BatsmanPose& from, const BatsmanPose& to)
+{
+    BatsmanPose pose = blendPoses(from, to, 0.5);
+    pose.batLength = 0.3;
+    pose.batFace = 0.9;
+    return pose;
+}
+
+BatsmanPose BatsmanClip::meeting(BatsmanPose pose, NativePoint contact)
+{
+    pose.grip = BatsmanFigure::gripFor(pose, local(contact));
+    return pose;
+}
+
+void BatsmanClip::poseFrame(int frame)
+{
+    figure_.graphics().clear();
+    BatsmanFigure::draw(figure_.graphics(), pose(frame));
+}
+
+} // namespace zorvath::art

@@ -1,0 +1,354 @@
+#include "art/scene/batsman/BatsmanFigure.h"
+
+#include "art/Palette.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zorvath::art {
+namespace {
+
+using platform::GradientStop;
+using platform::Paint;
+using platform::Path;
+using platform::Stroke;
+
+constexpr double PI = 3.14159265358979323846;
+constexpr double TORSO_LENGTH = 86;
+constexpr double THIGH = 64;
+constexpr double SHIN = 66;
+constexpr double UPPER_ARM = 52;
+constexpr double FOREARM = 50;
+constexpr double HANDLE = 30;
+constexpr double BLADE = 80;
+
+constexpr std::uint32_t TROUSER_FAR = 0xC9C6BC;
+constexpr std::uint32_t PAD_FAR = 0xD8D6CE;
+constexpr std::uint32_t STRAP = 0x5A5F6B;
+constexpr std::uint32_t SHOE = 0x1B1D24;
+constexpr std::uint32_t HELMET_DEEP = 0x0E1B3F;
+constexpr std::uint32_t HELMET_SHINE = 0x5F82D6;
+constexpr std::uint32_t WILLOW_EDGE = 0xA8884E;
+constexpr std::uint32_t GLOVE = 0xF7F5EF;
+constexpr std::uint32_t GLOVE_PAD = 0x2A5DB8;
+
+struct Vec {
+    double x { 0 };
+    double y { 0 };
+    Vec() = default;
+    Vec(double ax, double ay)
+        : x(ax)
+        , y(ay)
+    { }
+    Vec(Point2 p)
+        : x(p.x)
+        , y(p.y)
+    { }
+    Vec operator+(Vec o) const { return { x + o.x, y + o.y }; }
+    Vec operator-(Vec o) const { return { x - o.x, y - o.y }; }
+    Vec operator*(double k) const { return { x * k, y * k }; }
+    [[nodiscard]] double length() const { return std::hypot(x, y); }
+    [[nodiscard]] Vec perp() const { return { -y, x }; }
+    [[nodiscard]] Vec unit() const
+    {
+        const double l = length();
+        return l > 0 ? Vec { x / l, y / l } : Vec { 0, 1 };
+    }
+};
+
+Vec fromDegrees(double degrees)
+{
+    const double r = degrees * PI / 180;
+    return { std::cos(r), std::sin(r) };
+}
+
+// Upright from the hip, tipped by the lean (positive tips the top to the right).
+Vec torsoAxis(const BatsmanPose& pose)
+{
+    return fromDegrees(-90 + pose.torsoLean);
+}
+
+// The middle joint of a two-bone limb reaching from `root` towards `target`.
+Vec joint(Vec root, Vec target, double first, double second, double bend)
+{
+    const Vec span = target - root;
+    const double d = std::clamp(span.length(), std::abs(first - second) + 0.01, first + second - 0.01);
+    const double cosA = (first * first + d * d - second * second) / (2 * first * d);
+    const double a = std::acos(std::clamp(cosA, -1.0, 1.0));
+    const double dir = std::atan2(span.y, span.x);
+    const double r = dir + bend * a;
+    return root + Vec { std::cos(r), std::sin(r) } * first;
+}
+
+// Seen from behind, knees bend away into the scene: only a little of the bend shows sideways.
+Vec knee(Vec hip, Vec ankle, double bend)
+{
+    const Vec middle = (hip + ankle) * 0.5;
+    return middle + (joint(hip, ankle, THIGH, SHIN, bend) - middle) * 0.3;
+}
+
+// Where the limb ends: the target when it is in reach, else as far towards it as it goes.
+Vec reach(Vec root, Vec target, double length)
+{
+    const Vec span = target - root;
+    return span.length() <= length ? target : root + span.unit() * length;
+}
+
+struct Skeleton {
+    Vec hip, neck, head, shoulderFront, shoulderBack;
+    Vec hipFront, hipBack, kneeFront, kneeBack, ankleFront, ankleBack;
+    Vec elbowFront, elbowBack, handFront, handBack;
+    Vec batDir, gloveTop, gloveBottom, bladeStart, toe;
+    double batLength { 1 };
+};
+
+Skeleton build(const BatsmanPose& pose)
+{
+    Skeleton s;
+    const Vec axis = torsoAxis(pose);
+    s.hip = pose.hip;
+    s.neck = s.hip + axis * TORSO_LENGTH;
+    s.head = s.neck + Vec(pose.headOffset);
+    const Vec across = fromDegrees(pose.shoulderTilt);
+    const double halfSpan = 17 + 11 * pose.chestOpen;
+    const Vec shoulderLine = s.neck - axis * 5;
+    s.shoulderFront = shoulderLine - across * halfSpan;
+    s.shoulderBack = shoulderLine + across * halfSpan;
+    const Vec hipAcross = axis.perp();
+    s.hipFront = s.hip - hipAcross * 9;
+    s.hipBack = s.hip + hipAcross * 9;
+    s.ankleFront = Vec(pose.frontFoot) + Vec { 0, -7 };
+    s.ankleBack = Vec(pose.backFoot) + Vec { 0, -7 };
+    s.kneeFront = knee(s.hipFront, s.ankleFront, 1);
+    s.kneeBack = pose.backKneeDown ? Vec(pose.backFoot) : knee(s.hipBack, s.ankleBack, -1);
+    if (pose.backKneeDown)
+        s.ankleBack = s.kneeBack + Vec { 10, 6 };
+    s.batLength = pose.batLength;
+    s.batDir = fromDegrees(pose.batAngle);
+    s.gloveTop = Vec(pose.grip) + s.batDir * (5 * pose.batLength);
+    s.gloveBottom = Vec(pose.grip) + s.batDir * (18 * pose.batLength);
+    s.bladeStart = Vec(pose.grip) + s.batDir * (HANDLE * pose.batLength);
+    s.toe = s.bladeStart + s.batDir * (BLADE * pose.batLength);
+    s.handFront = reach(s.shoulderFront, s.gloveTop, UPPER_ARM + FOREARM);
+    s.handBack = reach(s.shoulderBack, s.gloveBottom, UPPER_ARM + FOREARM);
+    s.elbowFront = joint(s.shoulderFront, s.handFront, UPPER_ARM, FOREARM, pose.frontElbow);
+    s.elbowBack = joint(s.shoulderBack, s.handBack, UPPER_ARM, FOREARM, pose.backElbow);
+    return s;
+}
+
+Path polygon(std::initializer_list<Vec> points)
+{
+    Path path;
+    bool first = true;
+    for (const Vec& p : points) {
+        if (first)
+            path.moveTo(p.x, p.y);
+        else
+            path.lineTo(p.x, p.y);
+        first = false;
+    }
+    return path.close();
+}
+
+Stroke limb(double width, std::uint32_t rgb)
+{
+    Stroke stroke = Stroke::solid(width, rgb);
+    stroke.cap = platform::LineCap::round;
+    return stroke;
+}
+
+void drawLeg(platform::Graphics& g, const Skeleton& s, bool front, const BatsmanPose& pose)
+{
+    const Vec hip = front ? s.hipFront : s.hipBack;
+    const Vec knee = front ? s.kneeFront : s.kneeBack;
+    const Vec ankle = front ? s.ankleFront : s.ankleBack;
+    const std::uint32_t trouser = front ? TROUSER_FAR : palette::KIT_SHADE;
+    const std::uint32_t pad = front ? PAD_FAR : palette::KIT_WHITE;
+    // The thigh tapers from the seat to the knee, lit on the floodlights' side.
+    {
+        const Vec along = (knee - hip).unit();
+        const Vec side = along.perp();
+        const Vec top = hip - along * 6;
+        g.fill(polygon({ top + side * 13, top - side * 13, knee - side * 10, knee + side * 10 }),
+            Paint::linear(top.x + side.x * 13, top.y + side.y * 13, top.x - side.x * 13, top.y - side.y * 13,
+                { GradientStop { 0, 0x8E8B84 }, GradientStop { 0.45, trouser }, GradientStop { 1, trouser } }));
+    }
+    // The pad: broad at the knee roll, narrowing to the ankle.
+    const Vec along = (ankle - knee).unit();
+    const Vec side = along.perp();
+    const Vec top = knee - along * 10;
+    const Vec bottom = ankle + along * 2;
+    g.fill(polygon({ top + side * 11, top - side * 11, bottom - side * 9, bottom + side * 9 }),
+        Paint::linear(top.x - side.x * 11, top.y - side.y * 11, top.x + side.x * 11, top.y + side.y * 11,
+            { GradientStop { 0, palette::KIT_SHADE }, GradientStop { 0.45, pad }, GradientStop { 1, pad } }));
+    g.fillCircle(knee.x, knee.y - 2, 10, pad);
+    for (double t : { 0.25, 0.55, 0.85 }) {
+        const Vec c = knee + (ankle - knee) * t;
+        const double w = 10 - 2 * t;
+        g.line(c.x - side.x * w, c.y - side.y * w, c.x + side.x * w, c.y + side.y * w,
+            Stroke::solid(2.4, STRAP, front ? 0.7 : 0.9));
+    }
+    const bool kneeling = !front && pose.backKneeDown;
+    const double toeward = kneeling ? 4 : 9;
+    g.fill(Path().ellipse(ankle.x + toeward, ankle.y + 5, kneeling ? 7 : 12, kneeling ? 5 : 6), Paint::solid(SHOE));
+    g.fill(Path().ellipse(ankle.x + toeward - 3, ankle.y + 3, kneeling ? 3 : 6, 2), Paint::solid(0xFFFFFF, 0.18));
+}
+
+void drawTorso(platform::Graphics& g, const Skeleton& s, const BatsmanPose& pose)
+{
+    const Vec axis = torsoAxis(pose);
+    const Vec hipAcross = axis.perp();
+    const Vec waistL = s.hip - hipAcross * 16;
+    const Vec waistR = s.hip + hipAcross * 16;
+    // Trousers' seat under the shirt.
+    g.fill(Path().ellipse(s.hip.x, s.hip.y + 10, 19, 20), Paint::solid(palette::KIT_SHADE));
+    Path body;
+    body.moveTo(waistL.x, waistL.y)
+        .lineTo(waistR.x, waistR.y)
+        .quadTo(waistR.x + axis.x * 40 + hipAcross.x * 4, waistR.y + axis.y * 40 + hipAcross.y * 4, s.shoulderBack.x,
+            s.shoulderBack.y)
+        .quadTo(s.neck.x, s.neck.y - 3, s.shoulderFront.x, s.shoulderFront.y)
+        .quadTo(waistL.x + axis.x * 40 - hipAcross.x * 4, waistL.y + axis.y * 40 - hipAcross.y * 4, waistL.x, waistL.y)
+        .close();
+    g.fill(body,
+        Paint::linear(s.neck.x, s.neck.y, s.hip.x, s.hip.y,
+            { GradientStop { 0, palette::KIT_WHITE }, GradientStop { 0.7, palette::KIT_WHITE },
+                GradientStop { 1, palette::KIT_SHADE } }));
+    // The side turned from the floodlights, and the seam down the back.
+    const double open = pose.chestOpen;
+    const double shade = 0.3 + 0.15 * (1 - open);
+    g.fill(polygon({ waistL, waistL + hipAcross * 11, s.shoulderFront + (s.shoulderBack - s.shoulderFront) * 0.35,
+               s.shoulderFront }),
+        Paint::linear(waistL.x, waistL.y, waistL.x + hipAcross.x * 11, waistL.y + hipAcross.y * 11,
+            { GradientStop { 0, 0x6F7380, shade }, GradientStop { 1, 0x6F7380, 0 } }));
+    const Vec seamTop = s.neck - axis * 4 + hipAcross * (3 * (1 - open));
+    const Vec seamBottom = s.hip + axis * 8 + hipAcross * (4 * (1 - open));
+    g.line(seamTop.x, seamTop.y, seamBottom.x, seamBottom.y, Stroke::solid(1.6, palette::KIT_SHADE, 0.8));
+    g.line(waistL.x, waistL.y, waistR.x, waistR.y, Stroke::solid(3, palette::KIT_SHADE));
+    // Rim light from the floodlights behind the stands on the right, and the collar.
+    g.stroke(Path()
+                 .moveTo(s.shoulderBack.x, s.shoulderBack.y + 3)
+                 .quadTo(waistR.x + axis.x * 40 + hipAcross.x * 3, waistR.y + axis.y * 40 + hipAcross.y * 3, waistR.x,
+                     waistR.y - 4),
+        Stroke::solid(1.6, 0xFFFFFF, 0.7));
+    g.stroke(Path()
+                 .moveTo(s.neck.x - hipAcross.x * 7, s.neck.y - hipAcross.y * 7 + 3)
+                 .quadTo(s.neck.x + axis.x * -5, s.neck.y + axis.y * -5, s.neck.x + hipAcross.x * 7,
+                     s.neck.y + hipAcross.y * 7 + 3),
+        Stroke::solid(2.2, palette::KIT_SHADE));
+}
+
+void drawArm(platform::Graphics& g, Vec shoulder, Vec elbow, Vec hand, bool front)
+{
+    const std::uint32_t sleeve = front ? palette::KIT_SHADE : palette::KIT_WHITE;
+    g.line(shoulder.x, shoulder.y, elbow.x, elbow.y, limb(14, sleeve));
+    g.line(elbow.x, elbow.y, hand.x, hand.y, limb(10, front ? 0xA8744E : palette::SKIN));
+    g.fillCircle(elbow.x, elbow.y, 6.5, sleeve);
+}
+
+void drawHead(platform::Graphics& g, const Skeleton& s)
+{
+    const Vec h = s.head;
+    const double r = BatsmanFigure::HELMET_RADIUS;
+    g.line(s.neck.x, s.neck.y + 2, h.x, h.y + r * 0.6, limb(10, 0xA8744E));
+    g.fill(Path().circle(h.x, h.y, r),
+        Paint::radial(h.x - r * 0.35, h.y - r * 0.45, r * 1.4,
+            { GradientStop { 0, HELMET_SHINE }, GradientStop { 0.45, palette::HELMET },
+                GradientStop { 1, HELMET_DEEP } }));
+    // Neck guard and the edge of the grille, turned a little towards the off side.
+    g.fill(Path()
+               .moveTo(h.x - r * 0.85, h.y + r * 0.45)
+               .quadTo(h.x, h.y + r * 1.35, h.x + r * 0.85, h.y + r * 0.45)
+               .quadTo(h.x, h.y + r * 0.85, h.x - r * 0.85, h.y + r * 0.45)
+               .close(),
+        Paint::solid(HELMET_DEEP));
+    g.stroke(Path()
+                 .moveTo(h.x + r * 0.75, h.y - r * 0.1)
+                 .quadTo(h.x + r * 1.15, h.y + r * 0.5, h.x + r * 0.55, h.y + r * 1.0),
+        Stroke::solid(2.2, palette::STEEL));
+    g.stroke(Path().moveTo(h.x - r * 0.95, h.y - r * 0.05).quadTo(h.x, h.y - r * 0.3, h.x + r * 0.95, h.y - r * 0.05),
+        Stroke::solid(1.6, palette::KIT_WHITE, 0.55));
+    g.fill(Path().ellipse(h.x - r * 0.35, h.y - r * 0.55, r * 0.35, r * 0.2), Paint::solid(0xFFFFFF, 0.35));
+}
+
+void drawBat(platform::Graphics& g, const Skeleton& s, const BatsmanPose& pose)
+{
+    const Vec d = s.batDir;
+    const Vec side = d.perp();
+    const double half = 4.6 * (0.35 + 0.65 * pose.batFace);
+    g.line(pose.grip.x, pose.grip.y, s.bladeStart.x, s.bladeStart.y, limb(4.5, palette::BAT_GRIP));
+    const Vec shoulderStart = s.bladeStart - d * (2 * s.batLength);
+    const Vec full = s.bladeStart + d * (8 * s.batLength);
+    const Vec toeRound = s.toe + d * (2 * s.batLength);
+    Path blade;
+    blade.moveTo(shoulderStart.x + side.x * 1.5, shoulderStart.y + side.y * 1.5)
+        .lineTo(full.x + side.x * half, full.y + side.y * half)
+        .lineTo(s.toe.x + side.x * half, s.toe.y + side.y * half)
+        .quadTo(toeRound.x, toeRound.y, s.toe.x - side.x * half, s.toe.y - side.y * half)
+        .lineTo(full.x - side.x * half, full.y - side.y * half)
+        .lineTo(shoulderStart.x - side.x * 1.5, shoulderStart.y - side.y * 1.5)
+        .close();
+    g.fillAndStroke(blade,
+        Paint::linear(full.x - side.x * half, full.y - side.y * half, full.x + side.x * half, full.y + side.y * half,
+            { GradientStop { 0, WILLOW_EDGE }, GradientStop { 0.4, palette::BAT_WILLOW },
+                GradientStop { 1, 0xF3E2B4 } }),
+        Stroke::solid(0.9, WILLOW_EDGE));
+    const Vec splice = s.bladeStart + d * (12 * s.batLength);
+    g.line(s.bladeStart.x, s.bladeStart.y, splice.x, splice.y, Stroke::solid(1.2, WILLOW_EDGE, 0.8));
+}
+
+void drawGlove(platform::Graphics& g, Vec at)
+{
+    g.fill(Path().circle(at.x, at.y, 7.5),
+        Paint::radial(at.x - 2, at.y - 3, 9,
+            { GradientStop { 0, GLOVE }, GradientStop { 0.7, GLOVE }, GradientStop { 1, palette::KIT_SHADE } }));
+    g.line(at.x - 4, at.y + 1, at.x + 4, at.y + 1, Stroke::solid(2, GLOVE_PAD, 0.8));
+}
+
+} // namespace
+
+void BatsmanFigure::draw(platform::Graphics& graphics, const BatsmanPose& pose)
+{
+    const Skeleton s = build(pose);
+    drawLeg(graphics, s, true, pose);
+    drawLeg(graphics, s, false, pose);
+    drawArm(graphics, s.shoulderFront, s.elbowFront, s.handFront, true);
+    drawTorso(graphics, s, pose);
+    drawHead(graphics, s);
+    drawArm(graphics, s.shoulderBack, s.elbowBack, s.handBack, false);
+    drawBat(graphics, s, pose);
+    drawGlove(graphics, s.gloveTop);
+    drawGlove(graphics, s.gloveBottom);
+}
+
+Point2 BatsmanFigure::neckBase(const BatsmanPose& pose)
+{
+    const Skeleton s = build(pose);
+    return { s.neck.x, s.neck.y };
+}
+
+Point2 BatsmanFigure::headCentre(const BatsmanPose& pose)
+{
+    const Skeleton s = build(pose);
+    return { s.head.x, s.head.y };
+}
+
+Point2 BatsmanFigure::sweetSpot(const BatsmanPose& pose)
+{
+    const Vec p = Vec(pose.grip) + fromDegrees(pose.batAngle) * (SWEET_SPOT_DISTANCE * pose.batLength);
+    return { p.x, p.y };
+}
+
+Point2 BatsmanFigure::gripFor(const BatsmanPose& pose, Point2 point)
+{
+    const Vec p = Vec(point) - fromDegrees(pose.batAngle) * (SWEET_SPOT_DISTANCE * pose.batLength);
+    return { p.x, p.y };
+}
+
+double BatsmanFigure::reachShortfall(const BatsmanPose& pose)
+{
+    const Skeleton s = build(pose);
+    return std::max((s.gloveTop - s.handFront).length(), (s.gloveBottom - s.handBack).length());
+}
+
+} // namespace zorvath::art

@@ -1,0 +1,38 @@
+#include "art/scene/hud/LifeCross.h"
+
+#include "art/Palette.h"
+
+#include <algorithm>
+
+namespace zorvath::art {
+
+LifeCross::LifeCross(double x, double y)
+    : TimelineClip(FRAMES)
+    , x_(x)
+    , y_(y)
+{
+    addChild(strokes_);
+}
+
+void LifeCross::poseFrame(int frame)
+{
+    using platform::Stroke;
+    constexpr double arm = 10;
+    auto& g = strokes_.graphics();
+    g.clear();
+    // One stroke, then the other, each slashed in over half the clip.
+    const double first = std::min(1.0, frame / (FRAMES / 2.0));
+    const double second = std::clamp((frame - FRAMES / 2.0) / (FRAMES / 2.0), 0.0, 1.0);
+    auto slash = [&](double x0, double y0, double x1, double y1, double part) {
+        if (part <= 0)
+            return;
+        const double ex = x0 + (x1 - x0) * part;
+        const double ey = y0 + (y1 - y0) * part;
+        g.line(x0, y0, ex, ey, Stroke::solid(6, 0x000000, 0.55));
+        g.line(x0, y0, ex, ey, Stroke::solid(3.6, palette::ACCENT_HOT));
+    };
+    slash(x_ - arm, y_ - arm, x_ + arm, y_ + arm, first);
+    slash(x_ + arm, y_ - arm, x_ - arm, y_ + arm, second);
+}
+
+} // namespace zorvath::art

@@ -1,0 +1,7 @@
+#include "art/scene/tv/TVScreenRight.h"
+
+namespace zorvath::art {
+
+TVScreenRight::TVScreenRight() = default;
+
+} // namespace zorvath::art
