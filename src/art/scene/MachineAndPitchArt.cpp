@@ -1,9 +1,29 @@
 #include "art/ArtCatalogue.h"
 
+#include "art/scene/buttons/TouchControlButtonLeft.h"
+#include "art/scene/buttons/TouchControlButtonPlay.h"
+#include "art/scene/buttons/TouchControlButtonPressedLeft.h"
+#include "art/scene/buttons/TouchControlButtonPressedRight.h"
+#include "art/scene/buttons/TouchControlButtonRight.h"
+
 namespace zorvath::art {
 
-void registerMachineAndPitchArt(ArtCatalogue&)
+namespace {
+
+template <typename T> void add(ArtCatalogue& catalogue, const char* name)
 {
+    catalogue.add(name, [] { return std::make_unique<T>(); });
+}
+
+} // namespace
+
+void registerMachineAndPitchArt(ArtCatalogue& catalogue)
+{
+    add<TouchControlButtonLeft>(catalogue, "TouchControlButtonLeft");
+    add<TouchControlButtonRight>(catalogue, "TouchControlButtonRight");
+    add<TouchControlButtonPressedLeft>(catalogue, "TouchControlButtonPressedLeft");
+    add<TouchControlButtonPressedRight>(catalogue, "TouchControlButtonPressedRight");
+    add<TouchControlButtonPlay>(catalogue, "TouchControlButtonPlay");
 }
 
 } // namespace zorvath::art
