@@ -5,6 +5,12 @@
 #include "art/scene/buttons/TouchControlButtonPressedLeft.h"
 #include "art/scene/buttons/TouchControlButtonPressedRight.h"
 #include "art/scene/buttons/TouchControlButtonRight.h"
+#include "art/scene/machine/Ball.h"
+#include "art/scene/machine/BallShadow.h"
+#include "art/scene/machine/BaseBall.h"
+#include "art/scene/machine/GoldenBall.h"
+#include "art/scene/machine/GolfBall.h"
+#include "art/scene/machine/SuperBall.h"
 
 namespace zorvath::art {
 
@@ -24,6 +30,13 @@ void registerMachineAndPitchArt(ArtCatalogue& catalogue)
     add<TouchControlButtonPressedLeft>(catalogue, "TouchControlButtonPressedLeft");
     add<TouchControlButtonPressedRight>(catalogue, "TouchControlButtonPressedRight");
     add<TouchControlButtonPlay>(catalogue, "TouchControlButtonPlay");
+
+    add<Ball>(catalogue, "Ball");
+    add<GoldenBall>(catalogue, "GoldenBall");
+    add<GolfBall>(catalogue, "GolfBall");
+    add<SuperBall>(catalogue, "SuperBall");
+    add<BaseBall>(catalogue, "BaseBall");
+    add<BallShadow>(catalogue, "BallShadow");
 }
 
 } // namespace zorvath::art
