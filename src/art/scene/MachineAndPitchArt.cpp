@@ -11,6 +11,14 @@
 #include "art/scene/machine/GoldenBall.h"
 #include "art/scene/machine/GolfBall.h"
 #include "art/scene/machine/SuperBall.h"
+#include "art/scene/machine/Varidovuze.h"
+#include "art/scene/machine/VaridovuzeBulge.h"
+#include "art/scene/machine/VaridovuzeFace.h"
+#include "art/scene/machine/VaridovuzeFaceBlackout.h"
+#include "art/scene/machine/VaridovuzeFaceClosing.h"
+#include "art/scene/machine/VaridovuzeFaceOpening.h"
+#include "art/scene/machine/VaridovuzeFunnel.h"
+#include "art/scene/machine/VaridovuzeMeter.h"
 
 namespace zorvath::art {
 
@@ -37,6 +45,15 @@ void registerMachineAndPitchArt(ArtCatalogue& catalogue)
     add<SuperBall>(catalogue, "SuperBall");
     add<BaseBall>(catalogue, "BaseBall");
     add<BallShadow>(catalogue, "BallShadow");
+
+    add<Varidovuze>(catalogue, "Varidovuze");
+    add<VaridovuzeFace>(catalogue, "VaridovuzeFace");
+    add<VaridovuzeFaceBlackout>(catalogue, "VaridovuzeFaceBlackout");
+    add<VaridovuzeFaceClosing>(catalogue, "VaridovuzeFaceClosing");
+    add<VaridovuzeFaceOpening>(catalogue, "VaridovuzeFaceOpening");
+    add<VaridovuzeMeter>(catalogue, "VaridovuzeMeter");
+    add<VaridovuzeBulge>(catalogue, "VaridovuzeBulge");
+    add<VaridovuzeFunnel>(catalogue, "VaridovuzeFunnel");
 }
 
 } // namespace zorvath::art

@@ -1,0 +1,84 @@
+#include "art/scene/machine/VaridovuzeFunnel.h"
+
+#include "art/Palette.h"
+#include "art/scene/machine/Drawing.h"
+#include "art/scene/machine/MachineColours.h"
+#include "art/scene/machine/Varidovuze.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zorvath::art {
+
+using platform::Paint;
+using platform::Path;
+using platform::Stroke;
+
+namespace {
+
+constexpr double MOUTH_Y = -80;
+constexpr double NECK_Y = -58;
+// The neck runs down into the head's crown.
+constexpr double NECK_BOTTOM = -38;
+constexpr double MOUTH_HALF = 20;
+constexpr double NECK_HALF = 5;
+
+void drawCone(platform::Graphics& g)
+{
+    using namespace machinecolours;
+    g.fillAndStroke(drawing::polygon({ { -MOUTH_HALF, MOUTH_Y }, { MOUTH_HALF, MOUTH_Y }, { NECK_HALF, NECK_Y },
+                        { NECK_HALF, NECK_BOTTOM }, { -NECK_HALF, NECK_BOTTOM }, { -NECK_HALF, NECK_Y } }),
+        drawing::horizontal(-MOUTH_HALF, MOUTH_HALF,
+            { { 0, STEEL_BLACK }, { 0.3, palette::STEEL }, { 0.55, palette::MACHINE_BODY_LIGHT }, { 1, STEEL_BLACK } }),
+        Stroke::solid(0.9, STEEL_BLACK));
+    g.fillAndStroke(
+        Path().ellipse(0, MOUTH_Y, MOUTH_HALF, 4), Paint::solid(0x050608), Stroke::solid(1.4, palette::STEEL));
+    g.stroke(Path().moveTo(-MOUTH_HALF * 0.8, MOUTH_Y + 6).lineTo(MOUTH_HALF * 0.8, MOUTH_Y + 6),
+        Stroke::solid(1.2, palette::MACHINE_TRIM, 0.9));
+}
+
+} // namespace
+
+VaridovuzeFunnel::VaridovuzeFunnel()
+    : TimelineClip(FRAME_COUNT)
+    , shape_(make<platform::Shape>())
+{
+    addChild(shape_);
+}
+
+void VaridovuzeFunnel::poseFrame(int frame)
+{
+    using namespace machinecolours;
+    const double t = static_cast<double>(frame - 1) / (FRAME_COUNT - 1);
+    auto& g = shape_.graphics();
+    g.clear();
+    drawCone(g);
+
+    // The ball drops into the mouth, circles the cone and vanishes down the neck by two thirds in.
+    const double fall = std::clamp(t / 0.66, 0.0, 1.0);
+    if (fall < 1) {
+        const double depth = fall * fall;
+        const double y = MOUTH_Y - 14 * (1 - std::min(1.0, fall * 4)) + (NECK_Y - MOUTH_Y + 2) * depth;
+        const double half = MOUTH_HALF + (NECK_HALF - MOUTH_HALF) * depth;
+        const double x = std::sin(fall * 5 * M_PI) * (half - 4) * std::min(1.0, fall * 4);
+        const double r = 3.4;
+        g.fill(Path().circle(x, y, r),
+            drawing::litSphere(
+                x, y, r, x - 1.2, y - 1.2, { { 0, 0xFF7A6A }, { 0.5, palette::BALL_RED }, { 1, BALL_DEEP_RED } }));
+    }
+
+    // The muzzle charges: rings of light close in on the outlet over the last third.
+    const double ox = Varidovuze::outletX();
+    const double oy = Varidovuze::outletY();
+    const double charge = std::clamp((t - 0.55) / 0.45, 0.0, 1.0);
+    if (charge > 0) {
+        drawing::glow(g, ox, oy, 6 + 10 * charge, FLOODLIGHT_CHARGE, 0.7 * charge);
+        for (int i = 0; i < 3; ++i) {
+            const double phase = std::fmod(charge * 3 + i / 3.0, 1.0);
+            const double r = 14 - 10 * phase;
+            g.stroke(Path().ellipse(ox, oy, r, r * 0.45), Stroke::solid(1, FLOODLIGHT_CHARGE, 0.8 * charge * phase));
+        }
+    }
+}
+
+} // namespace zorvath::art
