@@ -19,6 +19,9 @@
 #include "art/scene/machine/VaridovuzeFaceOpening.h"
 #include "art/scene/machine/VaridovuzeFunnel.h"
 #include "art/scene/machine/VaridovuzeMeter.h"
+#include "art/scene/pitch/PitchLineLights.h"
+#include "art/scene/pitch/PitchLines.h"
+#include "art/scene/pitch/Praco.h"
 
 namespace zorvath::art {
 
@@ -54,6 +57,10 @@ void registerMachineAndPitchArt(ArtCatalogue& catalogue)
     add<VaridovuzeMeter>(catalogue, "VaridovuzeMeter");
     add<VaridovuzeBulge>(catalogue, "VaridovuzeBulge");
     add<VaridovuzeFunnel>(catalogue, "VaridovuzeFunnel");
+
+    add<PitchLines>(catalogue, "PitchLines");
+    add<PitchLineLights>(catalogue, "PitchLineLights");
+    add<Praco>(catalogue, "Praco");
 }
 
 } // namespace zorvath::art
