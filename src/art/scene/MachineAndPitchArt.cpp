@@ -22,6 +22,8 @@
 #include "art/scene/pitch/PitchLineLights.h"
 #include "art/scene/pitch/PitchLines.h"
 #include "art/scene/pitch/Praco.h"
+#include "art/scene/pitch/SightScreen.h"
+#include "art/scene/pitch/Stumps.h"
 
 namespace zorvath::art {
 
@@ -61,6 +63,9 @@ void registerMachineAndPitchArt(ArtCatalogue& catalogue)
     add<PitchLines>(catalogue, "PitchLines");
     add<PitchLineLights>(catalogue, "PitchLineLights");
     add<Praco>(catalogue, "Praco");
+
+    add<Stumps>(catalogue, "Stumps");
+    add<SightScreen>(catalogue, "SightScreen");
 }
 
 } // namespace zorvath::art
