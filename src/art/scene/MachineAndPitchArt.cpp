@@ -8,6 +8,7 @@
 #include "art/scene/machine/Ball.h"
 #include "art/scene/machine/BallShadow.h"
 #include "art/scene/machine/BaseBall.h"
+#include "art/scene/machine/GameLayout.h"
 #include "art/scene/machine/GoldenBall.h"
 #include "art/scene/machine/GolfBall.h"
 #include "art/scene/machine/SuperBall.h"
@@ -66,6 +67,8 @@ void registerMachineAndPitchArt(ArtCatalogue& catalogue)
 
     add<Stumps>(catalogue, "Stumps");
     add<SightScreen>(catalogue, "SightScreen");
+
+    add<GameLayout>(catalogue, "GameLayout");
 }
 
 } // namespace zorvath::art
