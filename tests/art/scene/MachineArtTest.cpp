@@ -6,6 +6,7 @@
 #include "art/scene/machine/VaridovuzeFaceClosing.h"
 #include "art/scene/machine/VaridovuzeFaceOpening.h"
 #include "art/scene/machine/VaridovuzeMeter.h"
+#include "art/sound/SoundTimings.h"
 
 #include "platform/ColorTransform.h"
 
@@ -149,6 +150,14 @@ TEST(MachineArt, WindUpClipsMeetTheReleaseTiming)
         for (const double scale : { 1.0, 2.6 })
             expectRendersEveryFrame(name, scale);
     }
+}
+
+// `BowloPrepare` lasts as long as the meter and `BowloBlink` as the eye's closing.
+TEST(MachineArt, MachineSoundsAreTimedToTheseClips)
+{
+    const SoundTimings timings;
+    EXPECT_EQ(timings.meterFrames, asClip(*create("VaridovuzeMeter")).totalFrames());
+    EXPECT_EQ(timings.eyeClosingFrames, asClip(*create("VaridovuzeFaceClosing")).totalFrames());
 }
 
 // The meter is tinted flat, so its progress shows in alpha alone: more of it is opaque at the end.

@@ -1,6 +1,11 @@
 #include "art/scene/machine/VaridovuzeFace.h"
 
+#include "art/scene/machine/VaridovuzeFaceClosing.h"
+
 namespace zorvath::art {
+
+// After a skipped close the closing sequence is shown at "closed"'s time: it must be shut by then.
+static_assert(VaridovuzeFace::CLOSED_FRAME >= VaridovuzeFaceClosing::FRAME_COUNT);
 
 VaridovuzeFace::VaridovuzeFace()
     : VaridovuzeFace(false)

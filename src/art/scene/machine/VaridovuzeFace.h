@@ -12,8 +12,8 @@ public:
     static constexpr int FROWN_FRAME = 3;
     static constexpr int SURPRISED_FRAME = 5;
     static constexpr int SINISTER_FRAME = 7;
-    static constexpr int CLOSED_FRAME = 9;
-    static constexpr int FRAME_COUNT = 9;
+    static constexpr int CLOSED_FRAME = 10;
+    static constexpr int FRAME_COUNT = 10;
 
     VaridovuzeFace();
 

@@ -8,7 +8,7 @@ namespace zorvath::art {
 // close-ups blink over the same number of frames.
 class VaridovuzeFaceClosing : public VaridovuzeFaceArt {
 public:
-    static constexpr int FRAME_COUNT = 6;
+    static constexpr int FRAME_COUNT = 10;
 
     VaridovuzeFaceClosing();
 

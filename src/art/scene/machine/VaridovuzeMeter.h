@@ -10,7 +10,7 @@ namespace zorvath::art {
 // alpha. Registration point: the machine's.
 class VaridovuzeMeter : public platform::TimelineClip {
 public:
-    static constexpr int FRAME_COUNT = 40;
+    static constexpr int FRAME_COUNT = 41;
     static constexpr int SEGMENTS = 12;
 
     VaridovuzeMeter();
