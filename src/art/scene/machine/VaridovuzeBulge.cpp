@@ -30,11 +30,11 @@ void VaridovuzeBulge::poseFrame(int frame)
     const double cy = -12 - 6 * swell;
     auto& g = shape_.graphics();
     g.clear();
-    drawing::glow(g, 0, cy, rx + 10, BULGE_VEIN, 0.25 * swell);
     g.fillAndStroke(Path().ellipse(0, cy, rx, ry),
-        drawing::litSphere(
-            0, cy, rx, -rx * 0.3, cy - ry * 0.4, { { 0, 0x8A5A6E }, { 0.55, BULGE_SKIN }, { 1, 0x1A0E14 } }),
+        Paint::radial(-rx * 0.3, cy - ry * 0.4, rx * 1.4, { { 0, 0x8A5A6E }, { 0.55, BULGE_SKIN }, { 1, 0x1A0E14 } }),
         Stroke::solid(1, 0x120A0E));
+    // A hot rim of strained skin; a stroke, not a wide glow, as every frame is pre-rendered.
+    g.stroke(Path().ellipse(0, cy, rx - 1.5, ry - 1.5), Stroke::solid(2.5, BULGE_VEIN, 0.3 * swell));
     // Veins that brighten as the pressure rises.
     for (int i = 0; i < 7; ++i) {
         const double a = M_PI + (i + 0.5) * M_PI / 7;

@@ -18,6 +18,7 @@ namespace {
 constexpr double SOCKET_RX = 13;
 constexpr double SOCKET_RY = 10;
 constexpr int LID_SAMPLES = 24;
+constexpr double GLOW_RADIUS = 17;
 
 double socketHalfHeight(double x)
 {
@@ -53,7 +54,7 @@ VaridovuzeFaceArt::VaridovuzeFaceArt(int totalFrames, std::vector<platform::Fram
     const std::uint32_t mid = blackout ? 0x0E1015 : palette::MACHINE_BODY;
     auto& g = plate_.graphics();
     g.fill(Path().circle(0, 0, PLATE_RADIUS),
-        drawing::litSphere(0, 0, PLATE_RADIUS, -6, -9, { { 0, light }, { 0.6, mid }, { 1, STEEL_BLACK } }));
+        drawing::vertical(-PLATE_RADIUS, PLATE_RADIUS, { { 0, light }, { 0.55, mid }, { 1, STEEL_BLACK } }));
     g.stroke(Path().circle(0, 0, PLATE_RADIUS - 0.8), Stroke::solid(1.2, blackout ? 0x2A2E38 : palette::STEEL, 0.8));
     g.fill(Path().ellipse(0, 0, SOCKET_RX + 1.2, SOCKET_RY + 1.2), Paint::solid(STEEL_BLACK));
     g.fill(Path().ellipse(0, 0, SOCKET_RX, SOCKET_RY), Paint::solid(0x020203));
@@ -87,8 +88,8 @@ void VaridovuzeFaceArt::drawEye(const FacePose& pose)
     // A ring of glow round the iris over the plate, stronger in the blackout where it lights the
     // face; none in the middle, so the pupil stays dark.
     const double glowAlpha = (blackout_ ? 0.6 : 0.45) * (0.35 + 0.65 * open);
-    g.fill(Path().circle(0, 0, PLATE_RADIUS + 4),
-        Paint::radial(0, 0, PLATE_RADIUS + 4, { { 0, c, 0 }, { 0.4, c, glowAlpha }, { 1, c, 0 } }));
+    g.fill(Path().circle(0, 0, GLOW_RADIUS),
+        Paint::radial(0, 0, GLOW_RADIUS, { { 0, c, 0 }, { 0.5, c, glowAlpha }, { 1, c, 0 } }));
     const double r = 8 * pose.irisScale;
     // The iris with a slit pupil cut out of it.
     Path iris;
