@@ -37,6 +37,14 @@ void drawCone(platform::Graphics& g)
         Stroke::solid(1.2, palette::MACHINE_TRIM, 0.9));
 }
 
+void drawBall(platform::Graphics& g, double x, double y, double r)
+{
+    using namespace machinecolours;
+    g.fill(Path().circle(x, y, r),
+        drawing::litSphere(x, y, r, x - r * 0.35, y - r * 0.35,
+            { { 0, 0xFF7A6A }, { 0.5, palette::BALL_RED }, { 1, BALL_DEEP_RED } }));
+}
+
 } // namespace
 
 VaridovuzeFunnel::VaridovuzeFunnel()
@@ -54,18 +62,24 @@ void VaridovuzeFunnel::poseFrame(int frame)
     g.clear();
     drawCone(g);
 
-    // The ball drops into the mouth, circles the cone and vanishes down the neck by two thirds in.
-    const double fall = std::clamp(t / 0.66, 0.0, 1.0);
-    if (fall < 1) {
-        const double depth = fall * fall;
-        const double y = MOUTH_Y - 14 * (1 - std::min(1.0, fall * 4)) + (NECK_Y - MOUTH_Y + 2) * depth;
-        const double half = MOUTH_HALF + (NECK_HALF - MOUTH_HALF) * depth;
-        const double x = std::sin(fall * 5 * M_PI) * (half - 4) * std::min(1.0, fall * 4);
-        const double r = 3.4;
-        g.fill(Path().circle(x, y, r),
-            drawing::litSphere(
-                x, y, r, x - 1.2, y - 1.2, { { 0, 0xFF7A6A }, { 0.5, palette::BALL_RED }, { 1, BALL_DEEP_RED } }));
+    // The ball drops into the mouth, circles inside it sinking out of sight, and is gone by
+    // four fifths of the wind-up; the mouth's front rim is drawn over it.
+    const double r = 3.4;
+    if (t < 0.3) {
+        const double drop = t / 0.3;
+        const double y = MOUTH_Y - 18 + 18 * drop * drop;
+        drawBall(g, 0, y, r);
+    } else if (t < 0.8) {
+        const double spin = (t - 0.3) / 0.5;
+        const double a = spin * 4 * M_PI;
+        const double sink = 1 - spin;
+        drawBall(
+            g, std::sin(a) * (MOUTH_HALF - 5) * sink, MOUTH_Y + std::cos(a) * 1.5 * sink, r * (0.45 + 0.55 * sink));
     }
+    g.stroke(Path()
+                 .moveTo(-MOUTH_HALF, MOUTH_Y)
+                 .cubicTo(-MOUTH_HALF, MOUTH_Y + 5.3, MOUTH_HALF, MOUTH_Y + 5.3, MOUTH_HALF, MOUTH_Y),
+        Stroke::solid(1.4, palette::STEEL));
 
     // The muzzle charges: rings of light close in on the outlet over the last third.
     const double ox = Varidovuze::outletX();
