@@ -52,7 +52,7 @@ TEST(MachineArt, BodyHoldsTheInnerBodyAndFaceAtTheLayoutsTransforms)
 
 // The game renders the body without its face, placed at the layout's machine position; the ball
 // appears at the outlet, which must be the machine's dark muzzle, not the face hole or the sky.
-TEST(MachineArt, TheOutletIsTheMuzzleAtTheBallsReleasePoint)
+TEST(MachineArt, TheOutletIsTheMuzzleAtTheBallsReleasePointAndTheFaceHasItsHole)
 {
     auto machine = create("Varidovuze");
     auto& body = *dynamic_cast<platform::DisplayObjectContainer*>(asClip(*machine).getChildByName("varidovuze"));
@@ -63,6 +63,12 @@ TEST(MachineArt, TheOutletIsTheMuzzleAtTheBallsReleasePoint)
         = stage->getPixel32(static_cast<int>(BALL_OUTLET.x * S), static_cast<int>(BALL_OUTLET.y * S));
     EXPECT_EQ(alphaOf(outlet), 255u);
     EXPECT_LT(channel(outlet, 16) + channel(outlet, 8) + channel(outlet, 0), 60u);
+    // The face is drawn separately over a dark hole left where `face` sits.
+    const double faceX = layout::VARIDOVUZE.x + layout::VARIDOVUZE_BODY.x + layout::VARIDOVUZE_FACE.x;
+    const double faceY = layout::VARIDOVUZE.y + layout::VARIDOVUZE_BODY.y + layout::VARIDOVUZE_FACE.y;
+    const std::uint32_t hole = stage->getPixel32(static_cast<int>(faceX * S), static_cast<int>(faceY * S));
+    EXPECT_EQ(alphaOf(hole), 255u);
+    EXPECT_LT(channel(hole, 16) + channel(hole, 8) + channel(hole, 0), 60u);
     // The machine stands on the pitch beneath the outlet, where the ball's first shadow falls.
     const platform::Rect placed = machine->boundsInParent();
     EXPECT_GE(placed.bottom() + layout::VARIDOVUZE.y, OUTLET_SHADOW.y);
