@@ -1,0 +1,16 @@
+#include "art/scene/machine/VaridovuzeFaceClosing.h"
+
+namespace zorvath::art {
+
+VaridovuzeFaceClosing::VaridovuzeFaceClosing()
+    : VaridovuzeFaceArt(FRAME_COUNT, {}, false)
+{ }
+
+void VaridovuzeFaceClosing::poseFrame(int frame)
+{
+    // Lids speed up as they shut.
+    const double t = static_cast<double>(frame - 1) / (FRAME_COUNT - 1);
+    showPose(FacePose::blend(facepose::STRAIGHT, facepose::CLOSED, t * t * 0.4 + t * 0.6));
+}
+
+} // namespace zorvath::art

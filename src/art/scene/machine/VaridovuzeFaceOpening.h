@@ -1,0 +1,19 @@
+#pragma once
+
+#include "art/scene/machine/VaridovuzeFaceArt.h"
+
+namespace zorvath::art {
+
+// The eye opening: frame 1 shut as "closed", the last frame open as "straight". The TV close-ups
+// open their eye over the same number of frames.
+class VaridovuzeFaceOpening : public VaridovuzeFaceArt {
+public:
+    static constexpr int FRAME_COUNT = 8;
+
+    VaridovuzeFaceOpening();
+
+protected:
+    void poseFrame(int frame) override;
+};
+
+} // namespace zorvath::art
