@@ -8,7 +8,7 @@ namespace zorvath::art {
 // open their eye over the same number of frames.
 class VaridovuzeFaceOpening : public VaridovuzeFaceArt {
 public:
-    static constexpr int FRAME_COUNT = 8;
+    static constexpr int FRAME_COUNT = 10;
 
     VaridovuzeFaceOpening();
 

@@ -20,13 +20,13 @@ constexpr double K = 0.5523;
 
 enum class Look { straight, frown, surprised, sinister };
 
-struct FacePose {
+struct TvFacePose {
     Look look { Look::straight };
     // 1 wide open, 0 shut.
     double open { 1 };
 };
 
-FacePose facePose(int frame)
+TvFacePose facePose(int frame)
 {
     switch (frame) {
     case 1:
@@ -109,7 +109,7 @@ TvFace::TvFace(bool blackout)
 
 void TvFace::poseFrame(int frame)
 {
-    const FacePose pose = facePose(frame);
+    const TvFacePose pose = facePose(frame);
     const std::uint32_t lid = blackout_ ? 0x12141B : 0x434957;
     const std::uint32_t bezel = blackout_ ? 0x1E2129 : palette::STEEL_DARK;
     const std::uint32_t detail = blackout_ ? 0x30343F : palette::STEEL;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "art/scene/machine/VaridovuzeFaceClosing.h"
+#include "art/scene/machine/VaridovuzeFaceOpening.h"
 #include "platform/Shape.h"
 #include "platform/TimelineClip.h"
 
@@ -16,8 +18,8 @@ public:
 
     // The machine's own closing and opening art run as many frames, so the machine and both
     // TVs blink together.
-    static constexpr int CLOSING_FRAMES { 10 };
-    static constexpr int OPENING_FRAMES { 10 };
+    static constexpr int CLOSING_FRAMES { VaridovuzeFaceClosing::FRAME_COUNT };
+    static constexpr int OPENING_FRAMES { VaridovuzeFaceOpening::FRAME_COUNT };
     static constexpr int CLOSING_FRAME { 5 };
     static constexpr int CLOSED_FRAME { CLOSING_FRAME + CLOSING_FRAMES };
     static constexpr int FRAMES { CLOSED_FRAME + OPENING_FRAMES - 1 };
