@@ -2,9 +2,11 @@
 
 #include "art/scene/stadium/Background.h"
 #include "art/scene/stadium/Blackout.h"
+#include "art/scene/stadium/Cameras.h"
 #include "art/scene/stadium/Floodlights.h"
 #include "art/scene/stadium/Glare.h"
 #include "art/scene/stadium/Laser.h"
+#include "art/scene/stadium/Searchlights.h"
 #include "art/scene/stadium/SpotlightFlare.h"
 #include "art/scene/stadium/Spotlights.h"
 
@@ -30,6 +32,8 @@ void registerStadiumArt(ArtCatalogue& catalogue)
     addSymbol<Laser>(catalogue, "Laser");
     // The overlay of the glare lighting, which no level of the game asks for.
     addSymbol<Glare>(catalogue, "Glare");
+    addSymbol<Cameras>(catalogue, "Cameras");
+    addSymbol<Searchlights>(catalogue, "Searchlights");
 }
 
 } // namespace zorvath::art
