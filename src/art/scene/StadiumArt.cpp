@@ -1,5 +1,8 @@
 #include "art/ArtCatalogue.h"
 
+#include "art/scene/stadium/AnimatedTiersAnimation.h"
+#include "art/scene/stadium/AnimatedTiersBase.h"
+#include "art/scene/stadium/AnimatedTiersStatic.h"
 #include "art/scene/stadium/Background.h"
 #include "art/scene/stadium/Blackout.h"
 #include "art/scene/stadium/Cameras.h"
@@ -34,6 +37,9 @@ void registerStadiumArt(ArtCatalogue& catalogue)
     addSymbol<Glare>(catalogue, "Glare");
     addSymbol<Cameras>(catalogue, "Cameras");
     addSymbol<Searchlights>(catalogue, "Searchlights");
+    addSymbol<AnimatedTiersBase>(catalogue, "AnimatedTiersBase");
+    addSymbol<AnimatedTiersAnimation>(catalogue, "AnimatedTiersAnimation");
+    addSymbol<AnimatedTiersStatic>(catalogue, "AnimatedTiersStatic");
 }
 
 } // namespace zorvath::art
