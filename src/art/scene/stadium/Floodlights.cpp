@@ -7,18 +7,13 @@
 
 namespace zorvath::art::stadium {
 
-using platform::Paint;
-using platform::Path;
-
 Floodlights::Floodlights()
 {
     auto& g = art();
-    // A haze hanging over the far half of the field.
-    g.fill(Path().rect(ART_LEFT, 90, ART_RIGHT - ART_LEFT, 170),
-        Paint::linear(0, 90, 0, 260,
-            { { 0, colours::HAZE, 0 }, { 0.4, colours::HAZE, 0.07 }, { 0.6, colours::HAZE, 0.05 },
-                { 1, colours::HAZE, 0 } }));
-    for (const Tower& t : TOWERS) {
+    // A haze hanging over the far half of the field. Only the far towers flare: the near ones stand
+    // where only the widest screens show them, and the overlay is cached as an image of its bounds.
+    addEllipticGlow(g, NATIVE_CENTRE_X, 175, 430, 75, colours::HAZE, 0.1);
+    for (const Tower& t : { FAR_TOWER_LEFT, FAR_TOWER_RIGHT }) {
         const double size = t.headWidth;
         fillGlow(g, t.x, t.headY, size * 2.6, palette::FLOODLIGHT_WHITE, 0.4);
         fillGlow(g, t.x, t.headY, size * 0.7, 0xFFFFFF, 0.75);

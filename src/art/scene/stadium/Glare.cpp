@@ -7,17 +7,13 @@
 
 namespace zorvath::art::stadium {
 
-using platform::Paint;
-using platform::Path;
-
 Glare::Glare()
 {
     auto& g = art();
-    // A milky veil over the whole view, heaviest toward the lights.
-    g.fill(Path().rect(ART_LEFT, ART_TOP + 100, ART_RIGHT - ART_LEFT, 520),
-        Paint::linear(0, ART_TOP + 100, 0, 470,
-            { { 0, colours::HAZE, 0.45 }, { 0.45, colours::HAZE, 0.22 }, { 1, colours::HAZE, 0.1 } }));
-    for (const Tower& t : TOWERS) {
+    // A milky veil, heaviest toward the lights, soft at its ends: the overlay is cached as an image
+    // of its bounds, so it stays near the always-visible area.
+    addEllipticGlow(g, NATIVE_CENTRE_X, 150, 470, 300, colours::HAZE, 0.45);
+    for (const Tower& t : { FAR_TOWER_LEFT, FAR_TOWER_RIGHT }) {
         fillGlow(g, t.x, t.headY, t.headWidth * 5, palette::FLOODLIGHT_WHITE, 0.55);
         addEllipticGlow(g, t.x, t.headY, t.headWidth * 6, t.headWidth * 0.12, 0xFFFFFF, 0.8);
     }

@@ -17,8 +17,12 @@ Laser::Laser()
     const double eyeY
         = VARIDOVUZE.y + (VARIDOVUZE_BODY.y + VARIDOVUZE_FACE.y * VARIDOVUZE_BODY.scaleY) * VARIDOVUZE.scaleY;
     auto& g = art();
-    // A red cast over everything, strongest round the machine.
-    fillGlow(g, eyeX, eyeY + 60, 620, colours::LASER_RED, 0.3);
+    // A red cast over the view, strongest round the machine. Kept to a box a little wider than the
+    // always-visible area: the overlay is cached as an image of its bounds.
+    const double castRadius = 380;
+    g.fill(platform::Path().rect(eyeX - castRadius, -40, 2 * castRadius, 480),
+        Paint::radial(eyeX, eyeY + 60, castRadius,
+            { { 0, colours::LASER_RED, 0.3 }, { 0.45, colours::LASER_RED, 0.14 }, { 1, colours::LASER_RED, 0 } }));
     // Beams fanning from the eye toward the batsman.
     const double bottom = 430;
     for (const auto& [endX, width, alpha] :

@@ -56,8 +56,8 @@ struct Tower {
 };
 inline constexpr Tower FAR_TOWER_LEFT { NATIVE_CENTRE_X - 250, 8, 34, 14 };
 inline constexpr Tower FAR_TOWER_RIGHT { NATIVE_CENTRE_X + 250, 8, 34, 14 };
-inline constexpr Tower NEAR_TOWER_LEFT { NATIVE_CENTRE_X - 590, 14, 64, 26 };
-inline constexpr Tower NEAR_TOWER_RIGHT { NATIVE_CENTRE_X + 590, 14, 64, 26 };
+inline constexpr Tower NEAR_TOWER_LEFT { NATIVE_CENTRE_X - 590, 24, 64, 26 };
+inline constexpr Tower NEAR_TOWER_RIGHT { NATIVE_CENTRE_X + 590, 24, 64, 26 };
 inline constexpr Tower TOWERS[] { FAR_TOWER_LEFT, FAR_TOWER_RIGHT, NEAR_TOWER_LEFT, NEAR_TOWER_RIGHT };
 
 // A height of the stands straight ahead, moved for the bowl's curve at x.
