@@ -13,8 +13,11 @@ namespace zorvath::contactsheet {
 
 namespace {
 
+// Stills get one large cell, timelines a grid of small ones.
 constexpr int CELL_WIDTH = 300;
 constexpr int CELL_HEIGHT = 220;
+constexpr int STILL_WIDTH = 960;
+constexpr int STILL_HEIGHT = 460;
 constexpr int CAPTION_HEIGHT = 20;
 constexpr int TITLE_HEIGHT = 28;
 constexpr int COLUMNS = 5;
@@ -112,6 +115,10 @@ std::filesystem::path ContactSheet::write(const std::string& name, const std::fi
         title += "   " + std::to_string(clip->totalFrames()) + " frames" + (labels.empty() ? "" : ":" + labels);
     }
 
+    const bool still = frames.size() == 1;
+    const int cellWidth = still ? STILL_WIDTH : CELL_WIDTH;
+    const int cellHeight = still ? STILL_HEIGHT : CELL_HEIGHT;
+
     // One scale for every frame, so the frames compare.
     platform::Rect all;
     for (int frame : frames) {
@@ -121,28 +128,28 @@ std::filesystem::path ContactSheet::write(const std::string& name, const std::fi
     }
     all = all.united(platform::Rect { 0, 0, 0.01, 0.01 });
     const double fit = std::min(
-        (CELL_WIDTH - 2.0 * PAD) / std::max(all.width, 1.0), (CELL_HEIGHT - 2.0 * PAD) / std::max(all.height, 1.0));
+        (cellWidth - 2.0 * PAD) / std::max(all.width, 1.0), (cellHeight - 2.0 * PAD) / std::max(all.height, 1.0));
     const double scale = std::min(scale_, fit);
 
     const int count = static_cast<int>(frames.size());
     const int columns = std::min(count, COLUMNS);
     const int rows = (count + COLUMNS - 1) / COLUMNS;
     platform::BitmapData sheet(
-        std::max(columns * CELL_WIDTH, 600), TITLE_HEIGHT + rows * (CELL_HEIGHT + CAPTION_HEIGHT), 0xFF18181C);
+        std::max(columns * cellWidth, 600), TITLE_HEIGHT + rows * (cellHeight + CAPTION_HEIGHT), 0xFF18181C);
     drawText(sheet, title + "   (scale " + std::to_string(scale).substr(0, 5) + ")", 6, 4, 14, 0xFFFFFF, true);
 
     for (int i = 0; i < count; ++i) {
-        const int left = (i % COLUMNS) * CELL_WIDTH;
-        const int top = TITLE_HEIGHT + (i / COLUMNS) * (CELL_HEIGHT + CAPTION_HEIGHT);
-        drawChecker(sheet, left + 2, top + 2, CELL_WIDTH - 4, CELL_HEIGHT - 4);
+        const int left = (i % COLUMNS) * cellWidth;
+        const int top = TITLE_HEIGHT + (i / COLUMNS) * (cellHeight + CAPTION_HEIGHT);
+        drawChecker(sheet, left + 2, top + 2, cellWidth - 4, cellHeight - 4);
         if (clip != nullptr)
             clip->gotoAndStop(frames[static_cast<std::size_t>(i)]);
-        const double originX = left + (CELL_WIDTH - all.width * scale) / 2 - all.x * scale;
-        const double originY = top + (CELL_HEIGHT - all.height * scale) / 2 - all.y * scale;
+        const double originX = left + (cellWidth - all.width * scale) / 2 - all.x * scale;
+        const double originY = top + (cellHeight - all.height * scale) / 2 - all.y * scale;
         sheet.draw(*symbol, platform::Matrix { scale, 0, 0, scale, originX, originY }, platform::RenderQuality::high);
         drawCross(sheet, originX, originY);
         drawText(
-            sheet, frameCaption(clip, frames[static_cast<std::size_t>(i)]), left + 6, top + CELL_HEIGHT, 12, 0xC8D0E0);
+            sheet, frameCaption(clip, frames[static_cast<std::size_t>(i)]), left + 6, top + cellHeight, 12, 0xC8D0E0);
     }
     std::filesystem::create_directories(directory);
     const auto path = directory / (name + ".png");

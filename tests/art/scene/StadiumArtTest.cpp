@@ -298,13 +298,18 @@ TEST(StadiumArt, BackgroundHoldsTheTurfUnderThePitch)
     EXPECT_FALSE(isTurf(nearRight + 60, PITCH_NEAR_Y));
 }
 
-TEST(StadiumArt, LightingOverlaysAreTranslucent)
+// The overlays lie over the whole scene, and each is cached as one image of its bounds.
+TEST(StadiumArt, LightingOverlaysAreTranslucentAndKeptNearTheView)
 {
     for (const char* name : { "SpotlightFlare", "Floodlights", "Laser", "Glare" }) {
         SCOPED_TRACE(name);
-        const int alpha = maxAlpha(*renderAsScreen(*create(name), 444, 205, 356, 200));
+        const auto overlay = create(name);
+        const int alpha = maxAlpha(*renderAsScreen(*overlay, 444, 205, 356, 200));
         EXPECT_GT(alpha, 20);
         EXPECT_LT(alpha, 250);
+        const Rect bounds = overlay->getBounds();
+        EXPECT_LE(bounds.width, 1000);
+        EXPECT_LE(bounds.height, 520);
     }
 }
 

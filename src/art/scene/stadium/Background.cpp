@@ -7,6 +7,7 @@
 #include "art/scene/stadium/StadiumGeometry.h"
 
 #include <cmath>
+#include <vector>
 
 namespace zorvath::art::stadium {
 
@@ -14,17 +15,52 @@ using platform::Paint;
 using platform::Path;
 using platform::Stroke;
 
+namespace {
+
+// A polygon cut to the drawn extent's sides (Sutherland-Hodgman against the two vertical edges), so
+// the stripes fanning out toward the viewer keep the art's bounds.
+Path clippedToArt(std::vector<NativePoint> points)
+{
+    auto clip = [](const std::vector<NativePoint>& in, double edge, bool keepRight) {
+        std::vector<NativePoint> out;
+        auto inside = [&](const NativePoint& p) { return keepRight ? p.x >= edge : p.x <= edge; };
+        for (std::size_t i = 0; i < in.size(); ++i) {
+            const NativePoint& a = in[i];
+            const NativePoint& b = in[(i + 1) % in.size()];
+            if (inside(a))
+                out.push_back(a);
+            if (inside(a) != inside(b)) {
+                const double t = (edge - a.x) / (b.x - a.x);
+                out.push_back(NativePoint { edge, a.y + (b.y - a.y) * t });
+            }
+        }
+        return out;
+    };
+    points = clip(clip(points, ART_LEFT, true), ART_RIGHT, false);
+    Path path;
+    if (points.size() < 3)
+        return path;
+    path.moveTo(points[0].x, points[0].y);
+    for (std::size_t i = 1; i < points.size(); ++i)
+        path.lineTo(points[i].x, points[i].y);
+    return path.close();
+}
+
+} // namespace
+
 Background::Background()
 {
     drawSky();
-    drawTowers();
+    // The far towers stand behind the far stand's roof, the near ones in front of the side stands.
+    drawTowers(farTowers_, { FAR_TOWER_LEFT, FAR_TOWER_RIGHT });
     drawStands();
     drawCrowd(ROOF_EDGE_Y + 2, UPPER_TIER_BOTTOM_Y, 11);
     drawCrowd(FASCIA_BOTTOM_Y + 1, LOWER_TIER_BOTTOM_Y, 23);
+    drawTowers(nearTowers_, { NEAR_TOWER_LEFT, NEAR_TOWER_RIGHT });
     drawBoundary();
     drawOutfield();
     drawPitchTurf();
-    for (platform::Shape* layer : { &sky_, &towers_, &stands_, &crowd_, &field_, &turf_ })
+    for (platform::Shape* layer : { &sky_, &farTowers_, &stands_, &crowd_, &nearTowers_, &field_, &turf_ })
         addChild(*layer);
 }
 
@@ -46,14 +82,14 @@ void Background::drawSky()
     g.fill(std::move(stars), Paint::solid(palette::TEXT_DIM, 0.55));
     // The floodlights light up the haze over the bowl.
     for (const Tower& tower : TOWERS)
-        fillGlow(g, tower.x, tower.headY, tower.headWidth * 3.2, palette::FLOODLIGHT_WARM, 0.22);
-    fillGlow(g, NATIVE_CENTRE_X, ROOF_TOP_Y + 30, 420, colours::HAZE, 0.12);
+        fillGlowWithin(g, artExtent(), tower.x, tower.headY, tower.headWidth * 3.2, palette::FLOODLIGHT_WARM, 0.22);
+    fillGlowWithin(g, artExtent(), NATIVE_CENTRE_X, ROOF_TOP_Y + 30, 420, colours::HAZE, 0.12);
 }
 
-void Background::drawTowers()
+void Background::drawTowers(platform::Shape& into, std::initializer_list<Tower> towers)
 {
-    auto& g = towers_.graphics();
-    for (const Tower& t : TOWERS) {
+    auto& g = into.graphics();
+    for (const Tower& t : towers) {
         const bool near = t.headWidth > 40;
         const double baseY = near ? standY(t.x, UPPER_TIER_BOTTOM_Y) : standY(t.x, ROOF_EDGE_Y);
         const double top = t.headY + t.headHeight / 2;
@@ -200,8 +236,8 @@ void Background::drawOutfield()
         const double a = k * stripe + stripe / 2;
         const double b = a + stripe;
         const double yTop = standY(rayX(a, BOUNDARY_Y), BOUNDARY_Y) + 0.5;
-        g.fill(polygon({ rayX(a, yTop), yTop, rayX(b, yTop), yTop, rayX(b, ART_BOTTOM), ART_BOTTOM, rayX(a, ART_BOTTOM),
-                   ART_BOTTOM }),
+        g.fill(clippedToArt({ { rayX(a, yTop), yTop }, { rayX(b, yTop), yTop }, { rayX(b, ART_BOTTOM), ART_BOTTOM },
+                   { rayX(a, ART_BOTTOM), ART_BOTTOM } }),
             Paint::linear(0, yTop, 0, ART_BOTTOM,
                 { { 0, colours::MOW_LIGHT, 0.2 }, { 0.5, colours::MOW_LIGHT, 0.12 },
                     { 1, colours::MOW_LIGHT, 0.05 } }));

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "art/scene/stadium/StadiumGeometry.h"
+
 #include "platform/Shape.h"
 #include "platform/TimelineClip.h"
+
+#include <initializer_list>
 
 namespace zorvath::art::stadium {
 
@@ -14,7 +18,7 @@ public:
 
 private:
     void drawSky();
-    void drawTowers();
+    void drawTowers(platform::Shape& into, std::initializer_list<Tower> towers);
     void drawStands();
     void drawCrowd(double topY0, double bottomY0, unsigned seed);
     void drawBoundary();
@@ -22,9 +26,10 @@ private:
     void drawPitchTurf();
 
     platform::Shape sky_;
-    platform::Shape towers_;
+    platform::Shape farTowers_;
     platform::Shape stands_;
     platform::Shape crowd_;
+    platform::Shape nearTowers_;
     platform::Shape field_;
     platform::Shape turf_;
 };

@@ -15,8 +15,8 @@ Floodlights::Floodlights()
     addEllipticGlow(g, NATIVE_CENTRE_X, 175, 430, 75, colours::HAZE, 0.1);
     for (const Tower& t : { FAR_TOWER_LEFT, FAR_TOWER_RIGHT }) {
         const double size = t.headWidth;
-        fillGlow(g, t.x, t.headY, size * 2.6, palette::FLOODLIGHT_WHITE, 0.4);
-        fillGlow(g, t.x, t.headY, size * 0.7, 0xFFFFFF, 0.75);
+        fillGlowWithin(g, overlayExtent(), t.x, t.headY, size * 2.6, palette::FLOODLIGHT_WHITE, 0.4);
+        fillGlowWithin(g, overlayExtent(), t.x, t.headY, size * 0.7, 0xFFFFFF, 0.75);
         // Star streaks of a bright light seen through the air.
         const double streak = size * 3.4;
         addEllipticGlow(g, t.x, t.headY, streak, size * 0.08, 0xFFFFFF, 0.6);

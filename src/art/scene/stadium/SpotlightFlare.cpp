@@ -19,13 +19,13 @@ SpotlightFlare::SpotlightFlare()
             Paint::linear(tower.x, tower.headY, target.x, target.y + 40,
                 { { 0, palette::FLOODLIGHT_WHITE, 0.2 }, { 0.5, palette::FLOODLIGHT_WHITE, 0.07 },
                     { 1, palette::FLOODLIGHT_WHITE, 0 } }));
-        fillGlow(g, tower.x, tower.headY, 46, palette::FLOODLIGHT_WHITE, 0.6);
-        fillGlow(g, tower.x, tower.headY, 12, 0xFFFFFF, 0.9);
+        fillGlowWithin(g, overlayExtent(), tower.x, tower.headY, 46, palette::FLOODLIGHT_WHITE, 0.6);
+        fillGlowWithin(g, overlayExtent(), tower.x, tower.headY, 12, 0xFFFFFF, 0.9);
         // Lens flare: rings along the line from the lamps through the centre of the view.
         const double dx = NATIVE_CENTRE_X - tower.x;
         const double dy = NATIVE_CENTRE_Y - tower.headY;
         for (const auto& [t, r, a] : { std::tuple { 0.45, 7.0, 0.16 }, { 0.75, 12.0, 0.1 }, { 1.25, 5.0, 0.14 } })
-            fillGlow(g, tower.x + dx * t, tower.headY + dy * t, r, palette::FLOODLIGHT_WARM, a);
+            fillGlowWithin(g, overlayExtent(), tower.x + dx * t, tower.headY + dy * t, r, palette::FLOODLIGHT_WARM, a);
     }
     addEllipticGlow(g, target.x, target.y, 150, 60, palette::FLOODLIGHT_WHITE, 0.14);
 }

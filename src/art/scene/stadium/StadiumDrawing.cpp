@@ -2,16 +2,47 @@
 
 #include "art/scene/stadium/StadiumGeometry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
 namespace zorvath::art::stadium {
 
+namespace {
+
+platform::Paint glowPaint(double cx, double cy, double r, std::uint32_t rgb, double alpha)
+{
+    return platform::Paint::radial(
+        cx, cy, r, { { 0, rgb, alpha }, { 0.35, rgb, alpha * 0.45 }, { 0.7, rgb, alpha * 0.12 }, { 1, rgb, 0 } });
+}
+
+} // namespace
+
 void fillGlow(platform::Graphics& graphics, double cx, double cy, double r, std::uint32_t rgb, double alpha)
 {
-    graphics.fill(platform::Path().circle(cx, cy, r),
-        platform::Paint::radial(
-            cx, cy, r, { { 0, rgb, alpha }, { 0.35, rgb, alpha * 0.45 }, { 0.7, rgb, alpha * 0.12 }, { 1, rgb, 0 } }));
+    graphics.fill(platform::Path().circle(cx, cy, r), glowPaint(cx, cy, r, rgb, alpha));
+}
+
+void fillGlowWithin(platform::Graphics& graphics, const platform::Rect& box, double cx, double cy, double r,
+    std::uint32_t rgb, double alpha)
+{
+    const double left = std::max(box.x, cx - r);
+    const double top = std::max(box.y, cy - r);
+    const double right = std::min(box.right(), cx + r);
+    const double bottom = std::min(box.bottom(), cy + r);
+    if (right <= left || bottom <= top)
+        return;
+    graphics.fill(platform::Path().rect(left, top, right - left, bottom - top), glowPaint(cx, cy, r, rgb, alpha));
+}
+
+platform::Rect artExtent()
+{
+    return platform::Rect { ART_LEFT, ART_TOP, ART_RIGHT - ART_LEFT, ART_BOTTOM - ART_TOP };
+}
+
+platform::Rect overlayExtent()
+{
+    return platform::Rect { ART_LEFT, -40, ART_RIGHT - ART_LEFT, 490 };
 }
 
 void addEllipticGlow(

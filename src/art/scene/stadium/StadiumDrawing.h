@@ -11,6 +11,13 @@ namespace zorvath::art::stadium {
 
 // A soft disc of light: `alpha` at the centre, fading to nothing at radius r.
 void fillGlow(platform::Graphics& graphics, double cx, double cy, double r, std::uint32_t rgb, double alpha);
+// The same glow cut to a box, so the art's bounds stay within it.
+void fillGlowWithin(platform::Graphics& graphics, const platform::Rect& box, double cx, double cy, double r,
+    std::uint32_t rgb, double alpha);
+// Everything a screen can show of the art: the drawn extent.
+[[nodiscard]] platform::Rect artExtent();
+// What an overlay may cover: a little past the tallest screen's top and bottom.
+[[nodiscard]] platform::Rect overlayExtent();
 // The same, squashed or stretched: a shape of its own, scaled, so the glow stays round inside it.
 void addEllipticGlow(
     platform::Graphics& graphics, double cx, double cy, double rx, double ry, std::uint32_t rgb, double alpha);
