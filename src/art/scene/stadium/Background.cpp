@@ -82,8 +82,11 @@ void Background::drawSky()
     g.fill(std::move(stars), Paint::solid(palette::TEXT_DIM, 0.55));
     // The floodlights light up the haze over the bowl.
     for (const Tower& tower : TOWERS)
-        fillGlowWithin(g, artExtent(), tower.x, tower.headY, tower.headWidth * 3.2, palette::FLOODLIGHT_WARM, 0.22);
-    fillGlowWithin(g, artExtent(), NATIVE_CENTRE_X, ROOF_TOP_Y + 30, 420, colours::HAZE, 0.12);
+        fillGlowWithin(g, artExtent(), tower.x, tower.headY, tower.headWidth * 2.4, palette::FLOODLIGHT_WARM, 0.22);
+    // The haze lit over the bowl: a band brightening toward the roof.
+    g.fill(Path().rect(ART_LEFT, ROOF_TOP_Y - 110, ART_RIGHT - ART_LEFT, 130),
+        Paint::linear(0, ROOF_TOP_Y - 110, 0, ROOF_TOP_Y + 20,
+            { { 0, colours::HAZE, 0 }, { 0.7, colours::HAZE, 0.08 }, { 1, colours::HAZE, 0.14 } }));
 }
 
 void Background::drawTowers(platform::Shape& into, std::initializer_list<Tower> towers)
@@ -177,8 +180,9 @@ void Background::drawCrowd(double topY0, double bottomY0, unsigned seed)
                 continue; // an empty seat
             const double y = standY(x, y0) + noise.between(-0.4, 0.4);
             const auto colour = static_cast<std::size_t>(noise.next() * std::size(colourSet));
-            bodies[colour].ellipse(x, y + size * 1.3, size * 1.25, size * 0.95);
-            heads.circle(x, y, size * 0.72);
+            // Blocks, not ellipses: at a few pixels each they read the same and fill far faster.
+            bodies[colour].rect(x - size * 1.2, y + size * 0.5, size * 2.4, size * 1.7);
+            heads.rect(x - size * 0.62, y - size * 0.62, size * 1.24, size * 1.24);
         }
     }
     auto& g = crowd_.graphics();
@@ -238,9 +242,7 @@ void Background::drawOutfield()
         const double yTop = standY(rayX(a, BOUNDARY_Y), BOUNDARY_Y) + 0.5;
         g.fill(clippedToArt({ { rayX(a, yTop), yTop }, { rayX(b, yTop), yTop }, { rayX(b, ART_BOTTOM), ART_BOTTOM },
                    { rayX(a, ART_BOTTOM), ART_BOTTOM } }),
-            Paint::linear(0, yTop, 0, ART_BOTTOM,
-                { { 0, colours::MOW_LIGHT, 0.2 }, { 0.5, colours::MOW_LIGHT, 0.12 },
-                    { 1, colours::MOW_LIGHT, 0.05 } }));
+            Paint::solid(colours::MOW_LIGHT, 0.11));
     }
     // Floodlight falling on the square.
     addEllipticGlow(g, PITCH_CENTRE_X, 235, 420, 120, palette::FLOODLIGHT_WHITE, 0.16);

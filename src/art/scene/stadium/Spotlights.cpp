@@ -1,37 +1,62 @@
 #include "art/scene/stadium/Spotlights.h"
 
 #include "art/scene/stadium/StadiumColours.h"
-#include "art/scene/stadium/StadiumDrawing.h"
 #include "art/scene/stadium/StadiumGeometry.h"
+
+#include "platform/BitmapData.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
 
 namespace zorvath::art::stadium {
 
-using platform::Paint;
-using platform::Path;
-
 namespace {
 
-// The pool is an ellipse: the darkness is drawn in a space squashed by this much vertically.
-constexpr double SQUASH = 0.5;
 constexpr NativePoint POOL { PITCH_CENTRE_X, 262 };
+constexpr double POOL_RADIUS_X = 430;
+constexpr double POOL_RADIUS_Y = 200;
+constexpr double OUTER_DARKNESS = 0.74;
+// The darkness is a smooth field sampled coarsely and smoothed when drawn: a full-screen gradient
+// fill costs several times as much to render, and the background is pre-rendered three times.
+constexpr double UNITS_PER_SAMPLE = 8;
+constexpr double HALF_WIDTH = 800;
+constexpr double HALF_HEIGHT = 344;
+
+double darknessAt(double x, double y)
+{
+    const double dx = (x - POOL.x) / POOL_RADIUS_X;
+    const double dy = (y - POOL.y) / POOL_RADIUS_Y;
+    const double r = std::min(1.0, std::sqrt(dx * dx + dy * dy));
+    // Clear in the middle of the pool, then a smooth rise to the stadium's darkness.
+    const double t = std::clamp((r - 0.22) / 0.78, 0.0, 1.0);
+    return OUTER_DARKNESS * t * t * (3 - 2 * t);
+}
 
 } // namespace
 
 Spotlights::Spotlights()
 {
-    artShape().setScaleY(SQUASH);
-    auto& g = art();
-    const double top = NATIVE_CENTRE_Y - 340;
-    const double bottom = NATIVE_CENTRE_Y + 340;
-    const double left = NATIVE_CENTRE_X - 800;
-    const double width = 1600;
-    // Drawn unsquashed as a radial in a stretched frame: rows are scaled back by SQUASH.
-    Path area;
-    area.rect(left, top / SQUASH, width, (bottom - top) / SQUASH);
-    g.fill(std::move(area),
-        Paint::radial(POOL.x, POOL.y / SQUASH, 600,
-            { { 0, colours::DARKNESS, 0 }, { 0.2, colours::DARKNESS, 0.06 }, { 0.42, colours::DARKNESS, 0.5 },
-                { 0.7, colours::DARKNESS, 0.66 }, { 1, colours::DARKNESS, 0.74 } }));
+    const int columns = static_cast<int>(2 * HALF_WIDTH / UNITS_PER_SAMPLE);
+    const int rows = static_cast<int>(2 * HALF_HEIGHT / UNITS_PER_SAMPLE);
+    auto field = std::make_shared<platform::BitmapData>(columns, rows);
+    const double left = NATIVE_CENTRE_X - HALF_WIDTH;
+    const double top = NATIVE_CENTRE_Y - HALF_HEIGHT;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const double x = left + (column + 0.5) * UNITS_PER_SAMPLE;
+            const double y = top + (row + 0.5) * UNITS_PER_SAMPLE;
+            const auto alpha = static_cast<std::uint32_t>(std::lround(darknessAt(x, y) * 255));
+            field->setPixel32(column, row, (alpha << 24) | colours::DARKNESS);
+        }
+    }
+    darkness_.setBitmapData(std::move(field));
+    darkness_.setSmoothing(true);
+    darkness_.setScaleX(UNITS_PER_SAMPLE);
+    darkness_.setScaleY(UNITS_PER_SAMPLE);
+    darkness_.setX(-HALF_WIDTH);
+    darkness_.setY(-HALF_HEIGHT);
+    addChild(darkness_);
 }
 
 } // namespace zorvath::art::stadium

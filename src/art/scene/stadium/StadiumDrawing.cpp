@@ -49,7 +49,7 @@ void addEllipticGlow(
     platform::Graphics& graphics, double cx, double cy, double rx, double ry, std::uint32_t rgb, double alpha)
 {
     // A radial gradient is round; an ellipse of it is built by sampling rings of decreasing size.
-    constexpr int rings = 28;
+    constexpr int rings = 12;
     for (int i = rings; i >= 1; --i) {
         const double f = static_cast<double>(i) / rings;
         const double ringAlpha = alpha * (1 - f) * (1 - f) / rings * 3;
