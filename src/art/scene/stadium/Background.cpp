@@ -57,6 +57,7 @@ Background::Background()
     drawCrowd(ROOF_EDGE_Y + 2, UPPER_TIER_BOTTOM_Y, 11);
     drawCrowd(FASCIA_BOTTOM_Y + 1, LOWER_TIER_BOTTOM_Y, 23);
     drawTowers(nearTowers_, { NEAR_TOWER_LEFT, NEAR_TOWER_RIGHT });
+    drawScreenGantries();
     drawBoundary();
     drawOutfield();
     drawPitchTurf();
@@ -196,6 +197,28 @@ void Background::drawCrowd(double topY0, double bottomY0, unsigned seed)
         aisles.moveTo(x - lean, standY(x, topY0)).lineTo(x + lean, standY(x, bottomY0));
     }
     g.stroke(std::move(aisles), Stroke::solid(2.2, palette::STAND_DARK, 0.9));
+}
+
+void Background::drawScreenGantries()
+{
+    // The two big screens hang in the upper tier on steel gantries standing on the lower tier's
+    // front; their frames are drawn over this. Mirrored like the screens themselves.
+    auto& g = nearTowers_.graphics();
+    for (const NativePoint& screen : { TV_SCREEN_LEFT, TV_SCREEN_RIGHT }) {
+        const double left = screen.x - TV_SCREEN_HALF_WIDTH - 6;
+        const double top = screen.y - TV_SCREEN_HALF_HEIGHT - 6;
+        const double width = 2 * (TV_SCREEN_HALF_WIDTH + 6);
+        const double height = 2 * (TV_SCREEN_HALF_HEIGHT + 6);
+        fillGlowWithin(g, artExtent(), screen.x, screen.y, TV_SCREEN_HALF_WIDTH * 1.8, colours::BOARD_LIGHT, 0.25);
+        g.fill(Path().rect(left, top, width, height), Paint::solid(colours::ROOF));
+        for (const double side : { -1.0, 1.0 }) {
+            const double x = screen.x + side * TV_SCREEN_HALF_WIDTH * 0.62;
+            const double foot = standY(x, BANNER_TOP_Y);
+            g.fill(polygon({ x - 2.4, top + height, x + 2.4, top + height, x + 3.4, foot, x - 3.4, foot }),
+                Paint::linear(x - 3, 0, x + 3, 0,
+                    { { 0, palette::STEEL_DARK }, { 0.5, palette::STEEL }, { 1, palette::STEEL_DARK } }));
+        }
+    }
 }
 
 void Background::drawBoundary()

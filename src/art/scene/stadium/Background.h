@@ -21,6 +21,7 @@ private:
     void drawTowers(platform::Shape& into, std::initializer_list<Tower> towers);
     void drawStands();
     void drawCrowd(double topY0, double bottomY0, unsigned seed);
+    void drawScreenGantries();
     void drawBoundary();
     void drawOutfield();
     void drawPitchTurf();
