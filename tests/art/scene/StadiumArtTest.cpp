@@ -31,14 +31,14 @@ constexpr double SAFE_LEFT = (NATIVE_WIDTH - SAFE_WIDTH) / 2;
 
 enum class Children { none, beams, fourHolders, twoHolders };
 
-struct SymbolSpec {
+struct SymbolEntry {
     const char* name;
     Children children;
 };
 
 // Every symbol of the stadium's backgrounds, lighting, crowd effects and banner, with what code
 // reaches inside it. None of them has frame labels.
-constexpr SymbolSpec SYMBOLS[] = {
+constexpr SymbolEntry SYMBOLS[] = {
     { "Background", Children::none },
     { "Spotlights", Children::none },
     { "Blackout", Children::none },
@@ -130,13 +130,13 @@ int transparentPixels(const BitmapData& image)
 
 TEST(StadiumArt, EverySymbolIsRegisteredWithItsNamedChildrenAndNoLabels)
 {
-    for (const SymbolSpec& spec : SYMBOLS) {
-        SCOPED_TRACE(spec.name);
-        ASSERT_TRUE(ArtCatalogue::standard().has(spec.name));
-        const auto symbol = create(spec.name);
+    for (const SymbolEntry& entry : SYMBOLS) {
+        SCOPED_TRACE(entry.name);
+        ASSERT_TRUE(ArtCatalogue::standard().has(entry.name));
+        const auto symbol = create(entry.name);
         auto& clip = asClip(*symbol);
         EXPECT_TRUE(clip.currentLabels().empty());
-        for (const std::string& child : childNames(spec.children)) {
+        for (const std::string& child : childNames(entry.children)) {
             SCOPED_TRACE(child);
             DisplayObject* found = clip.getChildByName(child);
             ASSERT_NE(found, nullptr);
@@ -145,7 +145,7 @@ TEST(StadiumArt, EverySymbolIsRegisteredWithItsNamedChildrenAndNoLabels)
                 clip.gotoAndStop(frame);
                 EXPECT_EQ(clip.getChildByName(child), found);
             }
-            if (spec.children == Children::beams) {
+            if (entry.children == Children::beams) {
                 EXPECT_NE(dynamic_cast<TimelineClip*>(found), nullptr);
             } else {
                 auto* holder = dynamic_cast<DisplayObjectContainer*>(found);
@@ -315,9 +315,9 @@ TEST(StadiumArt, LightingOverlaysAreTranslucentAndKeptNearTheView)
 
 TEST(StadiumArt, EverySymbolRendersAtScaleOneAndTwoPointSix)
 {
-    for (const SymbolSpec& spec : SYMBOLS) {
-        SCOPED_TRACE(spec.name);
-        const auto symbol = create(spec.name);
+    for (const SymbolEntry& entry : SYMBOLS) {
+        SCOPED_TRACE(entry.name);
+        const auto symbol = create(entry.name);
         auto& clip = asClip(*symbol);
         for (int i = 1; i <= 4; ++i) {
             if (auto* holder
