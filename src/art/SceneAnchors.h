@@ -41,9 +41,9 @@ inline constexpr NativePoint SWEEP_CONTACT { 459.55, 290.05 };
 // The stumps, drawn over the batsman: a ball on the stumps' line meets them at STUMPS_HIT, and
 // every edge that breaks the wicket passes through it.
 inline constexpr NativePoint STUMPS_HIT { 473.55, 295.05 };
-inline constexpr double STUMPS_TOP_Y { 262 };
-inline constexpr double STUMPS_BASE_Y { 345 };
-inline constexpr double STUMPS_HALF_WIDTH { 14 };
+inline constexpr double STUMPS_TOP_Y { 250 };
+inline constexpr double STUMPS_BASE_Y { 398 };
+inline constexpr double STUMPS_HALF_WIDTH { 18 };
 // How far outside the off stump a ball on the off-side line passes them.
 inline constexpr double OFF_LINE_OFFSET { 30 };
 
