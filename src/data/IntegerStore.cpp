@@ -1,6 +1,22 @@
 #include "data/IntegerStore.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace zorvath {
+
+namespace {
+
+// A value beyond the range of a count (a file changed by hand, say) reads as the nearest count,
+// and sums stop at the ends: wrapping round would store a wrong value over the file's own.
+int clampToInt(std::int64_t value)
+{
+    return static_cast<int>(
+        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+} // namespace
 
 IntegerStore::IntegerStore(Analytics& analytics, StoreTable table, const Defaults::IntMap& defaults)
     : StoreBase(analytics)
@@ -43,7 +59,7 @@ bool IntegerStore::storeValueIfLarger(std::string_view id, int value)
 
 int IntegerStore::addToValue(std::string_view id, int amount)
 {
-    storeValue(id, cachedValue(id) + amount);
+    storeValue(id, clampToInt(static_cast<std::int64_t>(cachedValue(id)) + amount));
     return cachedValue(id);
 }
 
@@ -63,7 +79,7 @@ void IntegerStore::primeCache()
     cache_.clear();
     try {
         table_.readAll([this](const std::string& id, const platform::SqlStatement& row) {
-            cache_.insert_or_assign(id, static_cast<int>(row.integer(1)));
+            cache_.insert_or_assign(id, clampToInt(row.integer(1)));
         });
     } catch (...) {
         report(std::current_exception());

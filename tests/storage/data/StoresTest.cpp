@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using zorvath::Id;
@@ -90,6 +92,24 @@ TEST(Stores, CountsAndRecords)
     stores.helpStore->setShown(Id::helpIntro);
     stores.helpStore->resetAll();
     EXPECT_FALSE(stores.helpStore->retrieve(Id::helpIntro));
+    EXPECT_TRUE(storage.recorder.errors().empty());
+}
+
+TEST(Stores, ValuesBeyondTheRangeOfACountNeitherWrapNorOverflow)
+{
+    StorageFixture storage;
+    storage.open();
+    storage.close();
+    storage.execute("UPDATE stats SET value=9999999999 WHERE id='pointsScored'; "
+                    "UPDATE currentGame SET value=2147483647 WHERE id='wicketsLost'");
+    constexpr int largest = std::numeric_limits<int>::max();
+
+    zorvath::StoreManager& stores = storage.open();
+
+    EXPECT_EQ(stores.statsStore->retrieve(Id::statsPointsScored), largest);
+    EXPECT_EQ(stores.statsStore->add(Id::statsPointsScored, 300), largest);
+    EXPECT_EQ(stores.gameStatsStore->increment(Id::gameWicketsLost), largest);
+    EXPECT_EQ(storage.row("stats", "pointsScored"), "9999999999") << "the file keeps its own value";
     EXPECT_TRUE(storage.recorder.errors().empty());
 }
 
