@@ -51,7 +51,6 @@ void BM_PrerenderScene(benchmark::State& state)
     for (auto _ : state) {
         cachedBytes = 0;
         symbols = 0;
-        std::set<const platform::BitmapData*> seen;
         for (const Prerendered& entry : SCENE) {
             if (!catalogue.has(entry.name))
                 continue;
@@ -60,6 +59,8 @@ void BM_PrerenderScene(benchmark::State& state)
                 auto art = catalogue.create(entry.name);
                 auto* clip = dynamic_cast<platform::TimelineClip*>(art.get());
                 if (entry.frameRate > 0 && clip != nullptr) {
+                    // Merged frames share one image; count it once while the sequence holds it.
+                    std::set<const platform::BitmapData*> seen;
                     const engine::BitmapFrames frames = engine::convertClipToBitmaps(*clip, entry.frameRate, scale, scale);
                     for (const engine::BitmapFrame& frame : frames.frames) {
                         if (frame.bitmapData && seen.insert(frame.bitmapData.get()).second)
