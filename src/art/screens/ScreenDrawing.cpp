@@ -249,4 +249,19 @@ void drawPaceGauge(platform::Graphics& graphics, double cx, double cy, double r,
     graphics.fillCircle(cx, cy, r * 0.12, color);
 }
 
+void drawSuperBall(platform::Graphics& g, double cx, double cy)
+{
+    drawGlow(g, cx, cy, 70, screencolours::SUPER_BALL_GLOW, 0.6);
+    g.fill(platform::Path().circle(cx, cy, 32),
+        platform::Paint::radial(cx - 10, cy - 10, 44,
+            { { 0, palette::FLOODLIGHT_WHITE }, { 0.4, screencolours::SUPER_BALL_GLOW },
+                { 1, screencolours::SUPER_BALL } }));
+    g.stroke(platform::Path()
+                 .moveTo(cx - 20, cy - 40)
+                 .lineTo(cx - 8, cy - 18)
+                 .lineTo(cx - 16, cy - 14)
+                 .lineTo(cx - 2, cy + 6),
+        platform::Stroke::solid(3, palette::FLOODLIGHT_WHITE, 0.9));
+}
+
 } // namespace zorvath::art

@@ -45,6 +45,8 @@ void drawButtonFace(platform::Graphics& graphics, double width, double height, b
 void drawCricketBall(platform::Graphics& graphics, double cx, double cy, double r);
 void drawStumps(platform::Graphics& graphics, double cx, double baseY, double height, double halfWidth);
 void drawLife(platform::Graphics& graphics, double cx, double cy, double r);
+// The super ball: an energised ball crackling with light, about 32 units across its core.
+void drawSuperBall(platform::Graphics& g, double cx, double cy);
 void drawSpeaker(platform::Graphics& graphics, double cx, double cy, double size, bool on);
 void drawPlaySign(platform::Graphics& graphics, double cx, double cy, double r, std::uint32_t color);
 void drawBat(platform::Graphics& graphics, double x, double y, double length, double angleDegrees);
