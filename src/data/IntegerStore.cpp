@@ -38,15 +38,7 @@ int IntegerStore::cachedValue(std::string_view id) const
 
 void IntegerStore::storeValue(std::string_view id, int value)
 {
-    const auto found = cache_.find(id);
-    if (found != cache_.end() && found->second == value)
-        return;
-    cache_.insert_or_assign(std::string(id), value);
-    try {
-        table_.write(id, value);
-    } catch (...) {
-        report(std::current_exception());
-    }
+    writeThrough(cache_, table_, id, value);
 }
 
 bool IntegerStore::storeValueIfLarger(std::string_view id, int value)

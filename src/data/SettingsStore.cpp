@@ -40,15 +40,7 @@ std::optional<std::string> SettingsStore::retrieve(std::string_view id) const
 
 void SettingsStore::store(std::string_view id, const std::string& value)
 {
-    const auto found = cache_.find(id);
-    if (found != cache_.end() && found->second == value)
-        return;
-    cache_.insert_or_assign(std::string(id), value);
-    try {
-        table_.write(id, value);
-    } catch (...) {
-        report(std::current_exception());
-    }
+    writeThrough(cache_, table_, id, value);
 }
 
 // As in the integer stores: a default that cannot be inserted is reported and still cached,

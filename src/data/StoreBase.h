@@ -3,7 +3,10 @@
 #include "platform/SqlDatabase.h"
 
 #include <exception>
+#include <functional>
+#include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -33,6 +36,23 @@ protected:
     static void setConnection(std::unique_ptr<platform::SqlDatabase> database) { shared() = std::move(database); }
 
     void report(const std::exception_ptr& error) const;
+
+    // A changed value goes into the cache and to its row at once; an unchanged one is not
+    // written again. A failed write is reported and the cache keeps the value.
+    template <typename Value, typename Table>
+    void writeThrough(std::map<std::string, Value, std::less<>>& cache, Table& table, std::string_view id,
+        const Value& value) const
+    {
+        const auto found = cache.find(id);
+        if (found != cache.end() && found->second == value)
+            return;
+        cache.insert_or_assign(std::string(id), value);
+        try {
+            table.write(id, value);
+        } catch (...) {
+            report(std::current_exception());
+        }
+    }
     [[nodiscard]] Analytics& analytics() const { return analytics_; }
 
 private:
