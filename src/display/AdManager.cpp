@@ -6,6 +6,8 @@
 #include "data/StatsStore.h"
 #include "nativeExtensions/mopub/MoPub.h"
 
+#include <cstdint>
+
 namespace zorvath {
 
 AdManager::AdManager(const StatsStore& statsStore, platform::NativeExtensionHost& host)
@@ -42,8 +44,8 @@ bool AdManager::isInterstitialReady()
 
 int AdManager::levelsBetweenInterstitials() const
 {
-    // The number of the game now being played.
-    const int game = statsStore.retrieve(Id::statsGamesPlayed) + 1;
+    // The number of the game now being played; wide enough for a count held at the int's top.
+    const std::int64_t game = static_cast<std::int64_t>(statsStore.retrieve(Id::statsGamesPlayed)) + 1;
     if (game > 30)
         return 2;
     if (game >= 10)

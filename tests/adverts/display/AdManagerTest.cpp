@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -157,7 +158,9 @@ TEST_F(AdManagerTest, LevelsBetweenInterstitialsFollowTheStoredGamesPlayed)
     const struct {
         int gamesPlayed;
         int levels;
-    } cases[] = { { 0, 5 }, { 1, 4 }, { 8, 4 }, { 9, 3 }, { 29, 3 }, { 30, 2 }, { 500, 2 } };
+    } cases[] = { { 0, 5 }, { 1, 4 }, { 8, 4 }, { 9, 3 }, { 29, 3 }, { 30, 2 }, { 500, 2 },
+        // A count held at the top of an int's range.
+        { std::numeric_limits<int>::max(), 2 } };
     for (const auto& c : cases) {
         storage.stores->statsStore->store(zorvath::Id::statsGamesPlayed, c.gamesPlayed);
         EXPECT_EQ(manager.levelsBetweenInterstitials(), c.levels) << c.gamesPlayed;
