@@ -76,14 +76,15 @@ void BitmapAnimation::playFromTime(double seconds)
         play();
 }
 
+// Unset, the registration point is where the drawn frame's placement put it, not the image.
 double BitmapAnimation::x() const
 {
-    return regPointX ? *regPointX : Bitmap::x();
+    return regPointX ? *regPointX : Bitmap::x() - (currentFrame ? currentFrame->offsetX : 0);
 }
 
 double BitmapAnimation::y() const
 {
-    return regPointY ? *regPointY : Bitmap::y();
+    return regPointY ? *regPointY : Bitmap::y() - (currentFrame ? currentFrame->offsetY : 0);
 }
 
 void BitmapAnimation::setX(double x)

@@ -21,7 +21,11 @@ namespace {
 // Whole part of the scaled extent plus one, so that a fractional far edge still fits.
 [[nodiscard]] int imageSide(double extent, double scale)
 {
-    return static_cast<int>(std::floor(std::abs(extent * scale) + 1));
+    const double side = std::floor(std::abs(extent * scale) + 1);
+    // Checked before the conversion: a side beyond an int, or not a number, would not convert.
+    if (!(side <= std::numeric_limits<int>::max()))
+        throw platform::Error("cannot make an image " + std::to_string(side) + " pixels a side");
+    return static_cast<int>(side);
 }
 
 // The near edge of the scaled span: the left (top) edge, or the right (bottom) one when mirrored.

@@ -211,6 +211,19 @@ TEST_F(BitmapAnimationTest, RegistrationPointPlacesEachFrameByItsOffset)
     EXPECT_EQ(player.Bitmap::x(), -20);
 }
 
+TEST_F(BitmapAnimationTest, UnsetRegistrationPointReadsAsTheOriginOnceDrawn)
+{
+    player.showTime(0.25);
+    EXPECT_EQ(player.Bitmap::x(), -10);
+    EXPECT_EQ(player.x(), 0);
+    EXPECT_EQ(player.y(), 0);
+    // Writing back what was read leaves the art where it is.
+    player.setX(player.x());
+    player.setY(player.y());
+    EXPECT_EQ(player.Bitmap::x(), -10);
+    EXPECT_EQ(player.Bitmap::y(), -5);
+}
+
 TEST_F(BitmapAnimationTest, SubclassStepScalesThePlay)
 {
     class Faster : public TestAnimation {
