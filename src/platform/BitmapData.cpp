@@ -146,7 +146,8 @@ bool BitmapData::equals(const BitmapData& other) const
 
 void BitmapData::scroll(int dx, int dy)
 {
-    if (std::abs(dx) >= width_ || std::abs(dy) >= height_ || (dx == 0 && dy == 0))
+    // Compared without negating: the most negative int has no positive counterpart.
+    if (dx <= -width_ || dx >= width_ || dy <= -height_ || dy >= height_ || (dx == 0 && dy == 0))
         return;
     cairo_surface_flush(surface_);
     const int count = width_ - std::abs(dx);

@@ -7,6 +7,8 @@ namespace platform {
 EventListenerList::~EventListenerList()
 {
     for (auto& entry : entries_) {
+        // A dispatch under way holds the entries; an object destroyed by a listener is heard no more.
+        entry->destroyed = true;
         if (entry->subscriber != nullptr)
             unlink(entry->subscriber, this);
     }

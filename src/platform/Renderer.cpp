@@ -73,16 +73,14 @@ const BitmapData& Renderer::render(const Stage& stage)
 
     // A cached run that is still unchanged grows by the layers that have now stood still for a
     // frame; one that changed is drawn again from the stage colour.
-    if (!cache_ || cachedCount_ > stable) {
+    if (!cache_ || cachedCount_ > stable)
         cachedCount_ = 0;
-        if (stable > 0) {
-            if (!cache_)
-                cache_ = std::make_unique<BitmapData>(width, height);
-            if (!startsCovered(stable, width, height))
-                cache_->fillRect(cache_->rect(), color);
-        }
-    }
-    if (stable > cachedCount_ && cache_) {
+    if (stable > cachedCount_) {
+        if (!cache_)
+            cache_ = std::make_unique<BitmapData>(width, height);
+        // An emptied cache still holds the pixels of the run it had before.
+        if (cachedCount_ == 0 && !startsCovered(stable, width, height))
+            cache_->fillRect(cache_->rect(), color);
         drawLayers(*cache_, cachedCount_, stable, stage.quality());
         cachedCount_ = stable;
     }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 
 using namespace platform;
@@ -95,6 +96,16 @@ TEST(BitmapData, ScrollIsOverlapSafeAndKeepsTheUncoveredStrip)
             }
         }
     }
+}
+
+TEST(BitmapData, ScrollsBeyondTheImageChangeNothing)
+{
+    BitmapData image(4, 4, 0xFF112233);
+    for (const int d : { INT_MIN, INT_MAX, -4, 4 }) {
+        image.scroll(d, 0);
+        image.scroll(0, d);
+    }
+    EXPECT_TRUE(image.equals(BitmapData(4, 4, 0xFF112233)));
 }
 
 TEST(BitmapData, ColorMatrixScalesAlphaInPlace)

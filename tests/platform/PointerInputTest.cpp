@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -175,6 +176,29 @@ TEST(PointerInput, DestroyedListenerIsNeverCalled)
     s.button.addEventListener(EventType::pointerDown, listener, &Listener::heard);
     s.stage.pointerDown(15, 20);
     EXPECT_EQ(calls, 0);
+}
+
+TEST(PointerInput, ObjectDestroyedByAListenerHearsNoMoreOfTheDispatch)
+{
+    Scene s;
+    auto panel = std::make_unique<DisplayObjectContainer>();
+    Shape& plate = panel->make<Shape>();
+    plate.graphics().fillRect(100, 10, 40, 40, 0x00FF00);
+    panel->addChild(plate);
+    DisplayObjectContainer closeButton;
+    Shape& cross = closeButton.make<Shape>();
+    cross.graphics().fillRect(110, 20, 10, 10, 0xFFFFFF);
+    closeButton.addChild(cross);
+    panel->addChild(closeButton);
+    s.stage.addChild(*panel);
+    closeButton.addEventListener(EventType::click, [&](Event&) { panel.reset(); });
+    bool panelHeard = false;
+    panel->addEventListener(EventType::click, [&](Event&) { panelHeard = true; });
+    s.record(s.stage, EventType::click, "stage");
+    s.stage.pointerDown(115, 25);
+    s.stage.pointerUp(115, 25);
+    EXPECT_FALSE(panelHeard);
+    EXPECT_EQ(s.log, std::vector<std::string> { "stage" }) << "the rest of the path still hears it";
 }
 
 TEST(PointerInput, KeysGoToTheFocusAndBubbleToTheStage)

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <utility>
 
 using namespace platform;
 
@@ -141,5 +142,56 @@ TEST(RenderScene, FramesDrawnFromTheCacheShowEveryChange)
         renderer.render(stage);
         change.make();
         EXPECT_EQ(renderer.render(stage).getPixel32(change.x, 5), change.expected) << change.what;
+    }
+}
+
+TEST(RenderScene, CachedFramesMatchAFreshRenderAfterEveryChange)
+{
+    Stage stage(60, 30);
+    DisplayObjectContainer outer;
+    DisplayObjectContainer inner;
+    Shape back;
+    back.graphics().fillRect(0, 0, 20, 20, 0x00FF00);
+    Shape front;
+    front.graphics().fillRect(5, 5, 20, 20, 0x0000FF);
+    inner.addChild(back);
+    inner.addChild(front);
+    outer.addChild(inner);
+    stage.addChild(outer);
+    TextField label;
+    label.setText("Hi");
+    label.setX(30);
+    stage.addChild(label);
+    auto white = std::make_shared<BitmapData>(10, 10, 0xFFFFFFFF);
+    auto cyan = std::make_shared<BitmapData>(10, 10, 0xFF00FFFF);
+    Bitmap picture(white);
+    picture.setX(45);
+    stage.addChild(picture);
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        { "alpha", [&] { inner.setAlpha(0.5); } },
+        { "alpha back", [&] { inner.setAlpha(1); } },
+        { "hidden", [&] { back.setVisible(false); } },
+        { "shown", [&] { back.setVisible(true); } },
+        { "tint", [&] { outer.setColorTransform(ColorTransform::solid(0xFF00FF)); } },
+        { "child order", [&] { inner.setChildIndex(back, 1); } },
+        { "nested move", [&] { front.setX(7); } },
+        { "text", [&] { label.setText("Yo there"); } },
+        { "image swap", [&] { picture.setBitmapData(cyan); } },
+        { "image cleared", [&] { picture.setBitmapData(nullptr); } },
+        { "removed", [&] { outer.removeChild(inner); } },
+        { "added", [&] { outer.addChild(inner); } },
+    };
+    Renderer renderer;
+    for (const auto& [what, make] : changes) {
+        renderer.render(stage);
+        renderer.render(stage);
+        make();
+        // The cache takes a run only after it stood still for a frame: the second frame is the one at risk.
+        for (int frame = 0; frame < 3; ++frame) {
+            const BitmapData& cached = renderer.render(stage);
+            Renderer fresh;
+            EXPECT_TRUE(cached.equals(fresh.render(stage))) << what << ", frame " << frame << " after it";
+        }
     }
 }
