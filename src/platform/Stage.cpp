@@ -73,11 +73,19 @@ void Stage::pointerDown(double stageX, double stageY)
 void Stage::pointerUp(double stageX, double stageY)
 {
     DisplayObject& target = hitTarget(stageX, stageY);
-    DisplayObject* const pressed = pressTarget_;
-    pressTarget_ = nullptr;
-    sendPointer(target, EventType::pointerUp, stageX, stageY);
-    // The release's listeners may have taken the object off the display.
-    if (pressed == &target && (&target == this || target.stage() == this))
+    if (pressTarget_ != &target)
+        pressTarget_ = nullptr;
+    bool clicked = false;
+    {
+        struct Release {
+            DisplayObject*& pressed;
+            ~Release() { pressed = nullptr; }
+        } release { pressTarget_ };
+        sendPointer(target, EventType::pointerUp, stageX, stageY);
+        // Still held only when the release's listeners left the object alive and on the display.
+        clicked = pressTarget_ == &target;
+    }
+    if (clicked)
         sendPointer(target, EventType::click, stageX, stageY);
 }
 

@@ -201,6 +201,22 @@ TEST(PointerInput, ObjectDestroyedByAListenerHearsNoMoreOfTheDispatch)
     EXPECT_EQ(s.log, std::vector<std::string> { "stage" }) << "the rest of the path still hears it";
 }
 
+TEST(PointerInput, ReleaseThatDestroysThePressedObjectSendsNoClick)
+{
+    Scene s;
+    auto button = std::make_unique<DisplayObjectContainer>();
+    Shape& face = button->make<Shape>();
+    face.graphics().fillRect(100, 10, 40, 40, 0x00FF00);
+    button->addChild(face);
+    s.stage.addChild(*button);
+    button->addEventListener(EventType::pointerUp, [&](Event&) { button.reset(); });
+    s.record(s.stage, EventType::click, "click");
+    s.stage.pointerDown(115, 25);
+    s.stage.pointerUp(115, 25);
+    EXPECT_EQ(button, nullptr);
+    EXPECT_TRUE(s.log.empty());
+}
+
 TEST(PointerInput, KeysGoToTheFocusAndBubbleToTheStage)
 {
     Scene s;
