@@ -637,6 +637,9 @@ TEST(HudArt, RightPanelsLeaveThePauseCornerAndGrowTheBarFromItsEnd)
     const platform::Rect bounds = speed->getBounds();
     EXPECT_LE(bounds.right(), -40);
     EXPECT_GE(bounds.y, 0);
+    // The pause button shares the corner in normal play: the panel ends before it begins.
+    const platform::Rect pause = create("PauseButton")->getBounds();
+    EXPECT_LE(bounds.right(), pause.x);
     auto& bar = child<platform::DisplayObject>(*speed, "bar");
     EXPECT_NEAR(bar.getBounds().x, 0, 0.01);
     EXPECT_GT(bar.getBounds().width, 60);
