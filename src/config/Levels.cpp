@@ -3,6 +3,8 @@
 #include "config/LevelData.h"
 #include "model/RandomSource.h"
 
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace zorvath {
@@ -15,8 +17,16 @@ std::vector<const Level*>& levelList()
     return list;
 }
 
+const Level*& chosenLevel()
+{
+    static const Level* chosen = nullptr;
+    return chosen;
+}
+
 const Level* drawFrom(std::span<const int> group, RandomSource& random)
 {
+    if (const Level* chosen = chosenLevel())
+        return chosen;
     return &LevelData::LEVEL_TYPES().at(group[random.index(group.size())]);
 }
 
@@ -99,6 +109,25 @@ const std::vector<const Level*>& Levels::levels()
 void Levels::reset()
 {
     levelList().clear();
+    chosenLevel() = nullptr;
+}
+
+void Levels::fillWith(std::optional<int> typeId)
+{
+    if (!typeId.has_value()) {
+        chosenLevel() = nullptr;
+        return;
+    }
+    const Level* level = LevelData::findLevelType(*typeId);
+    if (level == nullptr)
+        throw std::invalid_argument("No level type has the id " + std::to_string(*typeId));
+    chosenLevel() = level;
+}
+
+std::optional<int> Levels::chosenType()
+{
+    const Level* chosen = chosenLevel();
+    return chosen != nullptr ? std::optional<int>(chosen->type) : std::nullopt;
 }
 
 } // namespace zorvath

@@ -3,6 +3,7 @@
 #include "config/Level.h"
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -32,8 +33,15 @@ public:
 
     // The current list, entry 1 first; empty before the first draw.
     [[nodiscard]] static const std::vector<const Level*>& levels();
-    // Forgets the list, as at application start.
+    // Forgets the list and the chosen level type, as at application start.
     static void reset();
+
+    // A seam for tests: while a type is chosen, every draw (a new list and each fresh draw past
+    // its end) gives that one level type, so any type can be played from level 1. Throws
+    // std::invalid_argument for an id that names no level type; `std::nullopt` goes back to the
+    // groups.
+    static void fillWith(std::optional<int> typeId);
+    [[nodiscard]] static std::optional<int> chosenType();
 };
 
 } // namespace zorvath

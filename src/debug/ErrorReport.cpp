@@ -46,6 +46,24 @@ ErrorReport inState(Described described, std::string_view stateName)
     return described.report;
 }
 
+Described fromUncaught(const platform::UncaughtError& error)
+{
+    switch (error.kind) {
+    case platform::UncaughtError::Kind::Error:
+        if (!error.stackTrace.empty())
+            return { { std::to_string(error.errorID), shortenStackTrace(error.stackTrace) }, Form::trace };
+        return { { std::to_string(error.errorID), error.message }, Form::message };
+    case platform::UncaughtError::Kind::ErrorEvent:
+        return { { std::to_string(error.errorID), error.message }, Form::message };
+    case platform::UncaughtError::Kind::Other:
+        break;
+    }
+    // A standard exception carries a text of its own; a thrown value that is no error has none.
+    if (!error.message.empty())
+        return { { "0", error.message }, Form::message };
+    return { { "0", "Unknown Error" }, Form::unknown };
+}
+
 } // namespace
 
 ErrorReport ErrorReport::of(const std::exception_ptr& error)
@@ -66,6 +84,11 @@ ErrorReport ErrorReport::uncaught(const std::exception_ptr& error, std::string_v
 ErrorReport ErrorReport::uncaught(const platform::ErrorEvent& event, std::string_view stateName)
 {
     return inState(fromEvent(event), stateName);
+}
+
+ErrorReport ErrorReport::uncaught(const platform::UncaughtError& error, std::string_view stateName)
+{
+    return inState(fromUncaught(error), stateName);
 }
 
 } // namespace zorvath

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Error.h"
+#include "platform/UncaughtError.h"
 
 #include <exception>
 #include <string>
@@ -24,6 +25,9 @@ struct ErrorReport {
     // ends with " in state " and the name of the current state.
     [[nodiscard]] static ErrorReport uncaught(const std::exception_ptr& error, std::string_view stateName);
     [[nodiscard]] static ErrorReport uncaught(const platform::ErrorEvent& event, std::string_view stateName);
+    // What the platform's error boundary caught: an error with a stack trace gives the shortened
+    // trace, any other error or error event its message; anything else "0" and "Unknown Error".
+    [[nodiscard]] static ErrorReport uncaught(const platform::UncaughtError& error, std::string_view stateName);
 
     friend bool operator==(const ErrorReport&, const ErrorReport&) = default;
 };

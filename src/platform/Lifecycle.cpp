@@ -80,6 +80,8 @@ void Lifecycle::setCovered(bool covered)
 
 std::pair<int, int> Lifecycle::screenResolution() const
 {
+    if (screen_)
+        return *screen_;
     if (window_ != nullptr) {
         int width = 0;
         int height = 0;

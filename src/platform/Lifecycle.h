@@ -40,7 +40,9 @@ public:
     // The window whose size is the screen on a desktop.
     void attachWindow(SDL_Window* window) { window_ = window; }
     // The window's size in pixels; without a window the desktop's; 0 × 0 when neither is known.
+    // A screen set by `setScreenResolution` (a headless run) comes before both.
     [[nodiscard]] std::pair<int, int> screenResolution() const;
+    void setScreenResolution(int width, int height) { screen_ = std::pair { width, height }; }
     // The screen's dots per inch, or FALLBACK_DPI when the system cannot tell.
     [[nodiscard]] double screenDpi() const;
 
@@ -72,6 +74,7 @@ private:
     std::string application_;
     std::optional<std::filesystem::path> storageDirectory_;
     SDL_Window* window_ { nullptr };
+    std::optional<std::pair<int, int>> screen_;
     bool focused_ { true };
     bool minimised_ { false };
     bool background_ { false };

@@ -81,6 +81,10 @@ void StateMachine::performChange(std::shared_ptr<State> target)
         leaving->exit();
     retire(std::exchange(previous_, current_));
     current_ = target;
+    if (stateChanged.numListeners() > 0) {
+        const std::string_view from = leaving != nullptr ? leaving->qualifiedName() : std::string_view("null");
+        stateChanged.dispatch(StateChange { from, currentStateName() });
+    }
     if (target != nullptr)
         target->enter();
 }

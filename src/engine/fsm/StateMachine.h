@@ -12,6 +12,12 @@
 
 namespace engine {
 
+// The qualified names of the state left and the state entered ("null" for none).
+struct StateChange {
+    std::string_view previous;
+    std::string_view current;
+};
+
 // Runs one state at a time, keeping one object per state class (keyed by its most-derived type).
 // Changes run at once and nest: a change asked for inside `enter` or `update` completes before
 // the asking call goes on. There is no queue and no transition table.
@@ -49,6 +55,10 @@ public:
     }
     // The current state's qualified name, or "null" when there is none.
     [[nodiscard]] std::string_view currentStateName() const;
+
+    // Sent at every change, after the old state's exit and before the new state's enter, so
+    // nested changes are heard in the order they happen. For traces and tests.
+    platform::Signal<const StateChange&> stateChanged;
 
 private:
     void prime(std::shared_ptr<State> state);

@@ -333,3 +333,18 @@ TEST_F(StateMachineTest, ErrorsInStatesReachTheCaller)
 }
 
 } // namespace
+
+TEST_F(StateMachineTest, StateChangedCarriesBothNamesBetweenExitAndEnterInOrderOfChanges)
+{
+    machine.primeStates(a, b);
+    const platform::Connection heard = machine.stateChanged.connect([this](const engine::StateChange& change) {
+        calls.push_back("changed " + std::string(change.previous) + ">" + std::string(change.current));
+    });
+    a->onEnter = [this] { machine.changeState<B>(); };
+
+    machine.changeState<A>();
+
+    EXPECT_EQ(calls,
+        (std::vector<std::string> {
+            "changed null>A", "A enter", "A exit", "changed A>B", "B enter", "B enter-rest", "A enter-rest" }));
+}

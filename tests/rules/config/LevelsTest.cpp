@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -125,6 +126,30 @@ TEST_F(LevelsTest, GetLevelByTypeIdHonoursAnyStoredTypeAndFallsBackToTheLevel)
     for (int missing : { 42, 98, 100, -1 })
         EXPECT_EQ(&Levels::getLevelByTypeId(missing, 5, random), Levels::levels()[4]) << missing;
     EXPECT_EQ(random.remaining(), 0u);
+}
+
+TEST_F(LevelsTest, AChosenTypeFillsEveryDrawUntilClearedOrReset)
+{
+    Levels::fillWith(39);
+    ScriptedRandomSource none;
+    Levels::generateNewLevels(none);
+    ASSERT_EQ(Levels::levels().size(), 26u);
+    EXPECT_EQ(types(), std::vector<int>(26, 39));
+    EXPECT_EQ(Levels::getLevel(27, none).type, 39);
+    EXPECT_EQ(Levels::chosenType(), 39);
+
+    EXPECT_THROW(Levels::fillWith(42), std::invalid_argument);
+    EXPECT_EQ(Levels::chosenType(), 39);
+
+    Levels::fillWith(std::nullopt);
+    ScriptedRandomSource random;
+    script(random, 0.0, 26);
+    Levels::generateNewLevels(random);
+    EXPECT_EQ(Levels::getLevel(1, random).type, 11);
+
+    Levels::fillWith(7);
+    Levels::reset();
+    EXPECT_EQ(Levels::chosenType(), std::nullopt);
 }
 
 } // namespace

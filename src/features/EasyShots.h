@@ -1,0 +1,24 @@
+#pragma once
+
+#include "features/Feature.h"
+
+namespace zorvath {
+
+class GameState;
+
+// Easier timing: the easy tables, or the easy no-stumps tables while the no-stumps ones are in force.
+class EasyShots final : public Feature {
+public:
+    explicit EasyShots(GameState& gameState);
+
+    [[nodiscard]] FeatureId kind() const override { return FeatureId::EasyShots; }
+    void apply() override;
+    void applyInstant() override;
+    void applyExtra() override;
+    void remove() override;
+
+private:
+    GameState& gameState_;
+};
+
+} // namespace zorvath

@@ -1,0 +1,92 @@
+#include "support/HeadlessGame.h"
+#include "support/TempDirectory.h"
+
+#include "data/StoreManager.h"
+#include "model/GameState.h"
+#include "states/game/Splash.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace zorvath {
+namespace {
+
+bool isEvent(const platform::RecordingAnalytics::Call& call, const std::string& name)
+{
+    return call.kind == "event" && call.name == name;
+}
+
+TEST(Startup, SplashFirstThenStoresThenTheGame)
+{
+    platform::TempDirectory dir;
+    HeadlessGame app(dir.path(), {});
+
+    // Frame 0: only the splash, its figure not yet shown.
+    EXPECT_EQ(app.stateName(), "states.game.Splash");
+    EXPECT_TRUE(app.analytics.calls.empty());
+    EXPECT_EQ(app.zorvath->storeManager(), nullptr);
+
+    // Frame 1: the analytics service and the database.
+    app.step();
+    ASSERT_GE(app.analytics.calls.size(), 2u);
+    EXPECT_EQ(app.analytics.calls[0].kind, "start");
+    EXPECT_EQ(app.analytics.calls[0].name, "1.0.1");
+    ASSERT_TRUE(isEvent(app.analytics.calls[1], "Screen resolution"));
+    EXPECT_EQ(std::get<std::string>(app.analytics.calls[1].parameters.at(0).second), "480 x 270");
+    ASSERT_NE(app.zorvath->storeManager(), nullptr);
+    EXPECT_TRUE(std::filesystem::exists(app.zorvath->storeManager()->databasePath()));
+    EXPECT_EQ(app.zorvath->game().model(), nullptr);
+    EXPECT_EQ(app.lifecycle.audioPlaybackMode(), platform::AudioPlaybackMode::Ambient);
+
+    // Frame 2: the game is built.
+    app.step();
+    EXPECT_NE(app.zorvath->game().model(), nullptr);
+    EXPECT_EQ(app.stateName(), "states.game.Splash");
+    EXPECT_TRUE(app.analytics.errors().empty());
+}
+
+TEST(Startup, TheSplashFigureFadesInFromTwoAndAHalfSecondsAndCompletesAfterFive)
+{
+    platform::TempDirectory dir;
+    HeadlessGame app(dir.path(), {});
+    auto& splash = dynamic_cast<Splash&>(*app.zorvath->game().currentState());
+    ASSERT_NE(splash.figure(), nullptr);
+    int completions = 0;
+    const platform::Connection counting = splash.complete.connect([&] { ++completions; });
+
+    app.steps(149); // 2.483 s
+    EXPECT_EQ(splash.figure()->alpha(), 0);
+    app.steps(2); // past 2.5 s: the fade has begun
+    EXPECT_GT(splash.figure()->alpha(), 0);
+    EXPECT_LT(splash.figure()->alpha(), 0.1);
+    app.steps(60); // past 3.5 s
+    EXPECT_GE(splash.figure()->alpha(), 1);
+    app.steps(88); // 4.983 s
+    EXPECT_EQ(completions, 0);
+    app.steps(2);
+    ASSERT_GE(completions, 1);
+    const int sent = completions;
+    app.step();
+    EXPECT_EQ(completions, sent + 1) << "every absolute tick past 5 s sends it until the splash is left";
+}
+
+TEST(Startup, ADatabaseThatCannotBeOpenedKeepsTheSplash)
+{
+    platform::TempDirectory dir;
+    // A directory where the database file belongs can be neither opened nor replaced.
+    std::filesystem::create_directories(dir.path() / "zorvath.db");
+    HeadlessGame app(dir.path(), {});
+    app.steps(400);
+
+    EXPECT_EQ(app.stateName(), "states.game.Splash");
+    EXPECT_FALSE(app.zorvath->startupFailure().empty());
+    EXPECT_EQ(app.zorvath->game().model(), nullptr);
+    const auto errors = app.analytics.errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].message.find(" in state states.game.Splash"), std::string::npos) << errors[0].message;
+}
+
+} // namespace
+} // namespace zorvath
