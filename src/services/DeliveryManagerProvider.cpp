@@ -16,9 +16,8 @@ struct DeliveryManagerProvider::Owned {
 };
 
 DeliveryManagerProvider::DeliveryManagerProvider(GameState& gameState, engine::TickProvider& tickProvider,
-    ShotControl& shotControl, GameDisplay& display, engine::SoundManager& soundManager,
-    FeatureManager& featureManager, BaseballSoundProvider& baseballSoundProvider, HelpScreens& helpScreens,
-    RandomSource& random)
+    ShotControl& shotControl, GameDisplay& display, engine::SoundManager& soundManager, FeatureManager& featureManager,
+    BaseballSoundProvider& baseballSoundProvider, HelpScreens& helpScreens, RandomSource& random)
     : gameState_(gameState)
     , tickProvider_(tickProvider)
     , shotControl_(shotControl)
@@ -79,8 +78,7 @@ DeliveryManager& DeliveryManagerProvider::makeManager()
     owned->delivery = std::make_unique<Delivery>();
     owned->ballAnimator = std::make_unique<BallAnimator>(display_, tickProvider_.tick(), soundManager_);
     owned->manager = std::make_unique<DeliveryManager>(*owned->delivery, gameState_, tickProvider_, shotControl_,
-        display_, *owned->ballAnimator, soundManager_, featureManager_, baseballSoundProvider_, helpScreens_,
-        random_);
+        display_, *owned->ballAnimator, soundManager_, featureManager_, baseballSoundProvider_, helpScreens_, random_);
     DeliveryManager& manager = *owned->manager;
     manager.complete.add(this, &DeliveryManagerProvider::managerComplete);
     owned_.push_back(std::move(owned));

@@ -147,7 +147,8 @@ void BallApproaching::ballAtBat()
 void BallApproaching::hitBat()
 {
     playHitSound();
-    const auto paths = Strokes::shotResults(shotOutcome->selectedShot, hitResult == Strokes::RESULT_EDGE ? 0 : shotScore);
+    const auto paths
+        = Strokes::shotResults(shotOutcome->selectedShot, hitResult == Strokes::RESULT_EDGE ? 0 : shotScore);
     if (paths.empty())
         throw std::logic_error("No result path for " + std::string(shotOutcome->selectedShot));
     std::string_view path = paths[random.index(paths.size())];

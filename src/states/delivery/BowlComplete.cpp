@@ -158,7 +158,8 @@ void BowlComplete::showBanner()
         putUpBanner(Strings::TIER_EXTRA_LIFE, BannerKind::animated);
     else if (six && gameState.perfectLevel)
         putUpBanner(Strings::TIER_PERFECT_LEVEL, BannerKind::animated);
-    else if (six && gameState.currentLevel != nullptr && gameState.currentLevel->bowlsFrom(LevelData::DELIVERIES_BASEBALL))
+    else if (six && gameState.currentLevel != nullptr
+        && gameState.currentLevel->bowlsFrom(LevelData::DELIVERIES_BASEBALL))
         putUpBanner(Strings::TIER_SIX_BASEBALL, BannerKind::animated);
     else if (six)
         putUpBanner(Strings::TIER_SIX, BannerKind::animated);
