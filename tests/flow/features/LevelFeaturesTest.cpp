@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -349,6 +350,29 @@ TEST_F(LevelFeaturesTest, OnAResumeAtVolumeZeroTheBaseballsDrawFromTheBagAndTheE
     manager.removeFeatures(features);
     EXPECT_EQ(model().evilEyeLoops, 1);
     flow.soundManager.setVolume(1);
+}
+
+TEST_F(LevelFeaturesTest, BaseballLevelsDrawTheBallparkSoundsFromOneBagAcrossGames)
+{
+    const std::set<std::string> ballpark { "BaseballCottoncandy", "BaseballOrgan", "BaseballPeanuts",
+        "BaseballTrumpets", "BaseballHotDog" };
+    const std::vector<FeatureId> level = LevelData::findLevelType(19)->features;
+    std::vector<std::string> drawn;
+    const auto playLevels = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            flow.clearRecordings();
+            manager.applyFeatures(level);
+            for (const std::string& sound : flow.soundsPlayed())
+                if (ballpark.contains(sound))
+                    drawn.push_back(sound);
+            manager.removeFeatures(level);
+        }
+    };
+    playLevels(2);
+    standardPlay(); // the next game
+    playLevels(3);
+    ASSERT_EQ(drawn.size(), 5u);
+    EXPECT_EQ(std::set<std::string>(drawn.begin(), drawn.end()), ballpark);
 }
 
 TEST_F(LevelFeaturesTest, TemporaryFeaturesOfAResumeAreTakenBackAtTheNextRemoval)
