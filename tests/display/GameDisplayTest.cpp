@@ -36,6 +36,9 @@ protected:
         : built(BuiltDisplay::get())
         , display(built.display)
     {
+        // Sounds still pending from an earlier test of the same process sound now.
+        built.clock.advance(10000);
+        built.timers.fireDue();
         display.hideRemoveAddPlayer();
         display.removePraco();
         display.showVaridovuzeSpeedInfo();
