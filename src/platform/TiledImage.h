@@ -2,6 +2,7 @@
 
 #include "platform/BitmapData.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -20,6 +21,17 @@ struct TiledImage {
     int width { 0 };
     int height { 0 };
     std::vector<Piece> pieces;
+
+    // As BitmapData::getPixel32: 0 outside every piece.
+    [[nodiscard]] std::uint32_t getPixel32(int x, int y) const
+    {
+        for (const Piece& piece : pieces) {
+            if (x >= piece.x && y >= piece.y && x < piece.x + piece.image->width()
+                && y < piece.y + piece.image->height())
+                return piece.image->getPixel32(x - piece.x, y - piece.y);
+        }
+        return 0;
+    }
 
     [[nodiscard]] std::size_t byteSize() const
     {
