@@ -27,8 +27,6 @@ public:
     // Both images move together.
     void setX(double x);
     void setY(double y);
-    [[nodiscard]] double x() const { return Bitmap::x(); }
-    [[nodiscard]] double y() const { return Bitmap::y(); }
 
     [[nodiscard]] const std::string& shownImage() const { return shown; }
     [[nodiscard]] bool playing() const { return fading; }

@@ -36,9 +36,10 @@ void StadiumLighting::selectImage(std::string_view name, double seconds)
     incoming = std::string(name);
     const engine::BitmapFrame* next = overlay(name);
     fadeImage.setBitmapData(next ? next->bitmapData : nullptr);
+    fadeImage.setImageOffset(next ? next->offsetX : 0, next ? next->offsetY : 0);
     fadeImage.setAlpha(0);
-    fadeImage.setX(regX + (next ? next->offsetX : 0));
-    fadeImage.setY(regY + (next ? next->offsetY : 0));
+    fadeImage.setX(x());
+    fadeImage.setY(y());
     auto* layers = parent();
     layers->addChildAt(fadeImage, layers->getChildIndex(*this) + 1);
     progress = 0;
@@ -79,14 +80,14 @@ void StadiumLighting::update(double seconds)
 
 void StadiumLighting::setX(double x)
 {
-    regX = x;
-    place();
+    Bitmap::setX(x);
+    fadeImage.setX(x);
 }
 
 void StadiumLighting::setY(double y)
 {
-    regY = y;
-    place();
+    Bitmap::setY(y);
+    fadeImage.setY(y);
 }
 
 void StadiumLighting::settleFade()
@@ -122,20 +123,8 @@ void StadiumLighting::show(const std::string& name)
     shown = name;
     const engine::BitmapFrame* frame = overlay(name);
     setBitmapData(frame ? frame->bitmapData : nullptr);
+    setImageOffset(frame ? frame->offsetX : 0, frame ? frame->offsetY : 0);
     setAlpha(1);
-    place();
-}
-
-void StadiumLighting::place()
-{
-    const engine::BitmapFrame* frame = overlay(shown);
-    Bitmap::setX(regX + (frame ? frame->offsetX : 0));
-    Bitmap::setY(regY + (frame ? frame->offsetY : 0));
-    if (fading && incoming) {
-        const engine::BitmapFrame* next = overlay(*incoming);
-        fadeImage.setX(regX + (next ? next->offsetX : 0));
-        fadeImage.setY(regY + (next ? next->offsetY : 0));
-    }
 }
 
 const engine::BitmapFrame* StadiumLighting::overlay(std::string_view name) const

@@ -25,9 +25,7 @@ public:
     void removeImage(double seconds);
     void update(double seconds);
 
-    // The registration point.
-    [[nodiscard]] double x() const { return regX; }
-    [[nodiscard]] double y() const { return regY; }
+    // The registration point; the second image of a fade moves with it.
     void setX(double x);
     void setY(double y);
 
@@ -40,7 +38,6 @@ private:
     void finishFade();
     void endFade();
     void show(const std::string& name);
-    void place();
     [[nodiscard]] const engine::BitmapFrame* overlay(std::string_view name) const;
 
     platform::Signal<double>& tick;
@@ -48,8 +45,6 @@ private:
     std::string shown;
     std::optional<std::string> incoming;
     platform::Bitmap fadeImage;
-    double regX { 0 };
-    double regY { 0 };
     double progress { 0 };
     double duration { 1 };
     bool fading { false };
