@@ -104,15 +104,24 @@ protected:
     }
 
     [[nodiscard]] zorvath::GameDisplay& display() { return game.display(); }
+    // Whether a clip player shows its clip (a player hides the clip, not itself).
+    [[nodiscard]] static bool shows(const platform::DisplayObjectContainer& player)
+    {
+        return player.visible() && player.numChildren() > 0 && player.getChildAt(0)->visible();
+    }
 
-    zorvath_test_support::FlowFixture game;
+    // Frames of the longest the fixed tick takes at once: fewer frames for the same play.
+    zorvath_test_support::FlowFixture game { zorvath_test_support::FlowFixture::Options { .frameMilliseconds = 50 } };
     DeliveryManager* manager { nullptr };
     std::vector<DeliveryManager*> managers;
     std::vector<Change> changes;
     int completes { 0 };
 
 private:
-    void changed(const engine::StateChange& change) { changes.push_back({ std::string(change.current), game.clock.getTimer() }); }
+    void changed(const engine::StateChange& change)
+    {
+        changes.push_back({ std::string(change.current), game.clock.getTimer() });
+    }
     void completed(DeliveryManager&) { ++completes; }
 };
 
