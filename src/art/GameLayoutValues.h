@@ -24,8 +24,9 @@ inline constexpr Placement VARIDOVUZE_BODY { 0, 0, 1, 1 };
 inline constexpr Placement VARIDOVUZE_FACE { 0, 8, 1, 1 };
 // Registration at the base of the middle stump; the ball on the stumps' line meets STUMPS_HIT.
 inline constexpr Placement STUMPS { STUMPS_HIT.x, STUMPS_BASE_Y, 1, 1 };
-// The batsman's feet, on the leg side of the stumps.
-inline constexpr Placement BATSMAN { 445, 385, 1, 1 };
-inline constexpr Placement BATSMANSHADOW { 445, 385, 1, 1 };
+// The batsman's feet, well on the leg side of the stumps: side-on, he stands clear of the ball's
+// line of flight, so the player sees it come all the way to the bat.
+inline constexpr Placement BATSMAN { 400, 385, 1, 1 };
+inline constexpr Placement BATSMANSHADOW { 400, 385, 1, 1 };
 
 } // namespace zorvath::art::layout

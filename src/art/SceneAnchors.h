@@ -49,10 +49,10 @@ inline constexpr double OFF_LINE_OFFSET { 30 };
 
 // The batsman in "Stance": a blow to the body glances off his torso and pads, a blow to the head
 // flies up off his helmet and out of view.
-inline constexpr NativePoint BATSMAN_BODY { 442.05, 294.55 };
-inline constexpr NativePoint BATSMAN_BODY_BLOW_END { 482, 323.45 };
-inline constexpr NativePoint BATSMAN_HEAD { 452.75, 149.25 };
-inline constexpr NativePoint BATSMAN_HEAD_BLOW_END { 430.3, -250.4 };
+inline constexpr NativePoint BATSMAN_BODY { 402.05, 294.55 };
+inline constexpr NativePoint BATSMAN_BODY_BLOW_END { 442, 323.45 };
+inline constexpr NativePoint BATSMAN_HEAD { 410.75, 149.25 };
+inline constexpr NativePoint BATSMAN_HEAD_BLOW_END { 388.3, -250.4 };
 
 // The centres of the two stadium TV screens, mirrored about the stage's centre line.
 inline constexpr double STAGE_MIRROR_X { 444 };

@@ -14,6 +14,7 @@ enum class EventType {
     pointerDown,
     pointerUp,
     click, // down and up on the same object
+    pointerOut, // the pointer left the object it was over
     keyDown,
     keyUp,
 };

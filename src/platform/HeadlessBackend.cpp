@@ -17,6 +17,21 @@ void HeadlessBackend::pumpFrames(int count)
         pumpFrame();
 }
 
+void HeadlessBackend::pointerDown(double stageX, double stageY)
+{
+    stage_.pointerDown(stageX, stageY);
+}
+
+void HeadlessBackend::pointerMove(double stageX, double stageY)
+{
+    stage_.pointerMove(stageX, stageY);
+}
+
+void HeadlessBackend::pointerUp(double stageX, double stageY)
+{
+    stage_.pointerUp(stageX, stageY);
+}
+
 void HeadlessBackend::tap(double stageX, double stageY)
 {
     stage_.pointerDown(stageX, stageY);
@@ -25,8 +40,14 @@ void HeadlessBackend::tap(double stageX, double stageY)
 
 void HeadlessBackend::tap(const DisplayObject& object)
 {
+    const auto [x, y] = centreOf(object);
+    tap(x, y);
+}
+
+std::pair<double, double> HeadlessBackend::centreOf(const DisplayObject& object)
+{
     const Rect box = object.concatenatedMatrix().mapRect(object.getBounds());
-    tap(box.x + box.width / 2, box.y + box.height / 2);
+    return { box.x + box.width / 2, box.y + box.height / 2 };
 }
 
 void HeadlessBackend::pressKey(KeyCode key)

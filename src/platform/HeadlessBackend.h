@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace platform {
 
@@ -23,10 +24,16 @@ public:
     void pumpFrame();
     void pumpFrames(int count);
 
+    // The pointer at a stage point: pressed, moved (pressed or not) and released.
+    void pointerDown(double stageX, double stageY);
+    void pointerMove(double stageX, double stageY);
+    void pointerUp(double stageX, double stageY);
     // A press and a release at one stage point.
     void tap(double stageX, double stageY);
     // A tap at the centre of the object's bounds on the stage.
     void tap(const DisplayObject& object);
+    // The centre of the object's bounds on the stage.
+    [[nodiscard]] static std::pair<double, double> centreOf(const DisplayObject& object);
     void pressKey(KeyCode key);
 
     // Renders the stage as it is now.

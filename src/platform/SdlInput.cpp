@@ -38,6 +38,9 @@ bool SdlInput::handleSdlEvent(const SDL_Event& event)
         if (event.button.button == SDL_BUTTON_LEFT)
             stage_.pointerUp(event.button.x * scale, event.button.y * scale);
         return true;
+    case SDL_MOUSEMOTION:
+        stage_.pointerMove(event.motion.x * scale, event.motion.y * scale);
+        return true;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
         const KeyCode key = keyOf(event.key.keysym.sym);

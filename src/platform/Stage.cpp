@@ -63,8 +63,18 @@ DisplayObject* Stage::targetFor(const DisplayObject& hit)
     return nullptr;
 }
 
+void Stage::pointerMove(double stageX, double stageY)
+{
+    DisplayObject* left = over_;
+    over_ = &hitTarget(stageX, stageY);
+    // The stage lies under everything: moving onto an object leaves nothing.
+    if (left != nullptr && left != over_ && left != this)
+        sendPointer(*left, EventType::pointerOut, stageX, stageY);
+}
+
 void Stage::pointerDown(double stageX, double stageY)
 {
+    pointerMove(stageX, stageY);
     DisplayObject& target = hitTarget(stageX, stageY);
     pressTarget_ = &target;
     sendPointer(target, EventType::pointerDown, stageX, stageY);
@@ -72,6 +82,7 @@ void Stage::pointerDown(double stageX, double stageY)
 
 void Stage::pointerUp(double stageX, double stageY)
 {
+    pointerMove(stageX, stageY);
     DisplayObject& target = hitTarget(stageX, stageY);
     if (pressTarget_ != &target)
         pressTarget_ = nullptr;
@@ -105,6 +116,8 @@ void Stage::forgetWithin(const DisplayObject& object)
         focus_ = nullptr;
     if (within(pressTarget_, object))
         pressTarget_ = nullptr;
+    if (within(over_, object))
+        over_ = nullptr;
 }
 
 void Stage::sendPointer(DisplayObject& target, EventType type, double x, double y)

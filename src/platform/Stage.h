@@ -14,7 +14,9 @@ enum class StageAspectRatio { any, landscape, portrait };
 
 // The root of the display tree, the size of the window in pixels. The orientation settings are
 // recorded and change nothing on a desktop. Pointer and key input arrive through the `pointer*`
-// and `key*` calls (from SdlInput, or straight from a test).
+// and `key*` calls (from SdlInput, or straight from a test). Every pointer call first moves the
+// pointer to its point: the object it was over, when another now lies under it, hears
+// `pointerOut` (bubbling like the other pointer events).
 class Stage final : public DisplayObjectContainer {
 public:
     Stage(int width, int height)
@@ -54,10 +56,15 @@ public:
     void pointerDown(double stageX, double stageY);
     // Sends the release and, when it lands on the object that took the press, a click.
     void pointerUp(double stageX, double stageY);
+    // The pointer moved, pressed or not.
+    void pointerMove(double stageX, double stageY);
+    // The object the pointer is over; none before the first pointer call.
+    [[nodiscard]] DisplayObject* pointerOver() const { return over_; }
     void keyDown(KeyCode key);
     void keyUp(KeyCode key);
 
-    // An object leaving the display can no longer hold the focus or finish a click.
+    // An object leaving the display can no longer hold the focus, finish a click or be left by
+    // the pointer.
     void forgetWithin(const DisplayObject& object);
 
 private:
@@ -78,6 +85,7 @@ private:
     double frameRate_ { 60 };
     DisplayObject* focus_ { nullptr };
     DisplayObject* pressTarget_ { nullptr };
+    DisplayObject* over_ { nullptr };
 };
 
 } // namespace platform

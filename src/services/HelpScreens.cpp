@@ -8,6 +8,7 @@
 #include "engine/audio/SoundManager.h"
 #include "model/GameState.h"
 #include "platform/TextField.h"
+#include "services/ShotControl.h"
 
 #include <string>
 
@@ -67,6 +68,7 @@ void HelpScreens::showHelpScreen(std::string_view card)
     layer_.addChild(*backdrop_);
 
     card_ = catalogue_.create(card);
+    cardType_ = card;
     if (auto* holder = dynamic_cast<platform::DisplayObjectContainer*>(card_.get())) {
         if (auto* level = dynamic_cast<platform::TextField*>(holder->getChildByName("level")))
             level->setText(std::to_string(gameState_.level));
@@ -77,6 +79,9 @@ void HelpScreens::showHelpScreen(std::string_view card)
     layer_.addChild(*card_);
     container_.addChild(layer_);
 
+    shotControl_.showPlayText();
+    shotControl_.playShot().add(this, &HelpScreens::dismiss);
+    shotControl_.start();
     gameState_.pauseTimer();
 }
 
@@ -165,16 +170,21 @@ void HelpScreens::takeCardDown()
         container_.removeChild(layer_);
     layer_.removeChildren();
     card_.reset();
+    cardType_.clear();
     layer_.setVisible(true);
 }
 
 void HelpScreens::stopListening()
-{ }
+{
+    shotControl_.playShot().remove(this, &HelpScreens::dismiss);
+    shotControl_.hidePlayText();
+}
 
 void HelpScreens::dismiss(int)
 {
     gameState_.resumeTimer();
     stopListening();
+    shotControl_.stop();
     takeCardDown();
     if (!overlayHelpId_.empty()) {
         stores_.helpStore->setShown(overlayHelpId_);
@@ -191,8 +201,10 @@ void HelpScreens::cleanUp()
 {
     gameState_.resumeTimer();
     stopListening();
-    if (layer_.parent() == &container_)
+    if (layer_.parent() == &container_) {
+        shotControl_.stop();
         takeCardDown();
+    }
     // A card taken down unseen must not count as seen at the next dismissal.
     overlayHelpId_.clear();
 }

@@ -62,8 +62,9 @@ public:
 
     // The layer that holds the backdrop and the card on show.
     [[nodiscard]] const platform::DisplayObjectContainer& layer() const { return layer_; }
-    // The card on show, or none.
+    // The card on show, or none, and the name of its art symbol (empty when none).
     [[nodiscard]] platform::DisplayObject* card() const { return card_.get(); }
+    [[nodiscard]] const std::string& cardType() const { return cardType_; }
     // The help id recorded at the next dismissal; empty when none.
     [[nodiscard]] const std::string& overlayHelpId() const { return overlayHelpId_; }
 
@@ -90,6 +91,7 @@ private:
     platform::DisplayObjectContainer layer_;
     std::unique_ptr<platform::DisplayObject> backdrop_;
     std::unique_ptr<platform::DisplayObject> card_;
+    std::string cardType_;
     std::string overlayHelpId_;
 };
 

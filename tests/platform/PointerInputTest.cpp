@@ -246,3 +246,64 @@ TEST(PointerInput, HeadlessTapLandsOnTheObjectWhereverItIsPlaced)
     EXPECT_EQ(&s.stage.hitTarget(70, 30), &s.button);
     EXPECT_EQ(&s.stage.hitTarget(30, 30), &s.overlay);
 }
+
+TEST(PointerInput, PointerOutGoesToTheObjectLeftAndBubbles)
+{
+    Scene s;
+    std::vector<std::string> outs;
+    s.stage.addEventListener(EventType::pointerOut, [&](Event& e) {
+        EXPECT_EQ(e.phase(), e.target() == &s.stage ? EventPhase::atTarget : EventPhase::bubbling);
+        outs.push_back(e.target()->name() + " at " + std::to_string(static_cast<int>(e.stageX)));
+    });
+    HeadlessBackend backend(s.stage);
+    backend.pointerMove(150, 80);
+    backend.pointerMove(15, 20);
+    EXPECT_TRUE(outs.empty()) << "moving from the bare stage onto an object leaves nothing";
+    backend.pointerMove(20, 40);
+    EXPECT_TRUE(outs.empty()) << "moving within the object";
+    backend.pointerMove(40, 20);
+    backend.pointerMove(150, 80);
+    EXPECT_EQ(outs, (std::vector<std::string> { "button at 40", "overlay at 150" }));
+    EXPECT_EQ(s.stage.pointerOver(), &s.stage);
+}
+
+TEST(PointerInput, PressDraggedOffAndBackHearsTheLeavingAndStillClicks)
+{
+    Scene s;
+    s.record(s.button, EventType::pointerDown, "down");
+    s.record(s.button, EventType::pointerOut, "out");
+    s.record(s.button, EventType::pointerUp, "up");
+    s.record(s.button, EventType::click, "click");
+    HeadlessBackend backend(s.stage);
+    backend.pointerDown(15, 20);
+    backend.pointerMove(150, 80);
+    backend.pointerMove(15, 25);
+    backend.pointerUp(15, 25);
+    EXPECT_EQ(s.log, (std::vector<std::string> { "down", "out", "up", "click" }));
+
+    s.log.clear();
+    backend.pointerDown(15, 20);
+    backend.pointerUp(150, 80);
+    EXPECT_EQ(s.log, (std::vector<std::string> { "down", "out" })) << "a release elsewhere leaves first";
+}
+
+TEST(PointerInput, ObjectThatLeftTheDisplayIsNotLeftByThePointer)
+{
+    Scene s;
+    auto panel = std::make_unique<DisplayObjectContainer>();
+    Shape& plate = panel->make<Shape>();
+    plate.graphics().fillRect(100, 10, 40, 40, 0x00FF00);
+    panel->addChild(plate);
+    s.stage.addChild(*panel);
+    int outs = 0;
+    s.stage.addEventListener(EventType::pointerOut, [&](Event&) { ++outs; });
+    HeadlessBackend backend(s.stage);
+
+    backend.pointerMove(115, 25);
+    EXPECT_EQ(s.stage.pointerOver(), panel.get());
+    panel.reset();
+    backend.pointerMove(15, 20);
+    s.stage.removeChild(s.button);
+    backend.pointerMove(150, 80);
+    EXPECT_EQ(outs, 0);
+}

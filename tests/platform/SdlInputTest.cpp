@@ -52,6 +52,27 @@ TEST(SdlInput, MouseButtonsBecomePressesAndClicks)
     EXPECT_FALSE(input.handleSdlEvent(other));
 }
 
+TEST(SdlInput, MouseMotionMovesThePointerOffAnObject)
+{
+    Stage stage(100, 100);
+    DisplayObjectContainer button;
+    Shape face;
+    face.graphics().fillRect(0, 0, 20, 20, 0xFFFFFF);
+    button.addChild(face);
+    stage.addChild(button);
+    std::vector<double> outsAt;
+    button.addEventListener(EventType::pointerOut, [&](Event& e) { outsAt.push_back(e.stageX); });
+    SdlInput input(stage, nullptr);
+    SDL_Event motion {};
+    motion.type = SDL_MOUSEMOTION;
+    for (const int x : { 5, 10, 50, 8 }) {
+        motion.motion.x = x;
+        motion.motion.y = 5;
+        EXPECT_TRUE(input.handleSdlEvent(motion));
+    }
+    EXPECT_EQ(outsAt, std::vector<double> { 50 });
+}
+
 TEST(SdlInput, ArrowsAndEscapeAreTheGameKeysWithoutRepeats)
 {
     Stage stage(10, 10);

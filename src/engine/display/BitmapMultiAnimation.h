@@ -26,6 +26,7 @@ public:
     // Selects at time 0 without drawing, for a chained show or play call. A name never prepared
     // changes nothing.
     virtual BitmapAnimation& selectAnimation(const std::string& name);
+    [[nodiscard]] bool hasAnimation(const std::string& name) const { return animations.contains(name); }
 
 private:
     std::map<std::string, std::shared_ptr<const BitmapFrames>> animations;

@@ -16,8 +16,12 @@ BatsmanPose BatsmanClip::standing()
 {
     BatsmanPose pose;
     pose.hip = { -2, -118 };
-    pose.grip = { 19, -117 };
-    pose.batAngle = 80;
+    pose.torsoLean = 2;
+    pose.chestOpen = 0.2;
+    pose.hipTurn = 0.15;
+    // Hands together by the back thigh, the bat grounded by the back toe.
+    pose.grip = { 11, -114 };
+    pose.batAngle = 84;
     pose.batLength = 1.0;
     // The helmet sits on the head anchor the ball paths aim their blows at.
     const Point2 head = local(BATSMAN_HEAD);

@@ -68,6 +68,16 @@ Vec torsoAxis(const BatsmanPose& pose)
     return fromDegrees(-90 + pose.torsoLean);
 }
 
+double shoulderHalfSpan(const BatsmanPose& pose)
+{
+    return 9 + 17 * pose.chestOpen;
+}
+
+double waistHalfWidth(const BatsmanPose& pose)
+{
+    return 9 + 6 * pose.hipTurn;
+}
+
 // The middle joint of a two-bone limb reaching from `root` towards `target`.
 Vec joint(Vec root, Vec target, double first, double second, double bend)
 {
@@ -110,13 +120,15 @@ Skeleton build(const BatsmanPose& pose)
     s.neck = s.hip + axis * TORSO_LENGTH;
     s.head = s.neck + Vec(pose.headOffset);
     const Vec across = fromDegrees(pose.shoulderTilt);
-    const double halfSpan = 17 + 11 * pose.chestOpen;
-    const Vec shoulderLine = s.neck - axis * 5;
+    // Side-on, the shoulder line points into the scene and only a little of it shows.
+    const double halfSpan = shoulderHalfSpan(pose);
+    const Vec shoulderLine = s.neck - axis * 7;
     s.shoulderFront = shoulderLine - across * halfSpan;
     s.shoulderBack = shoulderLine + across * halfSpan;
     const Vec hipAcross = axis.perp();
-    s.hipFront = s.hip - hipAcross * 9;
-    s.hipBack = s.hip + hipAcross * 9;
+    const double hipHalf = 5 + 4 * pose.hipTurn;
+    s.hipFront = s.hip - hipAcross * hipHalf;
+    s.hipBack = s.hip + hipAcross * hipHalf;
     s.ankleFront = Vec(pose.frontFoot) + Vec { 0, -7 };
     s.ankleBack = Vec(pose.backFoot) + Vec { 0, -7 };
     s.kneeFront = knee(s.hipFront, s.ankleFront, 1);
@@ -169,8 +181,8 @@ void drawLeg(platform::Graphics& g, const Skeleton& s, bool front, const Batsman
         const Vec along = (knee - hip).unit();
         const Vec side = along.perp();
         const Vec top = hip - along * 6;
-        g.fill(polygon({ top + side * 13, top - side * 13, knee - side * 10, knee + side * 10 }),
-            Paint::linear(top.x + side.x * 13, top.y + side.y * 13, top.x - side.x * 13, top.y - side.y * 13,
+        g.fill(polygon({ top + side * 11, top - side * 11, knee - side * 8, knee + side * 8 }),
+            Paint::linear(top.x + side.x * 11, top.y + side.y * 11, top.x - side.x * 11, top.y - side.y * 11,
                 { GradientStop { 0, 0x8E8B84 }, GradientStop { 0.45, trouser }, GradientStop { 1, trouser } }));
     }
     // The pad: broad at the knee roll, narrowing to the ankle.
@@ -178,13 +190,13 @@ void drawLeg(platform::Graphics& g, const Skeleton& s, bool front, const Batsman
     const Vec side = along.perp();
     const Vec top = knee - along * 10;
     const Vec bottom = ankle + along * 2;
-    g.fill(polygon({ top + side * 11, top - side * 11, bottom - side * 9, bottom + side * 9 }),
-        Paint::linear(top.x - side.x * 11, top.y - side.y * 11, top.x + side.x * 11, top.y + side.y * 11,
+    g.fill(polygon({ top + side * 10, top - side * 10, bottom - side * 7.5, bottom + side * 7.5 }),
+        Paint::linear(top.x - side.x * 10, top.y - side.y * 10, top.x + side.x * 10, top.y + side.y * 10,
             { GradientStop { 0, palette::KIT_SHADE }, GradientStop { 0.45, pad }, GradientStop { 1, pad } }));
-    g.fillCircle(knee.x, knee.y - 2, 10, pad);
+    g.fillCircle(knee.x, knee.y - 2, 9, pad);
     for (double t : { 0.25, 0.55, 0.85 }) {
         const Vec c = knee + (ankle - knee) * t;
-        const double w = 10 - 2 * t;
+        const double w = 9 - 2 * t;
         g.line(c.x - side.x * w, c.y - side.y * w, c.x + side.x * w, c.y + side.y * w,
             Stroke::solid(2.4, STRAP, front ? 0.7 : 0.9));
     }
@@ -198,17 +210,18 @@ void drawTorso(platform::Graphics& g, const Skeleton& s, const BatsmanPose& pose
 {
     const Vec axis = torsoAxis(pose);
     const Vec hipAcross = axis.perp();
-    const Vec waistL = s.hip - hipAcross * 16;
-    const Vec waistR = s.hip + hipAcross * 16;
+    const double waist = waistHalfWidth(pose);
+    const Vec waistL = s.hip - hipAcross * waist;
+    const Vec waistR = s.hip + hipAcross * waist;
     // Trousers' seat under the shirt.
-    g.fill(Path().ellipse(s.hip.x, s.hip.y + 10, 19, 20), Paint::solid(palette::KIT_SHADE));
+    g.fill(Path().ellipse(s.hip.x, s.hip.y + 10, waist + 3, 18), Paint::solid(palette::KIT_SHADE));
     Path body;
     body.moveTo(waistL.x, waistL.y)
         .lineTo(waistR.x, waistR.y)
-        .quadTo(waistR.x + axis.x * 40 + hipAcross.x * 4, waistR.y + axis.y * 40 + hipAcross.y * 4, s.shoulderBack.x,
+        .quadTo(waistR.x + axis.x * 44 + hipAcross.x * 3, waistR.y + axis.y * 44 + hipAcross.y * 3, s.shoulderBack.x,
             s.shoulderBack.y)
-        .quadTo(s.neck.x, s.neck.y - 3, s.shoulderFront.x, s.shoulderFront.y)
-        .quadTo(waistL.x + axis.x * 40 - hipAcross.x * 4, waistL.y + axis.y * 40 - hipAcross.y * 4, waistL.x, waistL.y)
+        .quadTo(s.neck.x, s.neck.y - 6, s.shoulderFront.x, s.shoulderFront.y)
+        .quadTo(waistL.x + axis.x * 44 - hipAcross.x * 3, waistL.y + axis.y * 44 - hipAcross.y * 3, waistL.x, waistL.y)
         .close();
     g.fill(body,
         Paint::linear(s.neck.x, s.neck.y, s.hip.x, s.hip.y,
@@ -217,9 +230,9 @@ void drawTorso(platform::Graphics& g, const Skeleton& s, const BatsmanPose& pose
     // The side turned from the floodlights, and the seam down the back.
     const double open = pose.chestOpen;
     const double shade = 0.3 + 0.15 * (1 - open);
-    g.fill(polygon({ waistL, waistL + hipAcross * 11, s.shoulderFront + (s.shoulderBack - s.shoulderFront) * 0.35,
-               s.shoulderFront }),
-        Paint::linear(waistL.x, waistL.y, waistL.x + hipAcross.x * 11, waistL.y + hipAcross.y * 11,
+    g.fill(polygon({ waistL, waistL + hipAcross * (waist * 0.7),
+               s.shoulderFront + (s.shoulderBack - s.shoulderFront) * 0.35, s.shoulderFront }),
+        Paint::linear(waistL.x, waistL.y, waistL.x + hipAcross.x * waist * 0.7, waistL.y + hipAcross.y * waist * 0.7,
             { GradientStop { 0, 0x6F7380, shade }, GradientStop { 1, 0x6F7380, 0 } }));
     const Vec seamTop = s.neck - axis * 4 + hipAcross * (3 * (1 - open));
     const Vec seamBottom = s.hip + axis * 8 + hipAcross * (4 * (1 - open));
@@ -228,29 +241,50 @@ void drawTorso(platform::Graphics& g, const Skeleton& s, const BatsmanPose& pose
     // Rim light from the floodlights behind the stands on the right, and the collar.
     g.stroke(Path()
                  .moveTo(s.shoulderBack.x, s.shoulderBack.y + 3)
-                 .quadTo(waistR.x + axis.x * 40 + hipAcross.x * 3, waistR.y + axis.y * 40 + hipAcross.y * 3, waistR.x,
+                 .quadTo(waistR.x + axis.x * 44 + hipAcross.x * 2, waistR.y + axis.y * 44 + hipAcross.y * 2, waistR.x,
                      waistR.y - 4),
         Stroke::solid(1.6, 0xFFFFFF, 0.7));
     g.stroke(Path()
-                 .moveTo(s.neck.x - hipAcross.x * 7, s.neck.y - hipAcross.y * 7 + 3)
-                 .quadTo(s.neck.x + axis.x * -5, s.neck.y + axis.y * -5, s.neck.x + hipAcross.x * 7,
-                     s.neck.y + hipAcross.y * 7 + 3),
+                 .moveTo(s.neck.x - hipAcross.x * 6, s.neck.y - hipAcross.y * 6 + 3)
+                 .quadTo(s.neck.x + axis.x * -5, s.neck.y + axis.y * -5, s.neck.x + hipAcross.x * 6,
+                     s.neck.y + hipAcross.y * 6 + 3),
         Stroke::solid(2.2, palette::KIT_SHADE));
+}
+
+// A limb segment narrowing from `from` to `to`, with round ends.
+void taper(platform::Graphics& g, Vec from, Vec to, double fromHalf, double toHalf, std::uint32_t rgb)
+{
+    const Vec side = (to - from).unit().perp();
+    g.fill(polygon({ from + side * fromHalf, to + side * toHalf, to - side * toHalf, from - side * fromHalf }),
+        Paint::solid(rgb));
+    g.fillCircle(from.x, from.y, fromHalf, rgb);
+    g.fillCircle(to.x, to.y, toHalf, rgb);
 }
 
 void drawArm(platform::Graphics& g, Vec shoulder, Vec elbow, Vec hand, bool front)
 {
     const std::uint32_t sleeve = front ? palette::KIT_SHADE : palette::KIT_WHITE;
-    g.line(shoulder.x, shoulder.y, elbow.x, elbow.y, limb(14, sleeve));
-    g.line(elbow.x, elbow.y, hand.x, hand.y, limb(10, front ? 0xA8744E : palette::SKIN));
-    g.fillCircle(elbow.x, elbow.y, 6.5, sleeve);
+    const std::uint32_t skin = front ? 0xA8744E : palette::SKIN;
+    // Short sleeve over the upper arm, then the bare forearm thinning to the wrist.
+    const Vec cuff = shoulder + (elbow - shoulder) * 0.7;
+    taper(g, cuff, elbow, 5.2, 4.6, skin);
+    taper(g, elbow, hand, 4.6, 3.2, skin);
+    taper(g, shoulder, cuff, 7, 5.6, sleeve);
 }
 
 void drawHead(platform::Graphics& g, const Skeleton& s)
 {
     const Vec h = s.head;
     const double r = BatsmanFigure::HELMET_RADIUS;
-    g.line(s.neck.x, s.neck.y + 2, h.x, h.y + r * 0.6, limb(10, 0xA8744E));
+    // The neck: broad where it leaves the shoulders, slimmer under the helmet, shaded at the back.
+    {
+        const Vec base = s.neck + Vec { 0, 3 };
+        const Vec top = h + Vec { 0, r * 0.55 };
+        const Vec side = (top - base).unit().perp();
+        g.fill(polygon({ base + side * 6.5, top + side * 4.2, top - side * 4.2, base - side * 6.5 }),
+            Paint::linear(base.x - side.x * 6.5, base.y - side.y * 6.5, base.x + side.x * 6.5, base.y + side.y * 6.5,
+                { GradientStop { 0, palette::SKIN }, GradientStop { 0.55, 0xA8744E }, GradientStop { 1, 0x7E5638 } }));
+    }
     g.fill(Path().circle(h.x, h.y, r),
         Paint::radial(h.x - r * 0.35, h.y - r * 0.45, r * 1.4,
             { GradientStop { 0, HELMET_SHINE }, GradientStop { 0.45, palette::HELMET },

@@ -21,6 +21,7 @@ BatsmanPose blendPoses(const BatsmanPose& from, const BatsmanPose& to, double t)
     pose.hip = mix(from.hip, to.hip, t);
     pose.torsoLean = mix(from.torsoLean, to.torsoLean, t);
     pose.chestOpen = mix(from.chestOpen, to.chestOpen, t);
+    pose.hipTurn = mix(from.hipTurn, to.hipTurn, t);
     pose.shoulderTilt = mix(from.shoulderTilt, to.shoulderTilt, t);
     pose.headOffset = mix(from.headOffset, to.headOffset, t);
     pose.frontFoot = mix(from.frontFoot, to.frontFoot, t);

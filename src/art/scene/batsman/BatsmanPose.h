@@ -17,6 +17,8 @@ struct BatsmanPose {
     double torsoLean { 4 };
     // 0 side-on (narrow shoulders from behind) to 1 square on (the whole back shows).
     double chestOpen { 0.45 };
+    // The same for the hips: they turn less and later than the shoulders.
+    double hipTurn { 0.3 };
     // Degrees the shoulder line tilts; positive drops the right shoulder.
     double shoulderTilt { 0 };
     Point2 headOffset { 9, -30 };

@@ -6,14 +6,15 @@ namespace {
 BatsmanPose aloft(const BatsmanPose& stand, double batAngle)
 {
     BatsmanPose pose = stand;
-    pose.grip = { 30, -262 };
+    // Raised beside the helmet, not over it: both arms pass to its off side.
+    pose.grip = { 62, -240 };
     pose.batAngle = batAngle;
     pose.batLength = 0.95;
     pose.batFace = 0.9;
     pose.chestOpen = 0.7;
     pose.torsoLean = 2;
     pose.headOffset.y -= 2;
-    pose.backElbow = -1;
+    pose.backElbow = 1;
     return pose;
 }
 

@@ -1,0 +1,246 @@
+#include "display/Stadium.h"
+
+#include "config/Constant.h"
+#include "display/BatsmanAnimator.h"
+#include "display/TVAnimator.h"
+#include "display/VaridovuzeAnimator.h"
+
+namespace zorvath {
+
+namespace {
+
+struct StateLook {
+    std::string_view state;
+    std::string_view background;
+    // Empty for none.
+    std::string_view overlay;
+};
+
+constexpr StateLook LOOKS[] {
+    { Constant::STADIUM_BRIGHT, "plain", "floodlights" },
+    { Constant::STADIUM_SPOTLIGHTS, "spotlights", "spotlights" },
+    { Constant::STADIUM_BLACKOUT, "blackout", "" },
+    { Constant::STADIUM_GLARE, "plain", "glare" },
+    { Constant::STADIUM_EVILEYE, "spotlights", "evileye" },
+};
+
+const StateLook* lookOf(std::string_view state)
+{
+    for (const StateLook& look : LOOKS) {
+        if (look.state == state)
+            return &look;
+    }
+    return nullptr;
+}
+
+bool restoresMachine(std::string_view state)
+{
+    return state == Constant::STADIUM_BRIGHT || state == Constant::STADIUM_GLARE;
+}
+
+} // namespace
+
+Stadium::Stadium(platform::Signal<double>& tickSignal, engine::SoundManager& sounds)
+    : background(tickSignal)
+    , lighting(tickSignal)
+    , tick(tickSignal)
+    , soundManager(sounds)
+{ }
+
+void Stadium::setStateInstant(std::string_view state)
+{
+    const StateLook* look = lookOf(state);
+    if (look == nullptr)
+        return;
+    dropChange();
+    background.selectImage(look->background, 0);
+    if (state == Constant::STADIUM_BLACKOUT) {
+        lighting.removeImage(0);
+        blackoutObjectsOn();
+    } else {
+        lighting.selectImage(look->overlay, 0);
+        if (restoresMachine(state))
+            restoreMachine();
+        if (currentState == Constant::STADIUM_BLACKOUT)
+            blackoutObjectsOff();
+    }
+    currentState = std::string(state);
+}
+
+void Stadium::setState(std::string_view state)
+{
+    if (!running && currentState == state) {
+        animationComplete.dispatch();
+        return;
+    }
+    if (running && finalState == state)
+        return;
+    if (lookOf(state) == nullptr)
+        return;
+    if (running)
+        dropChange();
+    nextState = state;
+    finalState = state;
+    if (currentState == Constant::STADIUM_SPOTLIGHTS) {
+        spotlightsOff();
+        if (state == Constant::STADIUM_BLACKOUT) {
+            finishChange();
+            return;
+        }
+        running = true;
+        waitForChange();
+    } else if (currentState == Constant::STADIUM_BLACKOUT && state == Constant::STADIUM_SPOTLIGHTS) {
+        spotlightsOn();
+        finishChange();
+    } else {
+        startFade(state);
+    }
+}
+
+void Stadium::dropChange()
+{
+    tick.remove(this, &Stadium::updateWait);
+    tick.remove(this, &Stadium::updatePlainWait);
+    background.animationComplete.remove(this, &Stadium::transitionComplete);
+    background.animationHalf.remove(this, &Stadium::blackoutObjectsOn);
+    background.animationHalf.remove(this, &Stadium::blackoutObjectsOff);
+    running = false;
+}
+
+void Stadium::spotlightsOff()
+{
+    soundManager.playSound("SpotlightsOnOff");
+    background.selectImage("blackout", 0);
+    lighting.removeImage(0);
+    blackoutObjectsOn();
+    currentState = std::string(Constant::STADIUM_BLACKOUT);
+}
+
+void Stadium::spotlightsOn()
+{
+    soundManager.playSound("SpotlightsOnOff");
+    background.selectImage("spotlights", 0);
+    lighting.selectImage("spotlights", 0);
+    blackoutObjectsOff();
+    currentState = std::string(Constant::STADIUM_SPOTLIGHTS);
+}
+
+void Stadium::startFade(std::string_view state)
+{
+    const bool fromBlackout = currentState == Constant::STADIUM_BLACKOUT;
+    if (state == Constant::STADIUM_SPOTLIGHTS || state == Constant::STADIUM_BLACKOUT) {
+        nextState = Constant::STADIUM_BLACKOUT;
+        background.selectImage("blackout", FADE_TIME);
+        lighting.removeImage(FADE_TIME);
+        background.animationHalf.add(this, &Stadium::blackoutObjectsOn);
+    } else {
+        const StateLook& look = *lookOf(state);
+        background.selectImage(look.background, FADE_TIME);
+        lighting.selectImage(look.overlay, FADE_TIME);
+        if (restoresMachine(state))
+            restoreMachine();
+        if (fromBlackout)
+            background.animationHalf.add(this, &Stadium::blackoutObjectsOff);
+    }
+    running = true;
+    if (background.playing()) {
+        background.animationComplete.add(this, &Stadium::transitionComplete);
+        return;
+    }
+    // The background already showed the target, so no fade will end this change: a plain wait
+    // of the fade's length does, with the scene objects changed at its half.
+    plainWait = FADE_TIME;
+    tick.add(this, &Stadium::updatePlainWait);
+}
+
+void Stadium::waitForChange()
+{
+    changeDelay = CHANGE_DELAY;
+    tick.add(this, &Stadium::updateWait);
+}
+
+void Stadium::updateWait(double seconds)
+{
+    changeDelay -= seconds;
+    if (changeDelay > 0)
+        return;
+    tick.remove(this, &Stadium::updateWait);
+    running = false;
+    if (finalState == Constant::STADIUM_SPOTLIGHTS) {
+        spotlightsOn();
+        animationComplete.dispatch();
+    } else {
+        setState(finalState);
+    }
+}
+
+void Stadium::updatePlainWait(double seconds)
+{
+    const double before = plainWait;
+    plainWait -= seconds;
+    if (before > FADE_TIME / 2 && plainWait <= FADE_TIME / 2) {
+        if (background.animationHalf.has(this, &Stadium::blackoutObjectsOn))
+            blackoutObjectsOn();
+        if (background.animationHalf.has(this, &Stadium::blackoutObjectsOff))
+            blackoutObjectsOff();
+    }
+    if (plainWait > 0)
+        return;
+    tick.remove(this, &Stadium::updatePlainWait);
+    transitionComplete();
+}
+
+void Stadium::transitionComplete()
+{
+    background.animationComplete.remove(this, &Stadium::transitionComplete);
+    currentState = nextState;
+    if (nextState != finalState) {
+        waitForChange();
+        return;
+    }
+    finishChange();
+}
+
+void Stadium::finishChange()
+{
+    running = false;
+    animationComplete.dispatch();
+}
+
+void Stadium::blackoutObjectsOn()
+{
+    background.animationHalf.remove(this, &Stadium::blackoutObjectsOn);
+    if (batsman)
+        batsman->setColorTransform(Constant::COLOR_TRANSFORM_DIM);
+    if (stumps)
+        stumps->setColorTransform(Constant::COLOR_TRANSFORM_DIM);
+    if (varidovuze)
+        varidovuze->gotoBlackout();
+    for (auto* tv : { tvImagesLeft, tvImagesRight }) {
+        if (tv)
+            tv->gotoBlackout();
+    }
+}
+
+void Stadium::blackoutObjectsOff()
+{
+    background.animationHalf.remove(this, &Stadium::blackoutObjectsOff);
+    if (batsman)
+        batsman->setColorTransform(Constant::COLOR_TRANSFORM_STANDARD);
+    if (stumps)
+        stumps->setColorTransform(Constant::COLOR_TRANSFORM_STANDARD);
+    if (varidovuze)
+        varidovuze->restoreFromBlackout();
+    for (auto* tv : { tvImagesLeft, tvImagesRight }) {
+        if (tv)
+            tv->restoreFromBlackout();
+    }
+}
+
+void Stadium::restoreMachine()
+{
+    if (varidovuze)
+        varidovuze->restoreToStandard();
+}
+
+} // namespace zorvath

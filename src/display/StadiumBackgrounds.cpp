@@ -1,0 +1,111 @@
+#include "display/StadiumBackgrounds.h"
+
+#include "config/ScreenSize.h"
+#include "engine/display/DrawWithQuality.h"
+#include "platform/DisplayObjectContainer.h"
+
+namespace zorvath {
+
+StadiumBackgrounds::StadiumBackgrounds(platform::Signal<double>& tickSignal)
+    : tick(tickSignal)
+{
+    setSmoothing(false);
+    setPixelSnapping(true);
+    fadeImage.setSmoothing(false);
+    fadeImage.setPixelSnapping(true);
+}
+
+void StadiumBackgrounds::prepareClips(const std::map<std::string, const platform::DisplayObject*>& art)
+{
+    const double scale = ScreenSize::scale;
+    const platform::Matrix matrix { scale, 0, 0, scale, ScreenSize::displayOffset.x, ScreenSize::displayOffset.y };
+    for (const auto& [name, piece] : art) {
+        if (piece == nullptr)
+            continue;
+        auto image = std::make_shared<platform::BitmapData>(
+            static_cast<int>(ScreenSize::stageWidth), static_cast<int>(ScreenSize::stageHeight));
+        engine::drawWithQuality(*image, *piece, matrix, platform::RenderQuality::high);
+        images[name] = std::move(image);
+    }
+}
+
+void StadiumBackgrounds::selectImage(std::string_view name, double seconds)
+{
+    settleFade();
+    if (!shown.empty() && shown == name)
+        return;
+    const auto found = images.find(name);
+    std::shared_ptr<platform::BitmapData> image = found != images.end() ? found->second : nullptr;
+    if (shown.empty() || stage() == nullptr || !(seconds > 0)) {
+        shown = name;
+        setBitmapData(std::move(image));
+        return;
+    }
+    incoming = name;
+    fadeImage.setBitmapData(std::move(image));
+    fadeImage.setAlpha(0);
+    auto* layers = parent();
+    layers->addChildAt(fadeImage, layers->getChildIndex(*this) + 1);
+    progress = 0;
+    duration = seconds;
+    fading = true;
+    tick.add(this, &StadiumBackgrounds::update);
+}
+
+void StadiumBackgrounds::update(double seconds)
+{
+    if (!fading)
+        return;
+    const double before = progress;
+    progress += seconds / duration;
+    if (before < 0.5 && progress >= 0.5) {
+        animationHalf.dispatch();
+        if (!fading)
+            return;
+    }
+    if (progress >= 1)
+        finishFade();
+    else
+        fadeImage.setAlpha(progress);
+}
+
+void StadiumBackgrounds::setX(double x)
+{
+    Bitmap::setX(x);
+    fadeImage.setX(x);
+}
+
+void StadiumBackgrounds::setY(double y)
+{
+    Bitmap::setY(y);
+    fadeImage.setY(y);
+}
+
+void StadiumBackgrounds::settleFade()
+{
+    if (!fading)
+        return;
+    if (progress > 0.5)
+        finishFade();
+    else
+        endFade();
+}
+
+void StadiumBackgrounds::finishFade()
+{
+    shown = incoming;
+    setBitmapData(fadeImage.bitmapData());
+    endFade();
+    animationComplete.dispatch();
+}
+
+void StadiumBackgrounds::endFade()
+{
+    tick.remove(this, &StadiumBackgrounds::update);
+    fading = false;
+    if (auto* layers = fadeImage.parent())
+        layers->removeChild(fadeImage);
+    fadeImage.setBitmapData(nullptr);
+}
+
+} // namespace zorvath

@@ -1,0 +1,171 @@
+#include "display/StatsScreen.h"
+
+#include "config/ScreenSize.h"
+#include "data/Id.h"
+#include "data/StoreManager.h"
+#include "display/ScreenChildren.h"
+#include "engine/format/WithCommas.h"
+#include "model/GameState.h"
+#include "platform/MobileServices.h"
+#include "platform/TextField.h"
+#include "services/Analytics.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <string>
+
+namespace zorvath {
+
+namespace {
+
+constexpr int MAX_RATING_REQUESTS = 5;
+constexpr int MIN_GAMES_PLAYED = 2;
+constexpr int MIN_RATING_SCORE = 200;
+constexpr const char* RATING_DONE = "1";
+
+void showScore(const platform::DisplayObjectContainer& layout, std::string_view holder, int score)
+{
+    const auto& scoreHolder = namedChild<platform::DisplayObjectContainer>(layout, holder);
+    namedChild<platform::TextField>(scoreHolder, "score")
+        .setText(engine::withCommas(static_cast<std::uint32_t>(std::max(score, 0))));
+}
+
+// A stored count that is no decimal number counts as none, so the prompt cannot come back for
+// ever on a damaged value.
+int storedCount(const std::optional<std::string>& text)
+{
+    int value = 0;
+    if (!text)
+        return 0;
+    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
+    if (error != std::errc() || end != text->data() + text->size() || value < 0)
+        return 0;
+    return value;
+}
+
+} // namespace
+
+StatsScreen::StatsScreen(platform::Signal<double>& fixedTick, StoreManager& storeManager, ScreenServices services,
+    const GameState* gameModel)
+    : fixedTick_(fixedTick)
+    , storeManager_(storeManager)
+    , settingsStore_(*storeManager.settingsStore)
+    , statsStore_(*storeManager.statsStore)
+    , gameStatsStore_(*storeManager.gameStatsStore)
+    , services_(std::move(services))
+    , gameModel_(gameModel)
+{
+    {
+        art::StatsBackground art;
+        background_.init(art, ScreenSize::scale, ScreenSize::scale);
+    }
+    background_.setMouseEnabled(false);
+    addChild(background_);
+
+    layout_.setScaleX(ScreenSize::scale);
+    layout_.setScaleY(ScreenSize::scale);
+    namedChild<platform::DisplayObject>(layout_, "settingsbtn")
+        .addEventListener(platform::EventType::click, this, &StatsScreen::onSettings);
+    namedChild<platform::DisplayObject>(layout_, "playbtn")
+        .addEventListener(platform::EventType::click, this, &StatsScreen::onPlay);
+    showScore(layout_, "best", statsStore_.retrieve(Id::statsHighScore));
+    showScore(layout_, "last", gameStatsStore_.retrieve(Id::gameScore));
+    addChild(layout_);
+}
+
+StatsScreen::~StatsScreen() = default;
+
+RatingScreen* StatsScreen::ratingScreen() const
+{
+    return ratingScreen_ && ratingScreen_->parent() == this ? ratingScreen_.get() : nullptr;
+}
+
+void StatsScreen::onPlay(platform::Event& event)
+{
+    event.stopPropagation();
+    stopListeningToButtons();
+    services_.analytics.mainPlay();
+    playGame.dispatch();
+}
+
+void StatsScreen::stopListeningToButtons()
+{
+    namedChild<platform::DisplayObject>(layout_, "playbtn")
+        .removeEventListener(platform::EventType::click, this, &StatsScreen::onPlay);
+    namedChild<platform::DisplayObject>(layout_, "settingsbtn")
+        .removeEventListener(platform::EventType::click, this, &StatsScreen::onSettings);
+}
+
+void StatsScreen::onSettings(platform::Event& event)
+{
+    event.stopPropagation();
+    if (settingsScreen_)
+        return;
+    layout_.setVisible(false);
+    settingsScreen_ = std::make_unique<SettingsScreen>(fixedTick_, storeManager_, services_);
+    settingsScreen_->close.add(this, &StatsScreen::closeSettings);
+    addChild(*settingsScreen_);
+}
+
+void StatsScreen::closeSettings()
+{
+    layout_.setVisible(true);
+    settingsScreen_->close.remove(this, &StatsScreen::closeSettings);
+    removeChild(*settingsScreen_);
+    settingsScreen_.reset();
+}
+
+void StatsScreen::showRatingIfAppropriate()
+{
+    if (ratingIsAppropriate())
+        showRating();
+}
+
+bool StatsScreen::ratingIsAppropriate() const
+{
+    const platform::MobileServices* kit = services_.mobileServices;
+    if (kit != nullptr && kit->isSupported() && !kit->isNetworkReachable())
+        return false;
+    if (settingsStore_.retrieve(Id::settingsRatingDone) == RATING_DONE)
+        return false;
+    if (storedCount(settingsStore_.retrieve(Id::settingsRatingRequests)) >= MAX_RATING_REQUESTS)
+        return false;
+    if (statsStore_.retrieve(Id::statsGamesPlayed) < MIN_GAMES_PLAYED)
+        return false;
+    if (gameStatsStore_.retrieve(Id::gameScore) < MIN_RATING_SCORE)
+        return false;
+    if (gameModel_ == nullptr)
+        return false;
+    const auto best = gameModel_->personalBests.find(Id::gameScore);
+    return best != gameModel_->personalBests.end() && best->second;
+}
+
+void StatsScreen::showRating()
+{
+    const int requests = storedCount(settingsStore_.retrieve(Id::settingsRatingRequests)) + 1;
+    settingsStore_.store(Id::settingsRatingRequests, std::to_string(requests));
+    services_.analytics.ratingScreenDisplayed();
+    ratingScreen_ = std::make_unique<RatingScreen>(services_.openUrl);
+    ratingScreen_->setScaleX(ScreenSize::scale);
+    ratingScreen_->setScaleY(ScreenSize::scale);
+    ratingScreen_->cancelClicked.add(this, &StatsScreen::closeRating);
+    ratingScreen_->ratingClicked.add(this, &StatsScreen::onRatingClicked);
+    addChild(*ratingScreen_);
+}
+
+void StatsScreen::onRatingClicked()
+{
+    settingsStore_.store(Id::settingsRatingDone, RATING_DONE);
+    closeRating();
+}
+
+// The prompt is kept, off the display, until the screen goes: it may still be finishing the
+// click that closed it.
+void StatsScreen::closeRating()
+{
+    if (ratingScreen_ && ratingScreen_->parent() == this)
+        removeChild(*ratingScreen_);
+}
+
+} // namespace zorvath

@@ -1,0 +1,363 @@
+#include "display/TVAnimator.h"
+
+#include "config/Constant.h"
+#include "config/Strokes.h"
+#include "platform/Error.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zorvath {
+
+namespace {
+
+platform::TimelineClip& namedClip(const platform::DisplayObjectContainer& parent, std::string_view name)
+{
+    auto* clip = dynamic_cast<platform::TimelineClip*>(parent.getChildByName(name));
+    if (clip == nullptr)
+        throw platform::Error("the TV art lacks its clip \"" + std::string(name) + "\"");
+    return *clip;
+}
+
+// The first frame after `frame` that starts a label, or the clip's last frame.
+int sectionEnd(const platform::TimelineClip& clip, int frame)
+{
+    int end = clip.totalFrames();
+    for (const auto& label : clip.currentLabels()) {
+        if (label.frame > frame)
+            end = std::min(end, label.frame);
+    }
+    return end;
+}
+
+const char* scoreLabel(int code)
+{
+    switch (code) {
+    case 2:
+        return "two";
+    case 3:
+        return "three";
+    case 4:
+        return "four";
+    case 6:
+        return "six";
+    case Strokes::RESULT_OUT_CODE:
+        return "out";
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+TVAnimator::TVAnimator(platform::Signal<double>& tickSignal)
+    : tick(tickSignal)
+{ }
+
+void TVAnimator::init(Art sideArt)
+{
+    art = std::move(sideArt);
+    setMouseEnabled(false);
+    setMouseChildren(false);
+    expression = Constant::BOWLO_FRAME_STRAIGHT;
+    statics.emplace(*art.statics, FRAME_RATE);
+    redNumbers.emplace(*art.redNumbers, FRAME_RATE);
+    goldNumbers.emplace(*art.goldNumbers, FRAME_RATE);
+    varidovuzePlain.emplace(namedClip(*art.varidovuzePlain, "face"), FRAME_RATE, art.varidovuzePlain.get());
+    varidovuzeBlack.emplace(namedClip(*art.varidovuzeBlack, "face"), FRAME_RATE, art.varidovuzeBlack.get());
+    smashOverlay.emplace(*art.smashOverlay, FRAME_RATE);
+    for (auto* record : { &*varidovuzePlain, &*varidovuzeBlack }) {
+        faceArt(*record).gotoAndStop(1);
+        record->clip->gotoAndStop(record->clip->currentFrame());
+    }
+    redNumbers->clip->gotoAndStop(1);
+    goldNumbers->clip->gotoAndStop(1);
+    varidovuze = &*varidovuzePlain;
+}
+
+void TVAnimator::showScore(int code, bool golden)
+{
+    startRun(Run::AnimatedResult);
+    selectResult(code, golden);
+    animation->clip->gotoAndStop(1);
+}
+
+void TVAnimator::showScoreStaticTimed(int code, bool golden)
+{
+    startRun(Run::TimedResult);
+    selectResult(code, golden);
+    animation->clip->gotoAndStop("static");
+}
+
+void TVAnimator::showScoreStatic(int code, bool golden)
+{
+    stopRun();
+    selectResult(code, golden);
+    animation->clip->gotoAndStop("static");
+}
+
+// A timed result keeps its one-second step, so its signal still comes.
+void TVAnimator::removeScore()
+{
+    if (run == Run::AnimatedResult)
+        stopRun();
+    takeResultOff();
+}
+
+void TVAnimator::showStatic(std::string_view label)
+{
+    setBackground(*statics);
+    statics->clip->gotoAndStop(std::string(label));
+}
+
+void TVAnimator::showVaridovuze()
+{
+    setBackground(*varidovuze);
+    varidovuze->clip->gotoAndStop(expression);
+}
+
+void TVAnimator::setVaridovuzeExpression(std::string_view label)
+{
+    if (expression == label)
+        return;
+    expression = label;
+    varidovuze->clip->gotoAndStop(expression);
+}
+
+void TVAnimator::setVaridovuzeSpeed(int speed)
+{
+    bowloSpeed = speed;
+    tintEye();
+}
+
+void TVAnimator::gotoBlackout()
+{
+    if (varidovuze == &*varidovuzeBlack)
+        return;
+    if (background == varidovuze) {
+        setBackground(*varidovuzeBlack);
+        varidovuzeBlack->clip->gotoAndStop(expression);
+    }
+    varidovuze = &*varidovuzeBlack;
+    tintEye();
+}
+
+void TVAnimator::restoreFromBlackout()
+{
+    if (varidovuze == &*varidovuzePlain)
+        return;
+    if (background == varidovuze) {
+        setBackground(*varidovuzePlain);
+        varidovuzePlain->clip->gotoAndStop(expression);
+    }
+    varidovuze = &*varidovuzePlain;
+    tintEye();
+}
+
+void TVAnimator::bowloZoomIn()
+{
+    startFaceSequence(Run::ZoomIn);
+}
+
+void TVAnimator::bowloZoomOut()
+{
+    startFaceSequence(Run::ZoomOut);
+}
+
+void TVAnimator::bowloCloseEye()
+{
+    startFaceSequence(Run::CloseEye);
+}
+
+void TVAnimator::bowloOpenEye()
+{
+    startFaceSequence(Run::OpenEye);
+}
+
+void TVAnimator::smashTv()
+{
+    addChild(*smashOverlay->container);
+    smashTotalFrames = smashOverlay->clip->totalFrames();
+    smashTime = 0;
+    smashOverlay->clip->gotoAndStop(1);
+    tick.add(this, &TVAnimator::stepSmash);
+}
+
+void TVAnimator::selectResult(int code, bool golden)
+{
+    engine::ClipAndFrameRate& layer = golden ? *goldNumbers : *redNumbers;
+    if (animation != &layer) {
+        takeResultOff();
+        addChildAt(*layer.container, std::min(1, numChildren()));
+        animation = &layer;
+    }
+    totalFrames = layer.clip->totalFrames();
+    animationTime = 0;
+    if (const char* label = scoreLabel(code))
+        namedClip(*layer.clip, "scoreHolder").gotoAndStop(label);
+}
+
+void TVAnimator::takeResultOff()
+{
+    if (animation == nullptr)
+        return;
+    if (animation->container->parent() == this)
+        removeChild(*animation->container);
+    animation = nullptr;
+}
+
+void TVAnimator::setBackground(engine::ClipAndFrameRate& record)
+{
+    if (background == &record)
+        return;
+    if (background != nullptr && background->container->parent() == this)
+        removeChild(*background->container);
+    addChildAt(*record.container, 0);
+    background = &record;
+}
+
+void TVAnimator::startRun(Run next)
+{
+    stopRun();
+    run = next;
+    tick.add(this, &TVAnimator::step);
+}
+
+void TVAnimator::stopRun()
+{
+    tick.remove(this, &TVAnimator::step);
+    run = Run::None;
+}
+
+void TVAnimator::startFaceSequence(Run sequence)
+{
+    // A result under way leaves the screen with its run.
+    if (run == Run::AnimatedResult || run == Run::TimedResult)
+        takeResultOff();
+    setBackground(*varidovuze);
+    platform::TimelineClip& container = faceArt(*varidovuze);
+    platform::TimelineClip& faceClip = *varidovuze->clip;
+    platform::TimelineClip* moved = &container;
+    switch (sequence) {
+    case Run::ZoomIn:
+    case Run::ZoomOut:
+        faceClip.gotoAndStop(expression);
+        container.gotoAndStop(sequence == Run::ZoomIn ? "zoomIn" : "zoomOut");
+        break;
+    case Run::CloseEye:
+        faceClip.gotoAndStop(std::string(Constant::BOWLO_FRAME_CLOSING));
+        moved = &faceClip;
+        break;
+    default:
+        faceClip.gotoAndStop(std::string(Constant::BOWLO_FRAME_CLOSED));
+        moved = &faceClip;
+        break;
+    }
+    totalFrames = moved->totalFrames();
+    animationTime = (moved->currentFrame() - 1) / FRAME_RATE;
+    sequenceEnd = sequence == Run::OpenEye ? totalFrames : sectionEnd(*moved, moved->currentFrame());
+    startRun(sequence);
+}
+
+void TVAnimator::step(double seconds)
+{
+    animationTime += seconds;
+    switch (run) {
+    case Run::AnimatedResult:
+    case Run::TimedResult:
+        stepResult();
+        break;
+    case Run::None:
+        stopRun();
+        break;
+    default:
+        stepFace();
+        break;
+    }
+}
+
+void TVAnimator::stepResult()
+{
+    if (run == Run::AnimatedResult) {
+        const int frame = frameAt(animationTime, totalFrames);
+        if (animation != nullptr)
+            animation->clip->gotoAndStop(frame);
+        if (frame < totalFrames)
+            return;
+    } else if (animationTime < 1) {
+        return;
+    }
+    stopRun();
+    takeResultOff();
+    animationComplete.dispatch();
+}
+
+void TVAnimator::stepFace()
+{
+    if (background != &*varidovuzePlain) {
+        stopRun();
+        return;
+    }
+    const Run sequence = run;
+    const bool zoom = sequence == Run::ZoomIn || sequence == Run::ZoomOut;
+    platform::TimelineClip& moved = zoom ? faceArt(*varidovuze) : *varidovuze->clip;
+    const int frame = frameAt(animationTime, totalFrames);
+    moved.gotoAndStop(frame);
+    if (frame < sequenceEnd)
+        return;
+    stopRun();
+    if (sequence == Run::ZoomIn)
+        moved.gotoAndStop("freeze");
+    else if (sequence == Run::CloseEye)
+        moved.gotoAndStop(std::string(Constant::BOWLO_FRAME_CLOSED));
+    else if (sequence == Run::OpenEye)
+        moved.gotoAndStop(expression);
+    animationComplete.dispatch();
+}
+
+void TVAnimator::stepSmash(double seconds)
+{
+    smashTime += seconds;
+    const int frame = frameAt(smashTime, smashTotalFrames);
+    smashOverlay->clip->gotoAndStop(frame);
+    if (frame < smashTotalFrames)
+        return;
+    tick.remove(this, &TVAnimator::stepSmash);
+    if (smashOverlay->container->parent() == this)
+        removeChild(*smashOverlay->container);
+}
+
+platform::TimelineClip& TVAnimator::faceArt(const engine::ClipAndFrameRate& record) const
+{
+    return static_cast<platform::TimelineClip&>(*record.container);
+}
+
+int TVAnimator::frameAt(double time, int frames) const
+{
+    const double frame = std::floor(time * FRAME_RATE + 1);
+    if (!(frame < frames))
+        return frames;
+    return frame < 1 ? 1 : static_cast<int>(frame);
+}
+
+void TVAnimator::tintEye()
+{
+    const platform::ColorTransform* tint = nullptr;
+    switch (bowloSpeed) {
+    case Constant::SPEED_FAST:
+        tint = &Constant::COLOR_TRANSFORM_BOWLO_FAST;
+        break;
+    case Constant::SPEED_MEDIUM:
+        tint = &Constant::COLOR_TRANSFORM_BOWLO_MEDIUM;
+        break;
+    case Constant::SPEED_SLOW:
+        tint = &Constant::COLOR_TRANSFORM_BOWLO_SLOW;
+        break;
+    default:
+        return;
+    }
+    if (auto* eye = varidovuze->clip->getChildByName("eyeColour"))
+        eye->setColorTransform(*tint);
+}
+
+} // namespace zorvath

@@ -1,0 +1,48 @@
+#include "display/AnimatedTiers.h"
+#include "display/BatsmanAnimator.h"
+#include "display/HudLeftLivesAnimator.h"
+#include "display/HudRightSpeedAnimator.h"
+#include "display/SearchlightAnimator.h"
+#include "display/Stadium.h"
+#include "display/TVAnimatorLeft.h"
+#include "display/TVAnimatorRight.h"
+#include "display/VaridovuzeAnimator.h"
+
+#include "support/FakeSoundDevice.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace zorvath;
+
+TEST(SceneAnimators, AreMadeFromTheirArtAndStartIdle)
+{
+    platform::Signal<double> tick;
+    zorvath_test_support::FakeSoundDevice device;
+    engine::SoundManager sounds(tick, device);
+
+    VaridovuzeAnimator machine(tick, sounds);
+    TVAnimatorLeft left(tick);
+    TVAnimatorRight right(tick);
+    BatsmanAnimator batsman(tick, sounds);
+    HudLeftLivesAnimator lives(tick);
+    HudRightSpeedAnimator speed;
+    SearchlightAnimator searchlights(tick);
+    AnimatedTiers tiers(tick);
+    Stadium stadium(tick, sounds);
+
+    machine.init();
+    left.showStatic("welcome");
+    right.showVaridovuze();
+    lives.showLives(2);
+    speed.setSpeed(2);
+    searchlights.showMiddleFrame();
+    tiers.showStatic();
+    stadium.setStateInstant("bright");
+
+    EXPECT_EQ(left.numChildren(), 1);
+    EXPECT_FALSE(stadium.running);
+}
+
+} // namespace

@@ -1,0 +1,265 @@
+#include "services/HelpScreens.h"
+
+#include "config/LevelData.h"
+#include "config/ScreenSize.h"
+#include "data/Id.h"
+#include "data/StoreManager.h"
+#include "engine/audio/SoundManager.h"
+#include "model/GameState.h"
+#include "platform/Clock.h"
+#include "platform/HeadlessBackend.h"
+#include "platform/Stage.h"
+#include "platform/TextField.h"
+#include "services/Analytics.h"
+#include "services/TouchShotControl.h"
+#include "support/RecordingAnalytics.h"
+#include "support/RecordingSoundDevice.h"
+#include "support/TempDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace zorvath {
+namespace {
+
+std::unique_ptr<StoreManager> openStores(const std::filesystem::path& directory, Analytics& analytics)
+{
+    auto stores = std::make_unique<StoreManager>(directory, analytics);
+    stores->init();
+    return stores;
+}
+
+// The card layer's neighbours as the game has them: the content container at the bottom of the
+// stage and the shot buttons above it, pressed with headless taps.
+class HelpScreensTest : public ::testing::Test {
+protected:
+    HelpScreensTest()
+    {
+        stage.addChild(content);
+        shotControl.initialise();
+        gameState.reset();
+        completions = help.complete.connect([this] { ++completed; });
+    }
+    ~HelpScreensTest() override
+    {
+        ScreenSize::reset();
+        StoreBase::resetConnection();
+    }
+
+    void pressShot() { backend.tap(shotControl.rightButton()); }
+    [[nodiscard]] bool cardUp() const { return help.layer().parent() == &content; }
+    [[nodiscard]] bool seen(std::string_view id) const { return stores.helpStore->retrieve(id); }
+    [[nodiscard]] bool playShowing() { return shotControl.rightButton().playBtn.parent() != nullptr; }
+
+    // Before anything that lays itself out on the screen.
+    struct Screen {
+        explicit Screen(platform::Stage& stage)
+        {
+            StoreBase::resetConnection();
+            ScreenSize::init(480, 270, &stage);
+        }
+    };
+
+    platform::Stage stage { 480, 270 };
+    Screen screen { stage };
+    platform::TempDirectory dir;
+    platform::RecordingAnalytics service;
+    Analytics analytics { service };
+    platform::ManualClock clock;
+    platform::RecordingSoundDevice device { clock };
+    platform::Signal<double> fixedTick;
+    platform::Signal<double> absoluteTick;
+    platform::HeadlessBackend backend { stage };
+    std::unique_ptr<StoreManager> openedStores { openStores(dir.path(), analytics) };
+    StoreManager& stores { *openedStores };
+    platform::DisplayObjectContainer content;
+    TouchShotControl shotControl { stage, fixedTick };
+    GameState gameState { stores, fixedTick, analytics };
+    engine::SoundManager soundManager { absoluteTick, device };
+    HelpScreens help { stores, content, gameState, shotControl, soundManager };
+    platform::Connection completions;
+    int completed { 0 };
+};
+
+TEST_F(HelpScreensTest, AnyShotDismissesTheCardAndSendsComplete)
+{
+    help.showSuperSixtySecsHelp();
+    EXPECT_TRUE(cardUp());
+    EXPECT_EQ(content.getChildAt(content.numChildren() - 1), &help.layer());
+    EXPECT_EQ(help.cardType(), "HelpSuperSixtySecs");
+    EXPECT_TRUE(shotControl.running());
+    EXPECT_TRUE(playShowing());
+
+    pressShot();
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(cardUp());
+    EXPECT_EQ(help.card(), nullptr);
+    EXPECT_FALSE(shotControl.running());
+    EXPECT_FALSE(playShowing());
+
+    // The dismissal listens no more.
+    pressShot();
+    EXPECT_EQ(completed, 1);
+}
+
+TEST_F(HelpScreensTest, AOnceOnlyCardIsRecordedAtItsDismissalAndNotShownAgain)
+{
+    EXPECT_TRUE(help.showLifeLostHelp());
+    EXPECT_FALSE(seen(Id::helpLifeLost));
+    pressShot();
+    EXPECT_TRUE(seen(Id::helpLifeLost));
+    EXPECT_EQ(completed, 1);
+
+    EXPECT_FALSE(help.showLifeLostHelp());
+    EXPECT_FALSE(cardUp());
+    EXPECT_FALSE(shotControl.running());
+    pressShot();
+    EXPECT_EQ(completed, 1);
+}
+
+TEST_F(HelpScreensTest, EveryOnceOnlyCardHasItsOwnFlag)
+{
+    struct Case {
+        bool (HelpScreens::*show)();
+        std::string_view card;
+        std::string_view id;
+    };
+    const Case cases[] {
+        { &HelpScreens::showIntroHelp, "HelpIntro", Id::helpIntro },
+        { &HelpScreens::showIntroHelp2, "HelpIntro2", Id::helpIntro2 },
+        { &HelpScreens::showHitHelp, "HelpHitting", Id::helpHitting },
+        { &HelpScreens::showLifeLostHelp, "HelpLifeLost", Id::helpLifeLost },
+        { &HelpScreens::showLifeGainedHelp, "HelpLifeGained", Id::helpLifeGained },
+        { &HelpScreens::showSuperBallLifeHelp, "HelpSuperBallLife", Id::helpSuperBallLife },
+        { &HelpScreens::showSuperBallSSSHelp, "HelpSuperBallSSS", Id::helpSuperBallSSS },
+    };
+    for (const Case& entry : cases) {
+        EXPECT_TRUE((help.*entry.show)()) << entry.card;
+        EXPECT_EQ(help.cardType(), entry.card);
+        EXPECT_EQ(help.overlayHelpId(), entry.id);
+        pressShot();
+        EXPECT_TRUE(seen(entry.id)) << entry.card;
+    }
+    for (const Case& entry : cases)
+        EXPECT_FALSE((help.*entry.show)()) << entry.card;
+    EXPECT_EQ(completed, 7);
+}
+
+TEST_F(HelpScreensTest, TheLevelCardIsThatOfTheFirstCardedFeatureElseThePaceOfTheFirstDelivery)
+{
+    struct Case {
+        int type;
+        std::string_view card;
+        std::string_view id;
+    };
+    const Case cases[] {
+        { 8, "HelpPraco", Id::helpPraco }, // pitch marker, easy shots, no stumps
+        { 20, "HelpBigStumps", Id::helpBigStumps }, // big stumps before the pitch marker
+        { 37, "HelpNoStumps", Id::helpNoStumps },
+        { 40, "HelpGoldenBalls", Id::helpGoldenBalls }, // sixty seconds has no card
+        { 4, "HelpHiddenRandom", Id::helpHiddenRandom },
+        { 19, "HelpBaseball", Id::helpBaseball },
+        { 1, "HelpSlow", "" },
+        { 2, "HelpMedium", "" }, // 2122
+        { 17, "HelpMedium", "" },
+        { 3, "HelpFast", "" }, // 3121
+        { 99, "HelpFast", "" },
+    };
+    for (const Case& entry : cases) {
+        gameState.currentLevel = LevelData::findLevelType(entry.type);
+        help.showHelpForCurrentLevel();
+        EXPECT_EQ(help.cardType(), entry.card) << "type " << entry.type;
+        EXPECT_EQ(help.overlayHelpId(), entry.id) << "type " << entry.type;
+        pressShot();
+    }
+    EXPECT_EQ(completed, static_cast<int>(std::size(cases)));
+    EXPECT_TRUE(seen(Id::helpPraco));
+
+    // Shown at every level start, also once recorded.
+    gameState.currentLevel = LevelData::findLevelType(8);
+    help.showHelpForCurrentLevel();
+    EXPECT_EQ(help.cardType(), "HelpPraco");
+}
+
+TEST_F(HelpScreensTest, TheCardShowsTheLevelNumber)
+{
+    gameState.level = 12;
+    gameState.currentLevel = LevelData::findLevelType(2);
+    help.showHelpForCurrentLevel();
+    auto& card = dynamic_cast<platform::DisplayObjectContainer&>(*help.card());
+    auto* number = dynamic_cast<platform::TextField*>(card.getChildByName("level"));
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->text(), "12");
+}
+
+TEST_F(HelpScreensTest, TheGameTimerStandsStillUnderACard)
+{
+    gameState.startGame();
+    fixedTick.dispatch(1.0);
+    EXPECT_DOUBLE_EQ(gameState.gameDuration, 1.0);
+
+    help.showSuperSixtySecsHelp();
+    fixedTick.dispatch(2.0);
+    EXPECT_DOUBLE_EQ(gameState.gameDuration, 1.0);
+
+    pressShot();
+    fixedTick.dispatch(0.5);
+    EXPECT_DOUBLE_EQ(gameState.gameDuration, 1.5);
+}
+
+TEST_F(HelpScreensTest, CleanUpTakesTheCardDownUnseen)
+{
+    gameState.startGame();
+    EXPECT_TRUE(help.showLifeLostHelp());
+    help.cleanUp();
+    EXPECT_FALSE(cardUp());
+    EXPECT_FALSE(shotControl.running());
+    EXPECT_EQ(shotControl.runCount(), 0);
+    fixedTick.dispatch(1.0);
+    EXPECT_DOUBLE_EQ(gameState.gameDuration, 1.0);
+    pressShot();
+    EXPECT_EQ(completed, 0);
+
+    // The card taken down unseen is not recorded at the next card's dismissal.
+    help.showSuperSixtySecsHelp();
+    pressShot();
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(seen(Id::helpLifeLost));
+    EXPECT_TRUE(help.showLifeLostHelp());
+
+    // With no card up it leaves the shot control's count alone.
+    help.cleanUp();
+    shotControl.start();
+    help.cleanUp();
+    EXPECT_EQ(shotControl.runCount(), 1);
+}
+
+TEST_F(HelpScreensTest, AHiddenCardStillWaitsForAShot)
+{
+    help.showSuperSixtySecsHelp();
+    help.hide();
+    EXPECT_FALSE(help.layer().visible());
+    EXPECT_TRUE(cardUp());
+    help.show();
+    EXPECT_TRUE(help.layer().visible());
+    pressShot();
+    EXPECT_EQ(completed, 1);
+}
+
+TEST_F(HelpScreensTest, TheDismissalBringsBackTheSoundOnlyWhenItIsSwitchedOn)
+{
+    for (const std::string setting : { "1", "0" }) {
+        stores.settingsStore->store(Id::settingsVolume, setting);
+        soundManager.setVolume(0);
+        help.showSuperSixtySecsHelp();
+        pressShot();
+        absoluteTick.dispatch(1.0);
+        EXPECT_DOUBLE_EQ(soundManager.volume(), setting == "1" ? 1.0 : 0.0) << setting;
+    }
+}
+
+} // namespace
+} // namespace zorvath

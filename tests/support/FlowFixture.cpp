@@ -1,0 +1,177 @@
+#include "support/FlowFixture.h"
+
+#include "art/sound/SoundCatalogue.h"
+#include "config/Levels.h"
+#include "config/ScreenSize.h"
+#include "config/Strokes.h"
+#include "data/StoreBase.h"
+#include "platform/FrameEvent.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace zorvath_test_support {
+
+namespace {
+
+constexpr double SOUND_SECONDS = 0.05;
+
+std::shared_ptr<const platform::PcmSound> shortSilence()
+{
+    auto sound = std::make_shared<platform::PcmSound>();
+    sound->samples.assign(static_cast<std::size_t>(SOUND_SECONDS * sound->sampleRate) * sound->channels, 0);
+    return sound;
+}
+
+} // namespace
+
+FlowFixture::ScreenSetup::ScreenSetup(const Options& options, platform::Stage& stage)
+{
+    zorvath::StoreBase::resetConnection();
+    zorvath::Strokes::resetSelectedShots();
+    zorvath::Levels::reset();
+    zorvath::ScreenSize::init(options.width, options.height, &stage);
+}
+
+FlowFixture::ScreenSetup::~ScreenSetup()
+{
+    zorvath::ScreenSize::reset();
+    zorvath::StoreBase::resetConnection();
+}
+
+FlowFixture::FlowFixture()
+    : FlowFixture(Options {})
+{ }
+
+FlowFixture::FlowFixture(Options options)
+    : options_(std::move(options))
+    , stage(std::max(options_.width, options_.height), std::min(options_.width, options_.height))
+    , screen_(options_, stage)
+    , lifecycle(options_.storage.empty() ? ownDirectory_.path() : options_.storage)
+    , ticks(root.enterFrame(), clock)
+    , soundManager(ticks.absoluteTick(), soundDevice)
+    , shotControl(root, ticks.fixedTick())
+{
+    const std::filesystem::path storage = options_.storage.empty() ? ownDirectory_.path() : options_.storage;
+    errorListening_
+        = boundary.uncaughtError.connect([this](const platform::UncaughtError& error) { errors.push_back(error); });
+    for (const zorvath::art::SoundCatalogueEntry& entry : zorvath::art::soundCatalogue())
+        soundDevice.registerSound(std::string(entry.soundType), shortSilence());
+
+    stage.addChild(root);
+    root.addChild(gameContainer);
+
+    stores = std::make_unique<zorvath::StoreManager>(storage, analytics);
+    stores->init();
+    gameState = std::make_unique<zorvath::GameState>(*stores, ticks.fixedTick(), analytics);
+    helpScreens = std::make_unique<zorvath::HelpScreens>(*stores, gameContainer, *gameState, shotControl, soundManager);
+
+    platform::Application::Hooks hooks;
+    hooks.onFrame = [] { platform::dispatchFrame(); };
+    if (options_.render)
+        hooks.onRender = [this] { backend.render(); };
+    app_ = std::make_unique<platform::Application>(lifecycle, timers, soundDevice, extensions, boundary, hooks);
+    ticks.start();
+}
+
+FlowFixture::~FlowFixture()
+{
+    ticks.stop();
+    app_.reset();
+}
+
+void FlowFixture::step()
+{
+    step(options_.frameMilliseconds);
+}
+
+void FlowFixture::step(int milliseconds)
+{
+    clock.advance(milliseconds);
+    app_->step();
+}
+
+void FlowFixture::steps(int count)
+{
+    for (int i = 0; i < count; ++i)
+        step();
+}
+
+void FlowFixture::run(double seconds)
+{
+    const std::int64_t until = clock.getTimer() + static_cast<std::int64_t>(std::ceil(seconds * 1000));
+    while (clock.getTimer() < until)
+        step();
+}
+
+bool FlowFixture::runUntil(const std::function<bool()>& done, double maxSeconds)
+{
+    const std::int64_t until = clock.getTimer() + static_cast<std::int64_t>(std::ceil(maxSeconds * 1000));
+    while (!done()) {
+        if (clock.getTimer() >= until)
+            return false;
+        step();
+    }
+    return true;
+}
+
+void FlowFixture::tap(const platform::DisplayObject& object)
+{
+    backend.tap(object);
+}
+
+void FlowFixture::tap(double stageX, double stageY)
+{
+    backend.tap(stageX, stageY);
+}
+
+void FlowFixture::pressKey(platform::KeyCode key)
+{
+    backend.pressKey(key);
+}
+
+void FlowFixture::tapShot(int shot)
+{
+    tap(shot == zorvath::Strokes::SHOT_LEFT ? shotControl.leftButton() : shotControl.rightButton());
+}
+
+std::vector<std::string> FlowFixture::soundsPlayed() const
+{
+    std::vector<std::string> types;
+    const auto& playbacks = soundDevice.playbacks();
+    for (std::size_t i = soundsSeen_; i < playbacks.size(); ++i) {
+        if (!playbacks[i].generated)
+            types.push_back(playbacks[i].soundType);
+    }
+    return types;
+}
+
+std::size_t FlowFixture::soundCount(std::string_view soundType) const
+{
+    const std::vector<std::string> types = soundsPlayed();
+    return static_cast<std::size_t>(std::count(types.begin(), types.end(), soundType));
+}
+
+void FlowFixture::clearRecordings()
+{
+    soundsSeen_ = soundDevice.playbacks().size();
+    recorder.calls.clear();
+}
+
+std::vector<std::string> FlowFixture::analyticsEvents() const
+{
+    std::vector<std::string> names;
+    for (const platform::RecordingAnalytics::Call& call : recorder.calls) {
+        if (call.kind == "event")
+            names.push_back(call.name);
+    }
+    return names;
+}
+
+int FlowFixture::gameValue(std::string_view id) const
+{
+    return stores->gameStatsStore->retrieve(id);
+}
+
+} // namespace zorvath_test_support
