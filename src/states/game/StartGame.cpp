@@ -15,11 +15,12 @@ constexpr double FADE_SECONDS = 1;
 
 } // namespace
 
-StartGame::StartGame(engine::StateMachine& machine, platform::Signal<double>& fixedTick, ScreenFactory makeScreen,
-    platform::DisplayObjectContainer& root, GameDisplay& /*display*/)
+StartGame::StartGame(engine::StateMachine& machine, platform::Signal<double>& fixedTick, StoreManager& storeManager,
+    ScreenServices screenServices, platform::DisplayObjectContainer& root, GameDisplay& /*display*/)
     : machine_(machine)
     , fixedTick_(fixedTick)
-    , makeScreen_(std::move(makeScreen))
+    , storeManager_(storeManager)
+    , screenServices_(std::move(screenServices))
     , root_(root)
 { }
 
@@ -31,7 +32,7 @@ StartGame::~StartGame()
 
 void StartGame::enter()
 {
-    screen_ = makeScreen_();
+    screen_ = std::make_unique<StatsScreen>(fixedTick_, storeManager_, screenServices_);
     screen_->setX(ScreenSize::stageCentre.x);
     screen_->setY(ScreenSize::stageCentre.y);
     root_.addChild(*screen_);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/fsm/State.h"
+#include "display/ScreenServices.h"
 #include "platform/Signal.h"
 
-#include <functional>
 #include <memory>
 
 namespace engine {
@@ -19,16 +19,14 @@ namespace zorvath {
 
 class GameDisplay;
 class StatsScreen;
+class StoreManager;
 
 // The front screen of a returning player: Play fades to black, the screen goes, the stadium
 // fades back in, and the game begins.
 class StartGame final : public engine::State, public platform::Subscriber {
 public:
-    // Builds the front screen each time the state is entered.
-    using ScreenFactory = std::function<std::unique_ptr<StatsScreen>()>;
-
-    StartGame(engine::StateMachine& machine, platform::Signal<double>& fixedTick, ScreenFactory makeScreen,
-        platform::DisplayObjectContainer& root, GameDisplay& display);
+    StartGame(engine::StateMachine& machine, platform::Signal<double>& fixedTick, StoreManager& storeManager,
+        ScreenServices screenServices, platform::DisplayObjectContainer& root, GameDisplay& display);
     ~StartGame() override;
 
     void enter() override;
@@ -46,7 +44,8 @@ private:
 
     engine::StateMachine& machine_;
     platform::Signal<double>& fixedTick_;
-    ScreenFactory makeScreen_;
+    StoreManager& storeManager_;
+    ScreenServices screenServices_;
     platform::DisplayObjectContainer& root_;
     std::unique_ptr<StatsScreen> screen_;
     std::unique_ptr<engine::Fader> fader_;
