@@ -214,6 +214,8 @@ void Game::appDeactivated()
         sounds_->setVolume(0);
         pause_->enter();
     }
+    if (sounds_ == nullptr)
+        return;
     if (machine_.currentIs<EndGame>() || machine_.currentIs<InitLevel>() || machine_.currentIs<AdInterstitial>()
         || machine_.currentIs<AdRewardedVideo>() || machine_.currentIs<ExtraLife>())
         sounds_->setVolume(0);
