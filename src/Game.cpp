@@ -95,7 +95,7 @@ void Game::init(StoreManager& stores, bool isMobile)
 
 void Game::drawStadium()
 {
-    display_ = std::make_unique<GameDisplay>();
+    display_ = std::make_unique<GameDisplay>(services_.timers);
     display_->setX(ScreenSize::displayOffset.x);
     display_->setY(ScreenSize::displayOffset.y);
     display_->initialisationComplete.add(this, &Game::drawDone);

@@ -10,6 +10,7 @@
 #include "engine/fsm/StateMachine.h"
 #include "model/GameState.h"
 #include "platform/DisplayObjectContainer.h"
+#include "platform/Error.h"
 #include "platform/Stage.h"
 #include "platform/TimelineClip.h"
 #include "services/Analytics.h"

@@ -88,5 +88,21 @@ TEST(Startup, ADatabaseThatCannotBeOpenedKeepsTheSplash)
     EXPECT_NE(errors[0].message.find(" in state states.game.Splash"), std::string::npos) << errors[0].message;
 }
 
+TEST(Startup, AFirstLaunchGoesFromTheSplashToTheWelcomeCards)
+{
+    platform::TempDirectory dir;
+    HeadlessGame app(dir.path(), {});
+    ASSERT_TRUE(app.stepUntil([&] { return app.zorvath->game().pause() != nullptr; }, 100));
+    EXPECT_LT(app.frame(), 30u) << "the scene builds one step per frame";
+    EXPECT_EQ(app.stateName(), "states.game.Splash");
+    ASSERT_TRUE(app.stepUntil([&] { return app.stateName() != "states.game.Splash"; }, 400));
+    // The first absolute tick past 5 s.
+    EXPECT_EQ(app.frame(), 301u);
+    EXPECT_EQ(app.stateName(), "states.game.Welcome");
+    ASSERT_NE(app.zorvath->game().helpScreens()->card(), nullptr);
+    EXPECT_EQ(app.zorvath->game().helpScreens()->card()->name(), "HelpIntro");
+    EXPECT_TRUE(app.analytics.errors().empty());
+}
+
 } // namespace
 } // namespace zorvath
