@@ -36,7 +36,7 @@ inline constexpr NativePoint HOOK_CONTACT { 471.55, 230.05 };
 inline constexpr NativePoint OFFDRIVE_CONTACT { 477.55, 280.05 };
 inline constexpr NativePoint PULL_CONTACT { 467.55, 250.05 };
 inline constexpr NativePoint SWAB_CONTACT { 463.55, 265.05 };
-inline constexpr NativePoint SWEEP_CONTACT { 459.55, 290.05 };
+inline constexpr NativePoint SWEEP_CONTACT { 459.55, 318.05 };
 
 // The stumps, drawn over the batsman: a ball on the stumps' line meets them at STUMPS_HIT, and
 // every edge that breaks the wicket passes through it.

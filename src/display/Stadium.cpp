@@ -61,7 +61,8 @@ void Stadium::setStateInstant(std::string_view state)
         lighting.selectImage(look->overlay, 0);
         if (restoresMachine(state))
             restoreMachine();
-        if (currentState == Constant::STADIUM_BLACKOUT)
+        // A dropped change may have put the look on at its half, short of the dark state.
+        if (blackoutLook)
             blackoutObjectsOff();
     }
     currentState = std::string(state);
@@ -210,6 +211,7 @@ void Stadium::finishChange()
 void Stadium::blackoutObjectsOn()
 {
     background.animationHalf.remove(this, &Stadium::blackoutObjectsOn);
+    blackoutLook = true;
     if (batsman)
         batsman->setColorTransform(Constant::COLOR_TRANSFORM_DIM);
     if (stumps)
@@ -225,6 +227,7 @@ void Stadium::blackoutObjectsOn()
 void Stadium::blackoutObjectsOff()
 {
     background.animationHalf.remove(this, &Stadium::blackoutObjectsOff);
+    blackoutLook = false;
     if (batsman)
         batsman->setColorTransform(Constant::COLOR_TRANSFORM_STANDARD);
     if (stumps)

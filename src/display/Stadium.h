@@ -72,6 +72,7 @@ private:
     double changeDelay { 0 };
     // Time left of a change that has no background fade to wait for.
     double plainWait { 0 };
+    bool blackoutLook { false };
 };
 
 } // namespace zorvath

@@ -7,7 +7,7 @@ namespace platform {
 void Bitmap::paintContent(Painter& painter) const
 {
     if (data_)
-        painter.paintImage(*data_, smoothing_, pixelSnapping_);
+        painter.paintImage(*data_, offsetX_, offsetY_, smoothing_, pixelSnapping_);
 }
 
 } // namespace platform

@@ -8,7 +8,8 @@
 
 namespace platform {
 
-// Shows a raster image, shared and not copied, at the object's origin. Drawn without
+// Shows a raster image, shared and not copied, at the object's origin or at an offset from it
+// (art placed by a registration point: the object's own position is that point). Drawn without
 // smoothing by default, on whole pixels when its matrix is a translation. A press on it goes
 // to the container that holds it.
 class Bitmap : public DisplayObject {
@@ -25,6 +26,15 @@ public:
         data_ = std::move(data);
         revision_ = nextRevision();
     }
+    // Where the image's top-left corner lies in the object's own space.
+    [[nodiscard]] double imageOffsetX() const { return offsetX_; }
+    [[nodiscard]] double imageOffsetY() const { return offsetY_; }
+    void setImageOffset(double x, double y)
+    {
+        offsetX_ = x;
+        offsetY_ = y;
+        revision_ = nextRevision();
+    }
     [[nodiscard]] bool smoothing() const { return smoothing_; }
     void setSmoothing(bool smoothing)
     {
@@ -39,16 +49,23 @@ public:
     }
 
 protected:
-    [[nodiscard]] Rect contentBounds() const override { return data_ ? data_->rect() : Rect {}; }
+    [[nodiscard]] Rect contentBounds() const override { return data_ ? imageRect() : Rect {}; }
     void paintContent(Painter& painter) const override;
-    [[nodiscard]] bool hitsContent(double x, double y) const override { return data_ && data_->rect().contains(x, y); }
+    [[nodiscard]] bool hitsContent(double x, double y) const override { return data_ && imageRect().contains(x, y); }
     [[nodiscard]] ContentRevision contentRevision() const override
     {
         return { revision_, data_ ? data_->version() : 0 };
     }
 
 private:
+    [[nodiscard]] Rect imageRect() const
+    {
+        return Rect { offsetX_, offsetY_, static_cast<double>(data_->width()), static_cast<double>(data_->height()) };
+    }
+
     std::shared_ptr<BitmapData> data_;
+    double offsetX_ { 0 };
+    double offsetY_ { 0 };
     bool smoothing_ { false };
     bool pixelSnapping_ { true };
     std::uint64_t revision_ { nextRevision() };

@@ -109,9 +109,7 @@ void BitmapData::fillRect(const Rect& area, std::uint32_t argb)
 void BitmapData::draw(const DisplayObject& source, const Matrix& matrix, RenderQuality quality)
 {
     {
-        Context context(surface_);
-        cairo_set_antialias(context.cr, Painter::antialiasFor(quality));
-        Painter painter(context.cr, quality);
+        Painter painter(surface_, quality);
         painter.drawContent(source, matrix, ColorTransform {});
     }
     markChanged();
@@ -119,6 +117,9 @@ void BitmapData::draw(const DisplayObject& source, const Matrix& matrix, RenderQ
 
 void BitmapData::draw(const BitmapData& source, const Matrix& matrix, RenderQuality quality)
 {
+    // A singular matrix flattens the image to nothing, and Cairo would refuse it.
+    if (!matrix.isInvertible())
+        return;
     {
         Context context(surface_);
         const cairo_matrix_t m = Painter::toCairo(matrix);

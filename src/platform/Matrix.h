@@ -43,6 +43,14 @@ struct Matrix {
         return Matrix { d / det, -b / det, -c / det, a / det, (c * ty - d * tx) / det, (b * tx - a * ty) / det };
     }
 
+    // Whether the transform can be undone: a singular or non-finite one flattens or loses
+    // everything, and the rasteriser refuses it.
+    [[nodiscard]] bool isInvertible() const
+    {
+        const double det = a * d - b * c;
+        return std::isfinite(det) && det != 0 && std::isfinite(tx) && std::isfinite(ty);
+    }
+
     [[nodiscard]] constexpr bool isTranslation() const { return a == 1 && b == 0 && c == 0 && d == 1; }
 
     // The axis-aligned box around `r` once mapped; an exact scale and translation for an unrotated matrix.

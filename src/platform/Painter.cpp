@@ -23,6 +23,40 @@ bool onlyAlpha(const ColorTransform& ct)
 
 } // namespace
 
+Painter::Painter(cairo_surface_t* target, RenderQuality quality)
+    : target_(target)
+    , cr_(nullptr)
+    , quality_(quality)
+{
+    cr_ = createContext();
+}
+
+Painter::~Painter()
+{
+    cairo_destroy(cr_);
+}
+
+cairo_t* Painter::createContext() const
+{
+    cairo_t* cr = cairo_create(target_);
+    cairo_set_antialias(cr, antialiasFor(quality_));
+    return cr;
+}
+
+void Painter::paintOwn(const DisplayObject& object)
+{
+    // Cairo refuses a singular matrix by putting the context in an error state in which it
+    // draws nothing more, so such an object is skipped; a context that failed anyway is
+    // replaced, so the objects after it still draw.
+    if (!matrix_.isInvertible())
+        return;
+    object.paintContent(*this);
+    if (cairo_status(cr_) != CAIRO_STATUS_SUCCESS) {
+        cairo_destroy(cr_);
+        cr_ = createContext();
+    }
+}
+
 void Painter::drawContent(const DisplayObject& object, const Matrix& m, const ColorTransform& ct)
 {
     const Matrix savedMatrix = matrix_;
@@ -30,7 +64,7 @@ void Painter::drawContent(const DisplayObject& object, const Matrix& m, const Co
     matrix_ = m;
     ct_ = ct;
     object.prepare();
-    object.paintContent(*this);
+    paintOwn(object);
     if (const auto* container = dynamic_cast<const DisplayObjectContainer*>(&object)) {
         for (int i = 0; i < container->numChildren(); ++i)
             drawChild(*container->getChildAt(i));
@@ -49,7 +83,7 @@ void Painter::paintLayer(const Layer& layer)
 {
     matrix_ = layer.matrix;
     ct_ = layer.colorTransform;
-    layer.object->paintContent(*this);
+    paintOwn(*layer.object);
 }
 
 void Painter::visit(const DisplayObject& object, const Matrix& m, const ColorTransform& ct, std::vector<Layer>& layers)
@@ -121,9 +155,9 @@ void Painter::setSource(const Paint& paint) const
     cairo_pattern_destroy(pattern);
 }
 
-void Painter::paintImage(const BitmapData& image, bool smoothing, bool snap) const
+void Painter::paintImage(const BitmapData& image, double x, double y, bool smoothing, bool snap) const
 {
-    Matrix m = matrix_;
+    Matrix m = matrix_.concat(Matrix::translation(x, y));
     const bool translation = m.isTranslation();
     if (snap && translation) {
         m.tx = std::round(m.tx);

@@ -40,10 +40,11 @@ public:
     static void collect(const DisplayObject& root, std::vector<Layer>& layers);
     void paintLayer(const Layer& layer);
 
-    Painter(cairo_t* cr, RenderQuality quality)
-        : cr_(cr)
-        , quality_(quality)
-    { }
+    // Draws over `target`'s pixels; the caller marks the surface changed once done.
+    Painter(cairo_surface_t* target, RenderQuality quality);
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+    ~Painter();
 
     // The object's drawing and its children's through `m` and `ct`, its own transform, colour
     // transform, alpha and visibility left out.
@@ -60,8 +61,9 @@ public:
     void useObjectMatrix() const;
     // Sets the source to the paint, tinted by the current colour transform.
     void setSource(const Paint& paint) const;
-    // An image at the origin of the current object; `snap` rounds a pure translation to whole pixels.
-    void paintImage(const BitmapData& image, bool smoothing, bool snap) const;
+    // An image with its top-left corner at (x, y) of the current object; `snap` rounds a pure
+    // translation to whole pixels.
+    void paintImage(const BitmapData& image, double x, double y, bool smoothing, bool snap) const;
 
     [[nodiscard]] static cairo_antialias_t antialiasFor(RenderQuality quality);
     [[nodiscard]] static cairo_filter_t filterFor(RenderQuality quality);
@@ -73,7 +75,11 @@ public:
 private:
     static void visit(
         const DisplayObject& object, const Matrix& m, const ColorTransform& ct, std::vector<Layer>& layers);
+    // The object's own drawing through the current matrix; nothing where that matrix is singular.
+    void paintOwn(const DisplayObject& object);
+    [[nodiscard]] cairo_t* createContext() const;
 
+    cairo_surface_t* target_;
     cairo_t* cr_;
     RenderQuality quality_;
     Matrix matrix_;

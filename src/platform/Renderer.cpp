@@ -33,7 +33,7 @@ bool coversStage(const Painter::Layer& layer, int width, int height)
     if (bitmap == nullptr || !bitmap->bitmapData() || !layer.colorTransform.isIdentity()
         || !layer.matrix.isTranslation())
         return false;
-    const Matrix& m = layer.matrix;
+    const Matrix m = layer.matrix.concat(Matrix::translation(bitmap->imageOffsetX(), bitmap->imageOffsetY()));
     if (!bitmap->pixelSnapping() && (m.tx != std::floor(m.tx) || m.ty != std::floor(m.ty)))
         return false;
     const BitmapData& data = *bitmap->bitmapData();
@@ -106,12 +106,11 @@ void Renderer::drawLayers(BitmapData& target, std::size_t from, std::size_t to, 
 {
     if (from >= to)
         return;
-    cairo_t* cr = cairo_create(target.cairoSurface());
-    cairo_set_antialias(cr, Painter::antialiasFor(quality));
-    Painter painter(cr, quality);
-    for (std::size_t i = from; i < to; ++i)
-        painter.paintLayer(layers_[i]);
-    cairo_destroy(cr);
+    {
+        Painter painter(target.cairoSurface(), quality);
+        for (std::size_t i = from; i < to; ++i)
+            painter.paintLayer(layers_[i]);
+    }
     target.markChanged();
 }
 

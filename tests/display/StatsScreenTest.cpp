@@ -158,6 +158,7 @@ TEST_F(StatsScreenTest, RatingConditionsInTheirOrder)
         { "every condition met", Kit::reachable, "0", "0", 1, 200, 150, true, "1" },
         { "no kit counts as reachable", Kit::none, "0", "0", 1, 200, 150, true, "1" },
         { "the fifth request is shown", Kit::reachable, "0", "4", 1, 200, 150, true, "5" },
+        { "a damaged count counts as none", Kit::reachable, "0", "4x", 1, 200, 150, true, "1" },
         { "network not reachable", Kit::unreachable, "0", "0", 1, 200, 150, true, nullptr },
         { "already rated", Kit::reachable, "1", "0", 1, 200, 150, true, nullptr },
         { "five requests made", Kit::reachable, "0", "5", 1, 200, 150, true, nullptr },
@@ -282,4 +283,21 @@ TEST_F(StatsScreenTest, PromptButtonsLightWhilePressedAndStopEveryClick)
     EXPECT_EQ(statsScreen.ratingScreen(), nullptr);
     EXPECT_EQ(clicksAtStage, 0) << "clicks on the prompt, its backdrop included, stop there";
     EXPECT_EQ(stored(Id::settingsRatingDone), "0");
+}
+
+TEST(StatsScreenPicture, BackgroundImageCoversTheWholeStageAtEveryShape)
+{
+    const std::pair<int, int> shapes[] = { { 640, 480 }, { 1170, 540 } };
+    for (const auto& [width, height] : shapes) {
+        ScreenFixture fixture(width, height);
+        fixture.stage.setColor(0xFF00FF);
+        StatsScreen statsScreen(fixture.fixedTick, *fixture.storage.stores, fixture.services());
+        statsScreen.setX(ScreenSize::stageCentre.x);
+        statsScreen.setY(ScreenSize::stageCentre.y);
+        fixture.stage.addChild(statsScreen);
+        const auto& picture = fixture.backend.render();
+        for (const auto& [x, y] :
+            { std::pair { 0, 0 }, { width - 1, 0 }, { 0, height - 1 }, { width - 1, height - 1 } })
+            EXPECT_NE(picture.getPixel32(x, y), 0xFFFF00FFu) << width << "x" << height << " at " << x << "," << y;
+    }
 }

@@ -1,17 +1,22 @@
 #include "platform/Bitmap.h"
 #include "platform/DisplayObjectContainer.h"
 #include "platform/HeadlessBackend.h"
+#include "platform/Painter.h"
 #include "platform/Renderer.h"
 #include "platform/Shape.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
 
+#include "support/TempDirectory.h"
+
 #include <gtest/gtest.h>
 
 #include <cairo.h>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -41,6 +46,45 @@ Coverage count(const BitmapData& image, Rect area)
     }
     return c;
 }
+
+// Objects of every kind whose matrix is singular, beneath a red square over the whole stage.
+class FlattenedUnderRed {
+public:
+    explicit FlattenedUnderRed(const Matrix& flat)
+    {
+        shape.graphics().fillRect(0, 0, 20, 10, 0x0000FF);
+        text.setText("flat");
+        DisplayObject* const flattened[] = { &shape, &picture, &text, &group };
+        for (DisplayObject* object : flattened) {
+            object->setScaleX(flat.a);
+            object->setScaleY(flat.d);
+            object->setRotation(flat.b);
+            stage.addChild(*object);
+        }
+        inner.graphics().fillRect(0, 0, 20, 10, 0x00FF00);
+        group.addChild(inner);
+        top.graphics().fillRect(0, 0, 20, 10, 0xFF0000);
+        stage.addChild(top);
+    }
+
+    Stage stage { 20, 10 };
+    Shape shape;
+    Bitmap picture { std::make_shared<BitmapData>(20, 10, 0xFF00FF00) };
+    TextField text;
+    DisplayObjectContainer group;
+    Shape inner;
+    Shape top;
+};
+
+// Scale x, scale y and rotation (in a, d and b) that leave nothing to draw.
+const Matrix FLAT[] = {
+    { 0, 0, 0, 1, 0, 0 },
+    { 1, 0, 0, 0, 0, 0 },
+    { 0, 0, 0, 0, 0, 0 },
+    { 1e-200, 0, 0, 1e-200, 0, 0 },
+    { std::numeric_limits<double>::quiet_NaN(), 0, 0, 1, 0, 0 },
+    { 0, 30, 0, 1, 0, 0 },
+};
 
 } // namespace
 
@@ -79,7 +123,8 @@ TEST(RenderScene, PngShowsWhatIsWhere)
     stage.addChild(label);
 
     HeadlessBackend backend(stage);
-    const auto path = std::filesystem::path(testing::TempDir()) / "render-scene.png";
+    const TempDirectory directory;
+    const auto path = directory.path() / "render-scene.png";
     backend.writePng(path.string());
     ASSERT_TRUE(std::filesystem::exists(path));
 
@@ -194,4 +239,63 @@ TEST(RenderScene, CachedFramesMatchAFreshRenderAfterEveryChange)
             EXPECT_TRUE(cached.equals(fresh.render(stage))) << what << ", frame " << frame << " after it";
         }
     }
+}
+
+TEST(RenderScene, ObjectsScaledToNothingDrawNothingAndTheRestStillDraws)
+{
+    for (const Matrix& flat : FLAT) {
+        FlattenedUnderRed scene(flat);
+        Renderer renderer;
+        EXPECT_EQ(renderer.render(scene.stage).getPixel32(10, 5), 0xFFFF0000u) << "fresh, scale " << flat.a;
+        // The flattened layers go into the cache while the top changes above them.
+        for (const std::uint32_t color : { 0xFFFF00u, 0x00FFFFu, 0xFF00FFu }) {
+            scene.top.graphics().clear().fillRect(0, 0, 20, 10, color);
+            EXPECT_EQ(renderer.render(scene.stage).getPixel32(10, 5), 0xFF000000u | color) << "cached, " << flat.a;
+        }
+        // A matrix that is not a number never equals itself, so only the others stand still.
+        if (!std::isnan(flat.a))
+            EXPECT_GT(renderer.cachedLayers(), 4u) << flat.a;
+
+        BitmapData converted(20, 10);
+        converted.draw(scene.stage, Matrix {}, RenderQuality::high);
+        EXPECT_EQ(converted.getPixel32(10, 5), 0xFFFF00FFu) << "drawn into an image, " << flat.a;
+    }
+}
+
+// Under the leak checker this also shows that no pattern of a refused matrix is left behind.
+TEST(RenderScene, AnImageDrawnThroughASingularMatrixLeavesThePixels)
+{
+    BitmapData target(4, 4, 0xFF0000FF);
+    const BitmapData source(4, 4, 0xFFFF0000);
+    for (const Matrix& flat : FLAT) {
+        target.draw(source, flat, RenderQuality::high);
+        EXPECT_EQ(target.getPixel32(2, 2), 0xFF0000FFu) << flat.a;
+    }
+    target.draw(source, Matrix {}, RenderQuality::high);
+    EXPECT_EQ(target.getPixel32(2, 2), 0xFFFF0000u);
+}
+
+// Whatever an object's drawing does to the context, the objects after it still draw.
+TEST(RenderScene, ADrawingThatBreaksTheContextLosesNothingAfterIt)
+{
+    class Breaking : public DisplayObject {
+    protected:
+        void paintContent(Painter& painter) const override
+        {
+            const cairo_matrix_t singular { 0, 0, 0, 0, 0, 0 };
+            cairo_set_matrix(painter.cairo(), &singular);
+        }
+        ContentRevision contentRevision() const override { return { 1, 0 }; }
+    };
+    Stage stage(20, 10);
+    Breaking breaking;
+    stage.addChild(breaking);
+    Shape top;
+    top.graphics().fillRect(0, 0, 20, 10, 0xFF0000);
+    stage.addChild(top);
+    Renderer renderer;
+    EXPECT_EQ(renderer.render(stage).getPixel32(10, 5), 0xFFFF0000u);
+    BitmapData converted(20, 10);
+    converted.draw(stage, Matrix {}, RenderQuality::high);
+    EXPECT_EQ(converted.getPixel32(10, 5), 0xFFFF0000u);
 }

@@ -76,29 +76,6 @@ void BitmapAnimation::playFromTime(double seconds)
         play();
 }
 
-// Unset, the registration point is where the drawn frame's placement put it, not the image.
-double BitmapAnimation::x() const
-{
-    return regPointX ? *regPointX : Bitmap::x() - (currentFrame ? currentFrame->offsetX : 0);
-}
-
-double BitmapAnimation::y() const
-{
-    return regPointY ? *regPointY : Bitmap::y() - (currentFrame ? currentFrame->offsetY : 0);
-}
-
-void BitmapAnimation::setX(double x)
-{
-    regPointX = x;
-    placeX();
-}
-
-void BitmapAnimation::setY(double y)
-{
-    regPointY = y;
-    placeY();
-}
-
 void BitmapAnimation::update(double seconds)
 {
     if (!playing || totalFrames == 0 || seconds < 0)
@@ -153,21 +130,8 @@ bool BitmapAnimation::jumpToTime(double seconds)
 
 void BitmapAnimation::drawFrame(const BitmapFrame& frame)
 {
-    currentFrame = DrawnFrame { frame.offsetX, frame.offsetY };
     setBitmapData(frame.bitmapData);
-    placeX();
-    placeY();
-}
-
-// An unset registration point counts as the origin once a frame is drawn.
-void BitmapAnimation::placeX()
-{
-    Bitmap::setX(regPointX.value_or(0) + (currentFrame ? currentFrame->offsetX : 0));
-}
-
-void BitmapAnimation::placeY()
-{
-    Bitmap::setY(regPointY.value_or(0) + (currentFrame ? currentFrame->offsetY : 0));
+    setImageOffset(frame.offsetX, frame.offsetY);
 }
 
 double BitmapAnimation::labelTime(const std::string& label) const

@@ -7,13 +7,13 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace engine {
 
 // Plays a pre-rendered sequence by accumulated tick time, placed by the art's registration
-// point. It listens to its tick only while playing; `animationComplete` comes after it has left
+// point: the object's own x and y are that point, and each frame's image lies at the frame's
+// offset from it. It listens to its tick only while playing; `animationComplete` comes after it has left
 // the tick, so a listener may start the next play at once.
 //
 // Without a selected sequence every show and play call, and every tick, does nothing; so does a
@@ -35,12 +35,6 @@ public:
     void playFromStart();
     void playFromLabel(const std::string& label);
     void playFromTime(double seconds);
-
-    // The registration point, in the parent's coordinates.
-    [[nodiscard]] double x() const;
-    [[nodiscard]] double y() const;
-    void setX(double x);
-    void setY(double y);
 
     double animationTime { 0 };
     bool loop { false };
@@ -65,18 +59,7 @@ private:
     // False (and nothing changes) when no frame can be shown for `seconds`.
     bool jumpToTime(double seconds);
     void drawFrame(const BitmapFrame& frame);
-    void placeX();
-    void placeY();
     [[nodiscard]] double labelTime(const std::string& label) const;
-
-    // The offsets of the frame drawn last; the images stay with their sequence.
-    struct DrawnFrame {
-        double offsetX { 0 };
-        double offsetY { 0 };
-    };
-    std::optional<DrawnFrame> currentFrame;
-    std::optional<double> regPointX;
-    std::optional<double> regPointY;
 };
 
 } // namespace engine

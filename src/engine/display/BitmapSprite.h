@@ -7,19 +7,14 @@
 
 namespace engine {
 
-// One pre-rendered still, positioned by the art's registration point.
+// One pre-rendered still, positioned by the art's registration point: the object's own x and y
+// are that point, and the image lies at its offset from it.
 class BitmapSprite : public platform::Bitmap {
 public:
     BitmapSprite();
 
     // Renders the art and puts its registration point at the parent's origin.
     void init(const platform::DisplayObject& art, double scaleX, double scaleY);
-
-    // The registration point once there is an image; the plain position before.
-    [[nodiscard]] double x() const;
-    [[nodiscard]] double y() const;
-    void setX(double x);
-    void setY(double y);
 
 protected:
     std::optional<BitmapFrame> image;

@@ -2,12 +2,14 @@
 #include "engine/display/BitmapMultiAnimation.h"
 #include "engine/display/BitmapSprite.h"
 
+#include "platform/DisplayObjectContainer.h"
 #include "platform/Shape.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 using namespace engine;
@@ -26,6 +28,13 @@ BitmapFrames sequence(const std::vector<double>& startTimes, std::map<std::strin
     if (!labels.empty())
         result.labels = std::move(labels);
     return result;
+}
+
+// The image's top-left corner in the parent's space.
+std::pair<double, double> imageCorner(const platform::DisplayObject& object)
+{
+    const platform::Rect r = object.boundsInParent();
+    return { r.x, r.y };
 }
 
 class TestAnimation : public BitmapAnimation {
@@ -200,28 +209,30 @@ TEST_F(BitmapAnimationTest, RegistrationPointPlacesEachFrameByItsOffset)
 {
     player.setX(100);
     player.setY(20);
-    EXPECT_EQ(player.Bitmap::x(), 100);
     player.showTime(0.25);
-    EXPECT_EQ(player.Bitmap::x(), 90);
-    EXPECT_EQ(player.Bitmap::y(), 15);
+    EXPECT_EQ(imageCorner(player), std::make_pair(90.0, 15.0));
     EXPECT_EQ(player.x(), 100);
     player.showTime(1);
-    EXPECT_EQ(player.Bitmap::x(), 80);
+    EXPECT_EQ(imageCorner(player), std::make_pair(80.0, 15.0));
     player.setX(0);
-    EXPECT_EQ(player.Bitmap::x(), -20);
+    EXPECT_EQ(imageCorner(player), std::make_pair(-20.0, 15.0));
 }
 
-TEST_F(BitmapAnimationTest, UnsetRegistrationPointReadsAsTheOriginOnceDrawn)
+TEST_F(BitmapAnimationTest, EveryHolderSeesTheRegistrationPoint)
 {
+    platform::DisplayObject& held = player;
     player.showTime(0.25);
-    EXPECT_EQ(player.Bitmap::x(), -10);
-    EXPECT_EQ(player.x(), 0);
-    EXPECT_EQ(player.y(), 0);
-    // Writing back what was read leaves the art where it is.
-    player.setX(player.x());
-    player.setY(player.y());
-    EXPECT_EQ(player.Bitmap::x(), -10);
-    EXPECT_EQ(player.Bitmap::y(), -5);
+    EXPECT_EQ(held.x(), 0);
+    EXPECT_EQ(held.y(), 0);
+    // A generic mover writes through the base object: the same point the player reads.
+    held.setX(30);
+    held.setY(40);
+    EXPECT_EQ(player.x(), 30);
+    EXPECT_EQ(player.y(), 40);
+    EXPECT_EQ(imageCorner(player), std::make_pair(20.0, 35.0));
+    player.showTime(1);
+    EXPECT_EQ(held.x(), 30);
+    EXPECT_EQ(imageCorner(held), std::make_pair(10.0, 35.0));
 }
 
 TEST_F(BitmapAnimationTest, SubclassStepScalesThePlay)
@@ -338,17 +349,37 @@ TEST(BitmapSprite, RegistrationPointLandsWhereAsked)
     EXPECT_FALSE(sprite.smoothing());
     EXPECT_TRUE(sprite.pixelSnapping());
     sprite.init(art, 1, 1);
-    EXPECT_EQ(sprite.Bitmap::x(), -40);
-    EXPECT_EQ(sprite.Bitmap::y(), -80);
+    EXPECT_EQ(imageCorner(sprite), std::make_pair(-40.0, -80.0));
     EXPECT_EQ(sprite.x(), 0);
     EXPECT_EQ(sprite.y(), 0);
     sprite.setX(100);
     sprite.setY(50);
-    EXPECT_EQ(sprite.Bitmap::x(), 60);
-    EXPECT_EQ(sprite.Bitmap::y(), -30);
+    EXPECT_EQ(imageCorner(sprite), std::make_pair(60.0, -30.0));
     EXPECT_EQ(sprite.x(), 100);
     EXPECT_EQ(sprite.y(), 50);
     sprite.init(art, 2, 2);
-    EXPECT_EQ(sprite.Bitmap::x(), -80);
+    EXPECT_EQ(imageCorner(sprite), std::make_pair(-80.0, -160.0));
     EXPECT_EQ(sprite.x(), 0);
+}
+
+TEST(BitmapSprite, AContainerDrawsAndMovesItByTheRegistrationPoint)
+{
+    platform::Shape art;
+    art.graphics().fillRect(-4, -8, 2, 2, 0xFF0000);
+    platform::DisplayObjectContainer holder;
+    BitmapSprite sprite;
+    sprite.init(art, 1, 1);
+    holder.addChild(sprite);
+    // Moved as a plain child, the way a container's list or a mover holds it.
+    platform::DisplayObject& child = *holder.getChildAt(0);
+    child.setX(10);
+    child.setY(20);
+    EXPECT_EQ(sprite.x(), 10);
+    EXPECT_EQ(sprite.y(), 20);
+    BitmapData target(16, 16);
+    target.draw(holder, platform::Matrix {}, platform::RenderQuality::high);
+    EXPECT_EQ(target.getPixel32(6, 12), 0xFFFF0000u);
+    EXPECT_EQ(target.getPixel32(7, 13), 0xFFFF0000u);
+    EXPECT_EQ(target.getPixel32(8, 14), 0u);
+    EXPECT_EQ(target.getPixel32(5, 11), 0u);
 }

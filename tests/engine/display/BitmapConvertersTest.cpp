@@ -128,6 +128,20 @@ TEST(ConvertDisplayObjectToBitmap, MirroredScaleStillFillsTheImage)
     EXPECT_EQ(frame.bitmapData->getPixel32(0, 2), 0xFFFF0000u);
 }
 
+TEST(ConvertDisplayObjectToBitmap, ChildScaledToNothingLeavesTheRestDrawn)
+{
+    platform::DisplayObjectContainer art;
+    Shape flat;
+    flat.graphics().fillRect(0, 0, 8, 4, 0x0000FF);
+    flat.setScaleY(0);
+    Shape top;
+    top.graphics().fillRect(0, 0, 4, 4, 0xFF0000);
+    art.addChild(flat);
+    art.addChild(top);
+    const BitmapFrame frame = convertDisplayObjectToBitmap(art);
+    EXPECT_EQ(frame.bitmapData->getPixel32(2, 2), 0xFFFF0000u);
+}
+
 TEST(ConvertDisplayObjectToBitmap, UnrenderableScaleIsAnError)
 {
     Shape art;

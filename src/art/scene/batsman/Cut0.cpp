@@ -11,14 +11,18 @@ std::vector<PoseKey> keys()
     lift.grip = { 34, -182 };
     lift.batAngle = -55;
     lift.batLength = 0.85;
-    lift.backFoot = { 22, -1 };
-    lift.chestOpen = 0.4;
+    // Back and across: the back foot steps towards the off stump and the viewer.
+    lift.backFoot = { 24, 4 };
+    lift.chestOpen = 0.3;
+    lift.hipTurn = 0.2;
 
     BatsmanPose hit = stand;
     hit.torsoLean = 12;
-    hit.hip = { 4, -122 };
-    hit.chestOpen = 0.55;
-    hit.backFoot = { 26, -1 };
+    hit.hip = { 8, -118 };
+    hit.chestOpen = 0.6;
+    hit.hipTurn = 0.45;
+    hit.backFoot = { 34, 8 };
+    hit.frontFoot = { 2, -2 };
     hit.batAngle = 15;
     hit.batLength = 0.55;
     hit.batFace = 0.9;
@@ -34,7 +38,8 @@ std::vector<PoseKey> keys()
     finish.grip = { 36, -160 };
     finish.batAngle = 10;
     finish.batLength = 0.85;
-    finish.chestOpen = 0.6;
+    finish.chestOpen = 0.75;
+    finish.hipTurn = 0.55;
     return { { 1, stand }, { 4, BatsmanClip::turning(stand, lift) }, { 6, lift }, { 9, blendPoses(lift, hit, 0.55) },
         { BatsmanClip::CONTACT_FRAME, hit }, { 20, through }, { 30, finish }, { BatsmanClip::SHOT_FRAMES, finish } };
 }

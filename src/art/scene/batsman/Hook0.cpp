@@ -11,14 +11,18 @@ std::vector<PoseKey> keys()
     lift.grip = { 36, -196 };
     lift.batAngle = -40;
     lift.batLength = 0.85;
-    lift.backFoot = { 24, 3 };
+    lift.backFoot = { 20, 4 };
     lift.torsoLean = -2;
-    lift.chestOpen = 0.5;
+    lift.chestOpen = 0.45;
+    lift.hipTurn = 0.3;
 
     BatsmanPose hit = lift;
     hit.torsoLean = -6;
     hit.hip = { 0, -128 };
-    hit.chestOpen = 0.75;
+    hit.chestOpen = 0.85;
+    hit.hipTurn = 0.75;
+    hit.frontFoot = { -24, 0 };
+    hit.headOffset = { hit.headOffset.x - 6, hit.headOffset.y };
     hit.batAngle = -5;
     hit.batLength = 0.6;
     hit.batFace = 0.9;
@@ -28,7 +32,9 @@ std::vector<PoseKey> keys()
     through.grip = { -18, -188 };
     through.batAngle = 195;
     through.batLength = 0.9;
-    through.chestOpen = 0.9;
+    through.chestOpen = 1;
+    through.hipTurn = 0.95;
+    through.frontFoot = { -32, 4 };
 
     BatsmanPose finish = through;
     finish.grip = { -24, -204 };

@@ -11,12 +11,16 @@ std::vector<PoseKey> keys()
     lift.grip = { 38, -188 };
     lift.batAngle = -30;
     lift.batLength = 0.85;
-    lift.backFoot = { 20, 2 };
-    lift.chestOpen = 0.5;
+    // Back onto the back foot, which then stays planted as the body swivels round it.
+    lift.backFoot = { 18, 4 };
+    lift.chestOpen = 0.4;
+    lift.hipTurn = 0.3;
 
     BatsmanPose hit = lift;
     hit.torsoLean = -4;
-    hit.chestOpen = 0.8;
+    hit.chestOpen = 0.85;
+    hit.hipTurn = 0.7;
+    hit.frontFoot = { -26, 2 };
     hit.batAngle = 5;
     hit.batLength = 0.5;
     hit.batFace = 0.9;
@@ -26,7 +30,9 @@ std::vector<PoseKey> keys()
     through.grip = { -24, -148 };
     through.batAngle = 180;
     through.batLength = 0.9;
-    through.chestOpen = 0.9;
+    through.chestOpen = 1;
+    through.hipTurn = 0.9;
+    through.frontFoot = { -34, 6 };
 
     BatsmanPose finish = through;
     finish.grip = { -28, -152 };

@@ -17,6 +17,7 @@ std::vector<PoseKey> keys()
     BatsmanPose hit = stand;
     hit.torsoLean = -8;
     hit.chestOpen = 0.85;
+    hit.hipTurn = 0.6;
     hit.frontFoot = { -24, -4 };
     hit.batAngle = 30;
     hit.batLength = 0.45;
@@ -28,6 +29,7 @@ std::vector<PoseKey> keys()
     through.batAngle = 190;
     through.batLength = 0.95;
     through.chestOpen = 1;
+    through.hipTurn = 0.85;
 
     BatsmanPose finish = through;
     finish.grip = { -28, -132 };

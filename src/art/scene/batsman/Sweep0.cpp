@@ -11,30 +11,35 @@ std::vector<PoseKey> keys()
     lift.grip = { 34, -170 };
     lift.batAngle = -60;
     lift.batLength = 0.85;
-    lift.hip = { -4, -104 };
-    lift.frontFoot = { -24, -7 };
+    lift.hip = { -6, -100 };
+    lift.frontFoot = { -26, -14 };
 
     BatsmanPose hit = stand;
-    hit.hip = { -8, -84 };
-    hit.torsoLean = 16;
+    // Down on the back knee, the front leg stretched out, the bat swept low along the turf.
+    hit.hip = { -6, -62 };
+    hit.torsoLean = 24;
+    hit.headOffset = { hit.headOffset.x + 6, hit.headOffset.y + 6 };
     hit.backKneeDown = true;
-    hit.backFoot = { 14, -4 };
-    hit.frontFoot = { -28, -8 };
-    hit.batAngle = 25;
-    hit.batLength = 0.55;
+    hit.backFoot = { 14, -6 };
+    hit.frontFoot = { -36, -18 };
+    hit.chestOpen = 0.5;
+    hit.hipTurn = 0.35;
+    hit.batAngle = 16;
+    hit.batLength = 0.85;
     hit.batFace = 0.8;
     hit = BatsmanClip::meeting(hit, SWEEP_CONTACT);
     lift.backKneeDown = true;
     lift.backFoot = hit.backFoot;
 
     BatsmanPose through = hit;
-    through.grip = { -20, -112 };
-    through.batAngle = 180;
+    through.grip = { -10, -78 };
+    through.batAngle = 172;
     through.batLength = 0.9;
-    through.chestOpen = 0.8;
+    through.chestOpen = 0.85;
+    through.hipTurn = 0.6;
 
     BatsmanPose finish = through;
-    finish.grip = { -26, -126 };
+    finish.grip = { -20, -100 };
     finish.batAngle = 215;
     finish.torsoLean = 10;
     return { { 1, stand }, { 4, BatsmanClip::turning(stand, lift) }, { 6, lift }, { BatsmanClip::CONTACT_FRAME, hit },
