@@ -7,11 +7,8 @@
 #include "display/AdManager.h"
 #include "display/GameDisplay.h"
 #include "engine/audio/SoundManager.h"
-#include "features/EasyShots.h"
 #include "features/FeatureManager.h"
-#include "features/IncreaseDifficulty.h"
-#include "features/ShowPraco.h"
-#include "features/SuperBat.h"
+#include "features/LevelFeatures.h"
 #include "model/GameState.h"
 #include "platform/Lifecycle.h"
 #include "services/BaseballSoundProvider.h"
@@ -134,8 +131,7 @@ void Game::createPauseButton()
 void Game::initFeatures()
 {
     featureManager_ = std::make_unique<FeatureManager>();
-    featureManager_->addFeatures(std::make_unique<ShowPraco>(*model_), std::make_unique<EasyShots>(*model_),
-        std::make_unique<SuperBat>(*model_), std::make_unique<IncreaseDifficulty>(ticks_));
+    addLevelFeatures(*featureManager_, *model_, *display_, *sounds_, ticks_, *baseballSounds_);
 }
 
 void Game::primeStateMachine()
