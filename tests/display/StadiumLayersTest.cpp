@@ -123,10 +123,10 @@ TEST_F(StadiumLayersTest, LightingIsPlacedByItsRegistrationPoint)
     lighting.selectImage("one", 0);
     const auto offset = engine::convertDisplayObjectToBitmap(one, ScreenSize::scale, ScreenSize::scale);
     EXPECT_EQ(lighting.x(), ScreenSize::centre.x);
-    EXPECT_EQ(lighting.Bitmap::x(), ScreenSize::centre.x + offset.offsetX);
+    EXPECT_EQ(lighting.imageOffsetX(), offset.offsetX);
+    EXPECT_EQ(lighting.imageOffsetY(), offset.offsetY);
     lighting.setX(100);
     EXPECT_EQ(lighting.x(), 100);
-    EXPECT_EQ(lighting.Bitmap::x(), 100 + offset.offsetX);
     lighting.removeImage(0);
     EXPECT_EQ(lighting.bitmapData(), nullptr);
     EXPECT_EQ(lighting.x(), 100);
