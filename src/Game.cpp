@@ -62,7 +62,8 @@ Game::Game(platform::DisplayObjectContainer& root, GameServices services, Analyt
 {
     // The stage itself forgets an object leaving the display that held the keyboard focus, so
     // key presses keep reaching the stage.
-    machine_.primeStates(std::make_shared<Splash>(machine_, ticks_.absoluteTick(), root_), std::make_shared<NullState>());
+    machine_.primeStates(
+        std::make_shared<Splash>(machine_, ticks_.absoluteTick(), root_), std::make_shared<NullState>());
     ticks_.addFixed(&machine_, &engine::StateMachine::update);
     ticks_.start();
     machine_.changeState<Splash>();
@@ -146,8 +147,8 @@ void Game::primeStateMachine()
         std::make_shared<PreGame>(machine_, *model_, *stores.statsStore, *stores.helpStore, *display_, pauseButton),
         std::make_shared<Welcome>(machine_, *shotControl_, *helpScreens_, analytics_),
         std::make_shared<StartGame>(machine_, ticks_.fixedTick(), stores, screens, root_, *display_),
-        std::make_shared<InitGame>(
-            machine_, *model_, *shotControl_, *display_, pauseButton, *sounds_, *stores.settingsStore, random, lifecycle),
+        std::make_shared<InitGame>(machine_, *model_, *shotControl_, *display_, pauseButton, *sounds_,
+            *stores.settingsStore, random, lifecycle),
         std::make_shared<RestartGame>(
             machine_, *model_, *shotControl_, *display_, pauseButton, *sounds_, *featureManager_, random),
         std::make_shared<InitLevel>(
@@ -164,7 +165,7 @@ void Game::primeStateMachine()
         std::make_shared<ExtraLife>(
             machine_, *model_, *featureManager_, *shotControl_, *display_, *helpScreens_, pauseButton, lifecycle),
         std::make_shared<GameStats>(machine_, *model_, *shotControl_, ticks_.fixedTick(), stores, *display_, root_,
-            pauseButton, *sounds_, lifecycle),
+            pauseButton, *sounds_, lifecycle, screens),
         std::make_shared<ResumeGame>(machine_, *model_, *stores.gameStatsStore, *stores.settingsStore, *display_,
             *sounds_, *shotControl_, pauseButton, ticks_, *featureManager_, *helpScreens_, random, lifecycle));
 }

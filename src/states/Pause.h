@@ -9,13 +9,13 @@ namespace engine {
 class SoundManager;
 class StateMachine;
 class TickProvider;
-}
+} // namespace engine
 
 namespace platform {
 class DisplayObject;
 class DisplayObjectContainer;
 class Stage;
-}
+} // namespace platform
 
 namespace zorvath {
 
@@ -34,8 +34,8 @@ class Pause : public platform::Subscriber {
 public:
     Pause(engine::StateMachine& machine, GameState& gameState, ShotControl& shotControl,
         engine::TickProvider& tickProvider, DeliveryManagerProvider& deliveries, SettingsStore& settings,
-        platform::DisplayObjectContainer& root, engine::SoundManager& soundManager, platform::DisplayObject& pauseButton,
-        HelpScreens& helpScreens, GameDisplay& display, Analytics& analytics);
+        platform::DisplayObjectContainer& root, engine::SoundManager& soundManager,
+        platform::DisplayObject& pauseButton, HelpScreens& helpScreens, GameDisplay& display, Analytics& analytics);
     Pause(const Pause&) = delete;
     Pause& operator=(const Pause&) = delete;
     ~Pause();

@@ -5,6 +5,8 @@
 #include "data/Id.h"
 #include "data/StoreManager.h"
 #include "display/GameDisplay.h"
+#include "engine/audio/SoundManager.h"
+#include "engine/events/TickProvider.h"
 #include "model/GameState.h"
 #include "services/Analytics.h"
 #include "states/Pause.h"

@@ -7,12 +7,12 @@ namespace engine {
 class SoundManager;
 class StateMachine;
 class TickProvider;
-}
+} // namespace engine
 
 namespace platform {
 class DisplayObject;
 class Lifecycle;
-}
+} // namespace platform
 
 namespace zorvath {
 
@@ -32,9 +32,9 @@ public:
     static constexpr int SIXTY_SECS_BALLS = 30;
 
     ResumeGame(engine::StateMachine& machine, GameState& gameState, GameStatsStore& gameStatsStore,
-        SettingsStore& settingsStore, GameDisplay& display, engine::SoundManager& soundManager, ShotControl& shotControl,
-        platform::DisplayObject& pauseButton, engine::TickProvider& tickProvider, FeatureManager& featureManager,
-        HelpScreens& helpScreens, RandomSource& random, platform::Lifecycle& lifecycle);
+        SettingsStore& settingsStore, GameDisplay& display, engine::SoundManager& soundManager,
+        ShotControl& shotControl, platform::DisplayObject& pauseButton, engine::TickProvider& tickProvider,
+        FeatureManager& featureManager, HelpScreens& helpScreens, RandomSource& random, platform::Lifecycle& lifecycle);
 
     void enter() override;
     void exit() override;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/fsm/State.h"
 #include "display/ScreenServices.h"
+#include "engine/fsm/State.h"
 #include "platform/Signal.h"
 
 #include <memory>
@@ -9,7 +9,7 @@
 namespace engine {
 class Fader;
 class StateMachine;
-}
+} // namespace engine
 
 namespace platform {
 class DisplayObjectContainer;

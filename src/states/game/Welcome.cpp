@@ -8,7 +8,8 @@
 
 namespace zorvath {
 
-Welcome::Welcome(engine::StateMachine& machine, ShotControl& shotControl, HelpScreens& helpScreens, Analytics& analytics)
+Welcome::Welcome(
+    engine::StateMachine& machine, ShotControl& shotControl, HelpScreens& helpScreens, Analytics& analytics)
     : machine_(machine)
     , shotControl_(shotControl)
     , helpScreens_(helpScreens)
