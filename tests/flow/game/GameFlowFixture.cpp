@@ -1,9 +1,12 @@
 #include "flow/game/GameFlowFixture.h"
 
+#include "art/scene/hud/HudLeftScore.h"
+#include "art/scene/hud/HudRightTime.h"
 #include "config/Levels.h"
 #include "features/LevelFeatures.h"
 #include "nativeExtensions/mopub/MoPub.h"
 #include "platform/Stage.h"
+#include "platform/TextField.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +84,23 @@ bool GameFlowFixture::onStage(const platform::DisplayObject& object) const
             return true;
     }
     return false;
+}
+
+void GameFlowFixture::startLevel(int typeId)
+{
+    f.playLevel(typeId);
+    f.gameState->startGame();
+    f.gameState->saveCurrentLevelType();
+    f.featureManager.applyFeatures(f.gameState->currentLevel->features);
+}
+
+std::string GameFlowFixture::hudText(std::string_view field) const
+{
+    const platform::DisplayObjectContainer* panel = field == "time"
+        ? static_cast<const platform::DisplayObjectContainer*>(display.hudRightTime.get())
+        : static_cast<const platform::DisplayObjectContainer*>(display.hudLeftScore.get());
+    const auto* text = dynamic_cast<const platform::TextField*>(panel->getChildByName(field));
+    return text != nullptr ? text->text() : std::string();
 }
 
 void GameFlowFixture::dismissCard()

@@ -62,10 +62,20 @@ public:
     bool runUntilState(std::string_view name, double maxSeconds = 30);
     // Whether the object is on the display (it and every container above it reach the stage).
     [[nodiscard]] bool onStage(const platform::DisplayObject& object) const;
-    // Taps a shot button until the help card that is up goes.
+    // Taps a shot button: the help card that is up goes.
     void dismissCard();
+    // A game in progress at level 1 of the level type, its features applied, entering `S`.
+    template <typename S> void playFrom(int typeId)
+    {
+        startLevel(typeId);
+        machine.changeState<S>();
+    }
+    // The text of a HUD field: "score" or "level" of the score panel, "time" of the time panel.
+    [[nodiscard]] std::string hudText(std::string_view field) const;
 
 private:
+    void startLevel(int typeId);
+
     Options options_;
     zorvath::ScreenServices screenServices_;
     std::tuple<std::shared_ptr<zorvath::InitGame>, std::shared_ptr<zorvath::RestartGame>,
