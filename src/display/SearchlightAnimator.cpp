@@ -34,7 +34,7 @@ void SearchlightAnimator::playFromStart()
 // A clip of one frame has no middle but its only frame.
 void SearchlightAnimator::showMiddleFrame()
 {
-    showBeams(std::max(1, totalFrames / 2));
+    showBeams(middleFrameOf(totalFrames));
     playing = false;
     setVisible(true);
 }

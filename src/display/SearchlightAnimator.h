@@ -22,6 +22,8 @@ public:
     bool playing { false };
 
     static constexpr double FRAME_RATE = 30;
+    // Half the count, but never before frame 1.
+    [[nodiscard]] static constexpr int middleFrameOf(int frames) { return frames / 2 < 1 ? 1 : frames / 2; }
 
 private:
     void update(double seconds);

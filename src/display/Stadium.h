@@ -62,6 +62,7 @@ private:
     void finishChange();
     void blackoutObjectsOn();
     void blackoutObjectsOff();
+    void setBlackoutLook(bool on);
     void restoreMachine();
 
     platform::Signal<double>& tick;
@@ -72,6 +73,7 @@ private:
     double changeDelay { 0 };
     // Time left of a change that has no background fade to wait for.
     double plainWait { 0 };
+    bool blackoutLook { false };
 };
 
 } // namespace zorvath

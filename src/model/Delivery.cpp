@@ -35,6 +35,7 @@ void Delivery::setDelivery(int deliveryId)
     ballEnds = timeline.empty() ? 0 : timeline.back().time;
 
     shotFrame = 0;
+    easyArraysSwappedIn = false;
     selectedShot.clear();
     shotResult.clear();
     shotScore = 0;

@@ -40,6 +40,9 @@ public:
     int shotFrame { 0 };
     std::string selectedShot;
     std::string shotResult;
+    // The ball put the easy timing arrays in force (a super sixth ball on an early level), so
+    // its end puts the standard ones back.
+    bool easyArraysSwappedIn { false };
 };
 
 } // namespace zorvath

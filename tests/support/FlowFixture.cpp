@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <stdexcept>
 
 namespace zorvath_test_support {
 
@@ -79,6 +80,44 @@ FlowFixture::~FlowFixture()
 {
     ticks.stop();
     app_.reset();
+    deliveries_.reset();
+    if (display_ != nullptr && display_->parent() != nullptr)
+        display_->parent()->removeChild(*display_);
+}
+
+zorvath::GameDisplay& FlowFixture::display()
+{
+    if (display_ != nullptr)
+        return *display_;
+    display_ = std::make_unique<zorvath::GameDisplay>(timers);
+    bool built = false;
+    const platform::Connection listening = display_->initialisationComplete.connect([&built] { built = true; });
+    display_->init(ticks.fixedTick(), soundManager);
+    if (!runUntil([&built] { return built; }, 10))
+        throw std::runtime_error("The game display was not built");
+    display_->setX(zorvath::ScreenSize::displayOffset.x);
+    display_->setY(zorvath::ScreenSize::displayOffset.y);
+    gameContainer.addChildAt(*display_, 0);
+    return *display_;
+}
+
+zorvath::DeliveryManagerProvider& FlowFixture::deliveries()
+{
+    if (deliveries_ == nullptr) {
+        deliveries_ = std::make_unique<zorvath::DeliveryManagerProvider>(*gameState, ticks, shotControl, display(),
+            soundManager, featureManager, baseballSounds, *helpScreens, random);
+    }
+    return *deliveries_;
+}
+
+void FlowFixture::playLevel(int typeId, int level)
+{
+    gameState->reset();
+    gameState->level = level;
+    gameState->currentLevel = &zorvath::Levels::getLevelByTypeId(typeId, level, random);
+    gameState->playing = true;
+    ticks.speedAdjust = 1 + 0.01 * level;
+    shotControl.initialise();
 }
 
 void FlowFixture::step()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/StoreManager.h"
+#include "display/GameDisplay.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/events/TickProvider.h"
 #include "features/FeatureManager.h"
@@ -15,6 +16,8 @@
 #include "platform/UncaughtError.h"
 #include "services/Analytics.h"
 #include "services/BaseballSoundProvider.h"
+#include "services/DeliveryManager.h"
+#include "services/DeliveryManagerProvider.h"
 #include "services/HelpScreens.h"
 #include "services/TouchShotControl.h"
 #include "support/FlowRandomSource.h"
@@ -86,6 +89,17 @@ public:
     // Names of the analytics events, in order.
     [[nodiscard]] std::vector<std::string> analyticsEvents() const;
 
+    // The game display, built over its frames on first use and put at the bottom of the game's
+    // container at the display offset, as the game does at start-up.
+    [[nodiscard]] zorvath::GameDisplay& display();
+    // The delivery-manager pool on the display (built with it on first use).
+    [[nodiscard]] zorvath::DeliveryManagerProvider& deliveries();
+
+    // A new game at `level` (1 when omitted) of the level type `typeId`, as the level flow sets
+    // it: the model reset and stored, the level and its speed, the shot input on the screen.
+    // Features are not applied.
+    void playLevel(int typeId, int level = 1);
+
     // A stored value of the current game, read through the store.
     [[nodiscard]] int gameValue(std::string_view id) const;
 
@@ -134,6 +148,8 @@ public:
     std::unique_ptr<zorvath::HelpScreens> helpScreens;
 
 private:
+    std::unique_ptr<zorvath::GameDisplay> display_;
+    std::unique_ptr<zorvath::DeliveryManagerProvider> deliveries_;
     platform::Connection errorListening_;
     std::size_t soundsSeen_ { 0 };
     std::unique_ptr<platform::Application> app_;

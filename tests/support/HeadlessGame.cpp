@@ -1,9 +1,11 @@
 #include "support/HeadlessGame.h"
 
 #include "art/sound/StubSoundSource.h"
+#include "art/sound/SynthesisedSoundSource.h"
 #include "config/ScreenSize.h"
 #include "nativeExtensions/mopub/MoPub.h"
 #include "platform/FrameEvent.h"
+#include "support/PremadeSoundSource.h"
 
 #include <SDL.h>
 
@@ -18,12 +20,15 @@ HeadlessGame::HeadlessGame(const std::filesystem::path& dataDirectory, Options o
     lifecycle.setScreenResolution(options.width, options.height);
     adverts.install(extensions, std::string(MoPub::EXTENSION_ID));
     ScreenSize::reset();
-    std::shared_ptr<const art::SoundSource> sounds;
-    if (!options.realSounds)
-        sounds = std::make_shared<art::StubSoundSource>();
+    // The game makes its bank again on its worker thread from the very same sound objects, so
+    // registering them a second time, on whichever frame, changes nothing.
+    art::SoundBank bank = options.realSounds ? art::makeSoundBank(art::SynthesisedSoundSource())
+                                             : art::makeSoundBank(art::StubSoundSource());
+    art::registerSoundBank(bank, sound);
+    platform::AnalyticsService& service = options.analytics ? options.analytics(clock) : analytics;
     zorvath = std::make_unique<Zorvath>(
-        GameServices { stage, clock, timers, lifecycle, sound, analytics, extensions, random, &mobileServices, errors },
-        sounds);
+        GameServices { stage, clock, timers, lifecycle, sound, service, extensions, random, &mobileServices, errors },
+        std::make_shared<PremadeSoundSource>(std::move(bank)));
     stage.addChild(*zorvath);
     platform::Application::Hooks hooks;
     hooks.onFrame = [] { platform::dispatchFrame(); };
@@ -44,6 +49,43 @@ bool HeadlessGame::step()
     clock.advance(static_cast<std::int64_t>((1000 * (frame_ + 1)) / 60 - (1000 * frame_) / 60));
     ++frame_;
     return application_->step();
+}
+
+void HeadlessGame::quit()
+{
+    SDL_Event event {};
+    event.type = SDL_QUIT;
+    if (SDL_PushEvent(&event) != 1)
+        application_->requestQuit();
+}
+
+namespace {
+
+SDL_Event windowEvent(SDL_WindowEventID id)
+{
+    SDL_Event event {};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = static_cast<Uint8>(id);
+    return event;
+}
+
+} // namespace
+
+void HeadlessGame::deactivate()
+{
+    const SDL_Event event = windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    errors.run([&] { lifecycle.handleEvent(event); });
+}
+
+void HeadlessGame::activate()
+{
+    const SDL_Event event = windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    errors.run([&] { lifecycle.handleEvent(event); });
+}
+
+void HeadlessGame::screenshot(const std::string& path)
+{
+    backend.writePng(path);
 }
 
 void HeadlessGame::steps(int count)

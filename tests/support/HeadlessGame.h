@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace zorvath {
@@ -24,7 +25,8 @@ namespace zorvath {
 // The whole game as `main` runs it, headless: the real Zorvath and Game on a stage of the given
 // size, the stores and the analytics in `dataDirectory`, the simulated advert network, a sound
 // device that records, and a manual clock that moves 60 frames a second (frame n lasts
-// floor(1000(n + 1) / 60) - floor(1000n / 60) ms), so two runs of one script are identical.
+// floor(1000(n + 1) / 60) - floor(1000n / 60) ms), so two runs of one script are identical. The
+// sounds are registered before the first frame, so no frame depends on how fast they are made.
 class HeadlessGame {
 public:
     struct Options {
@@ -34,6 +36,9 @@ public:
         // Synthesise the real sounds (slow); otherwise every sound is a short stub.
         bool realSounds { false };
         platform::SimulatedAdSettings adverts {};
+        // Where the game's analytics calls go, given the game's clock; the recording `analytics`
+        // when none.
+        std::function<platform::AnalyticsService&(const platform::Clock&)> analytics;
     };
 
     HeadlessGame(const std::filesystem::path& dataDirectory, Options options);
@@ -55,8 +60,18 @@ public:
         return done();
     }
 
+    // The system closing the application: its quit request, handled as the next frame begins.
+    void quit();
+    [[nodiscard]] bool quitRequested() const { return application_->quitRequested(); }
+    // The application losing or regaining the foreground, at once.
+    void deactivate();
+    void activate();
+    // The stage composed as it is now, written as a PNG file.
+    void screenshot(const std::string& path);
+
     [[nodiscard]] std::uint64_t frame() const { return frame_; }
     [[nodiscard]] std::string_view stateName() { return zorvath->game().currentStateName(); }
+    [[nodiscard]] Game& game() { return zorvath->game(); }
 
     platform::ManualClock clock;
     platform::Timers timers { clock };

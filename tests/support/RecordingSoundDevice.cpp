@@ -34,6 +34,8 @@ SoundChannel RecordingSoundDevice::play(
     playback.volumes.push_back(volume);
     playback.startedAt = clock_.getTimer();
     playbacks_.push_back(std::move(playback));
+    if (onPlay)
+        onPlay(playbacks_.back());
     return playbacks_.back().channel;
 }
 
@@ -50,6 +52,8 @@ SoundChannel RecordingSoundDevice::playGenerated(SampleRequest request, double v
     playback.startedAt = clock_.getTimer();
     requests_[playback.channel] = std::move(request);
     playbacks_.push_back(std::move(playback));
+    if (onPlay)
+        onPlay(playbacks_.back());
     return playbacks_.back().channel;
 }
 
@@ -73,6 +77,11 @@ std::vector<const RecordingSoundDevice::Playback*> RecordingSoundDevice::playing
             result.push_back(&playback);
     }
     return result;
+}
+
+void RecordingSoundDevice::forgetEnded()
+{
+    std::erase_if(playbacks_, [](const Playback& playback) { return !playback.playing; });
 }
 
 void RecordingSoundDevice::setVolume(SoundChannel channel, double volume)

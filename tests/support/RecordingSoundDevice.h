@@ -4,6 +4,7 @@
 #include "platform/SoundDevice.h"
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -51,6 +52,11 @@ public:
     [[nodiscard]] const std::vector<Playback>& playbacks() const { return playbacks_; }
     [[nodiscard]] const Playback* find(SoundChannel channel) const;
     [[nodiscard]] std::vector<const Playback*> playing() const;
+    // Drops the record of every playback that has ended, so a long run keeps only what plays.
+    void forgetEnded();
+
+    // Called with each playback as it starts, generated ones included.
+    std::function<void(const Playback&)> onPlay;
 
 private:
     Playback* findPlayback(SoundChannel channel);

@@ -75,6 +75,7 @@ private:
     Countdown countdown_;
     LoadingIndicator loadingIndicator_;
     std::unique_ptr<GenericMessageScreen> genericMessage_;
+    std::unique_ptr<GenericMessageScreen> retiredMessage_;
 };
 
 } // namespace zorvath

@@ -97,6 +97,8 @@ private:
     Countdown countdown_;
     LoadingIndicator loadingIndicator_;
     std::unique_ptr<art::RewardedVideoOverlay> rewardedVideoOverlay_;
+    // An offer taken down inside its own click lives on until the next visit.
+    std::unique_ptr<art::RewardedVideoOverlay> retiredOverlay_;
 };
 
 } // namespace zorvath

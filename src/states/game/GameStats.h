@@ -24,6 +24,7 @@ class GameState;
 class ShotControl;
 class StatsScreen;
 class StoreManager;
+struct ScreenServices;
 
 // The end of a game: a fade to black, the statistics screen, a fade back and the rating prompt;
 // Play fades to black and back again and starts a new game.
@@ -32,7 +33,7 @@ public:
     GameStats(engine::StateMachine& machine, GameState& gameState, ShotControl& shotControl,
         platform::Signal<double>& fixedTick, StoreManager& stores, GameDisplay& display,
         platform::DisplayObjectContainer& root, platform::DisplayObject& pauseButton,
-        engine::SoundManager& soundManager, platform::Lifecycle& lifecycle);
+        engine::SoundManager& soundManager, platform::Lifecycle& lifecycle, const ScreenServices& screenServices);
     ~GameStats() override;
 
     void enter() override;
@@ -66,9 +67,13 @@ private:
     platform::DisplayObject& pauseButton_;
     engine::SoundManager& soundManager_;
     platform::Lifecycle& lifecycle_;
+    const ScreenServices& screenServices_;
 
     std::unique_ptr<StatsScreen> statsScreen_;
     std::unique_ptr<engine::Fader> fader_;
+    // Dropped inside their own dispatch, so freed only at the next visit.
+    std::unique_ptr<StatsScreen> retiredStatsScreen_;
+    std::unique_ptr<engine::Fader> retiredFader_;
 };
 
 } // namespace zorvath

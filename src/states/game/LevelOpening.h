@@ -42,6 +42,8 @@ public:
     // Drops the pending step and every listener; `done` will not run.
     void cancel();
     void update(double seconds) { countdown_.update(seconds); }
+    // Whether one of the sequence's pauses is counting down.
+    [[nodiscard]] bool counting() const { return countdown_.running(); }
 
 private:
     void stadiumReady();

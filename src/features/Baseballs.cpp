@@ -1,0 +1,46 @@
+#include "features/Baseballs.h"
+
+#include "config/Constant.h"
+#include "display/GameDisplay.h"
+#include "engine/audio/SoundManager.h"
+#include "model/BallType.h"
+#include "model/GameState.h"
+#include "services/BaseballSoundProvider.h"
+
+#include <string>
+
+namespace zorvath {
+
+Baseballs::Baseballs(GameState& gameState, GameDisplay& display, engine::SoundManager& soundManager,
+    BaseballSoundProvider& ballparkSounds)
+    : gameState_(gameState)
+    , display_(display)
+    , soundManager_(soundManager)
+    , ballparkSounds_(ballparkSounds)
+{ }
+
+void Baseballs::apply()
+{
+    applyInstant();
+    soundManager_.playSound("CrowdSurprised");
+}
+
+void Baseballs::applyInstant()
+{
+    display_.showTvImage(std::string(Constant::TV_BASEBALL));
+    gameState_.ballType.add(BallType::BASEBALL);
+    soundManager_.playSound(ballparkSounds_.getSound());
+}
+
+void Baseballs::applyExtra()
+{
+    applyInstant();
+}
+
+void Baseballs::remove()
+{
+    display_.showTvVaridovuze();
+    gameState_.ballType.remove(BallType::BASEBALL);
+}
+
+} // namespace zorvath

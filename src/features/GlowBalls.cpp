@@ -1,0 +1,45 @@
+#include "features/GlowBalls.h"
+
+#include "config/Constant.h"
+#include "display/GameDisplay.h"
+#include "engine/audio/SoundManager.h"
+#include "model/GameState.h"
+
+#include <string>
+
+namespace zorvath {
+
+GlowBalls::GlowBalls(GameState& gameState, GameDisplay& display, engine::SoundManager& soundManager)
+    : gameState_(gameState)
+    , display_(display)
+    , soundManager_(soundManager)
+{ }
+
+void GlowBalls::apply()
+{
+    gameState_.glowBall = true;
+    display_.alterStadiumState(std::string(Constant::STADIUM_BLACKOUT));
+    display_.showTvImage(std::string(Constant::TV_GLOWBALL));
+    soundManager_.playSound("CrowdSurprised");
+}
+
+void GlowBalls::applyInstant()
+{
+    gameState_.glowBall = true;
+    display_.alterStadiumStateInstant(std::string(Constant::STADIUM_BLACKOUT));
+    display_.showTvImage(std::string(Constant::TV_GLOWBALL));
+}
+
+void GlowBalls::applyExtra()
+{
+    applyInstant();
+}
+
+void GlowBalls::remove()
+{
+    gameState_.glowBall = false;
+    display_.alterStadiumState(std::string(Constant::STADIUM_SPOTLIGHTS));
+    display_.showTvVaridovuze();
+}
+
+} // namespace zorvath

@@ -1,0 +1,44 @@
+#include "features/GoldenBalls.h"
+
+#include "config/Constant.h"
+#include "display/GameDisplay.h"
+#include "engine/audio/SoundManager.h"
+#include "model/BallType.h"
+#include "model/GameState.h"
+
+#include <string>
+
+namespace zorvath {
+
+GoldenBalls::GoldenBalls(GameState& gameState, GameDisplay& display, engine::SoundManager& soundManager)
+    : gameState_(gameState)
+    , display_(display)
+    , soundManager_(soundManager)
+{ }
+
+void GoldenBalls::apply()
+{
+    applyInstant();
+    soundManager_.playSound("CrowdSurprised");
+}
+
+void GoldenBalls::applyInstant()
+{
+    applyExtra();
+    display_.showTvImage(std::string(Constant::TV_GOLDENBALL));
+}
+
+void GoldenBalls::applyExtra()
+{
+    gameState_.runMultiplier = 6;
+    gameState_.ballType.add(BallType::GOLDEN_BALL);
+}
+
+void GoldenBalls::remove()
+{
+    gameState_.runMultiplier = 1;
+    gameState_.ballType.remove(BallType::GOLDEN_BALL);
+    display_.showTvVaridovuze();
+}
+
+} // namespace zorvath

@@ -1,0 +1,165 @@
+#include "display/StadiumBackgrounds.h"
+#include "display/StadiumLighting.h"
+
+#include "SceneFixture.h"
+
+#include "config/ScreenSize.h"
+#include "engine/display/BitmapConverters.h"
+#include "platform/Stage.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace zorvath;
+using namespace zorvath_test_display;
+
+// Both layers on a stage wider than the art's native area, so the display stands at (56, 0).
+class StadiumLayersTest : public testing::Test {
+protected:
+    StadiumLayersTest()
+    {
+        ScreenSize::init(1000, 410, &stage);
+        backgrounds.prepareClips({ { "one", &one }, { "two", &two }, { "three", &three } });
+        lighting.prepareClips({ { "one", &one }, { "two", &two } });
+        backgrounds.setX(-ScreenSize::displayOffset.x);
+        backgrounds.setY(-ScreenSize::displayOffset.y);
+        lighting.setX(ScreenSize::centre.x);
+        lighting.setY(ScreenSize::centre.y);
+        display.setX(ScreenSize::displayOffset.x);
+        display.addChild(backgrounds);
+        display.addChild(lighting);
+        halves = backgrounds.animationHalf.connect([this] { ++halfSignals; });
+        completes = backgrounds.animationComplete.connect([this] { ++completeSignals; });
+    }
+    ~StadiumLayersTest() override { ScreenSize::reset(); }
+
+    void tick(double seconds, int times = 1)
+    {
+        for (int i = 0; i < times; ++i)
+            ticks.dispatch(seconds);
+    }
+    [[nodiscard]] const platform::Bitmap* above(const platform::DisplayObject& layer) const
+    {
+        const int index = display.getChildIndex(layer) + 1;
+        return index < display.numChildren() ? dynamic_cast<const platform::Bitmap*>(display.getChildAt(index))
+                                             : nullptr;
+    }
+
+    platform::Signal<double> ticks;
+    platform::Stage stage { 1000, 410 };
+    platform::DisplayObjectContainer display;
+    CodedClip one { 1, 1 };
+    CodedClip two { 2, 1 };
+    CodedClip three { 3, 1 };
+    StadiumBackgrounds backgrounds { ticks };
+    StadiumLighting lighting { ticks };
+    int halfSignals { 0 };
+    int completeSignals { 0 };
+    platform::Connection halves;
+    platform::Connection completes;
+};
+
+TEST_F(StadiumLayersTest, BackgroundsCoverTheStageWithTheArtOriginOnTheDisplayOrigin)
+{
+    backgrounds.selectImage("one", 0);
+    const auto& image = *backgrounds.bitmapData();
+    EXPECT_EQ(image.width(), 1000);
+    EXPECT_EQ(image.height(), 410);
+    EXPECT_EQ(image.getPixel32(57, 1) >> 16 & 0xFF, 1u);
+    EXPECT_EQ(image.getPixel32(1, 1), 0u);
+    EXPECT_EQ(backgrounds.x() + display.x(), 0);
+}
+
+TEST_F(StadiumLayersTest, TheFirstSelectionAndOneOffTheDisplayShowAtOnce)
+{
+    backgrounds.selectImage("one", 1);
+    EXPECT_EQ(backgrounds.shownImage(), "one");
+    backgrounds.selectImage("two", 1);
+    EXPECT_EQ(backgrounds.shownImage(), "two");
+    EXPECT_FALSE(backgrounds.playing());
+    EXPECT_EQ(completeSignals, 0);
+}
+
+TEST_F(StadiumLayersTest, AFadeSignalsItsHalfAndItsEnd)
+{
+    stage.addChild(display);
+    backgrounds.selectImage("one", 0);
+    backgrounds.selectImage("two", 1);
+    ASSERT_NE(above(backgrounds), nullptr);
+    EXPECT_EQ(above(backgrounds)->bitmapData()->getPixel32(57, 1) >> 16 & 0xFF, 2u);
+    tick(0.25);
+    EXPECT_EQ(above(backgrounds)->alpha(), 0.25);
+    tick(0.25);
+    EXPECT_EQ(halfSignals, 1);
+    tick(0.25, 2);
+    EXPECT_EQ(halfSignals, 1);
+    EXPECT_EQ(completeSignals, 1);
+    EXPECT_EQ(backgrounds.shownImage(), "two");
+    EXPECT_EQ(above(backgrounds), &lighting);
+    EXPECT_EQ(ticks.numListeners(), 0u);
+}
+
+TEST_F(StadiumLayersTest, ANewSelectionFinishesAFadePastItsHalfAndCancelsOneBefore)
+{
+    stage.addChild(display);
+    backgrounds.selectImage("one", 0);
+    backgrounds.selectImage("two", 1);
+    tick(0.75);
+    backgrounds.selectImage("three", 1);
+    EXPECT_EQ(completeSignals, 1);
+    EXPECT_EQ(backgrounds.shownImage(), "two");
+    EXPECT_TRUE(backgrounds.playing());
+
+    tick(0.25);
+    backgrounds.selectImage("one", 1);
+    EXPECT_EQ(completeSignals, 1);
+    EXPECT_EQ(backgrounds.shownImage(), "two");
+    EXPECT_EQ(display.numChildren(), 3);
+}
+
+TEST_F(StadiumLayersTest, LightingIsPlacedByItsRegistrationPoint)
+{
+    lighting.selectImage("one", 0);
+    const auto offset = engine::convertDisplayObjectToBitmap(one, ScreenSize::scale, ScreenSize::scale);
+    EXPECT_EQ(lighting.x(), ScreenSize::centre.x);
+    EXPECT_EQ(lighting.imageOffsetX(), offset.offsetX);
+    EXPECT_EQ(lighting.imageOffsetY(), offset.offsetY);
+    lighting.setX(100);
+    EXPECT_EQ(lighting.x(), 100);
+    lighting.removeImage(0);
+    EXPECT_EQ(lighting.bitmapData(), nullptr);
+    EXPECT_EQ(lighting.x(), 100);
+}
+
+TEST_F(StadiumLayersTest, LightingCrossFadesEvenFromNothingAndFadesOut)
+{
+    stage.addChild(display);
+    lighting.selectImage("one", 1);
+    ASSERT_NE(above(lighting), nullptr);
+    tick(0.25);
+    EXPECT_EQ(above(lighting)->alpha(), 0.25);
+    EXPECT_EQ(lighting.alpha(), 0.75);
+    tick(0.75);
+    EXPECT_EQ(lighting.shownImage(), "one");
+    EXPECT_EQ(lighting.alpha(), 1);
+    EXPECT_EQ(above(lighting), nullptr);
+
+    // A name never prepared is an empty overlay.
+    lighting.selectImage("glare", 1);
+    tick(0.5, 2);
+    EXPECT_EQ(lighting.shownImage(), "glare");
+    EXPECT_EQ(lighting.bitmapData(), nullptr);
+
+    lighting.selectImage("two", 0);
+    lighting.removeImage(1);
+    tick(0.5);
+    EXPECT_EQ(lighting.alpha(), 0.5);
+    tick(0.5);
+    EXPECT_EQ(lighting.shownImage(), "");
+    EXPECT_EQ(lighting.bitmapData(), nullptr);
+    EXPECT_EQ(lighting.alpha(), 1);
+    EXPECT_EQ(ticks.numListeners(), 0u);
+}
+
+} // namespace

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "Script.h"
+#include "Trace.h"
+#include "TracingAnalytics.h"
+#include "platform/JsonLinesAnalytics.h"
+#include "platform/Signal.h"
+#include "support/HeadlessGame.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+class DisplayObject;
+class VideoOverlay;
+} // namespace platform
+
+namespace zorvath::autoplay {
+
+struct PlayerOptions {
+    std::filesystem::path data;
+    std::filesystem::path trace;
+    int width { 1920 };
+    int height { 1080 };
+    std::uint64_t seed { 1 };
+    // The synthesised sounds; otherwise short stubs (quicker, for tests).
+    bool realSounds { true };
+};
+
+// One launch of the whole game, headless, with everything that happens written to the trace:
+// state changes, sounds, analytics calls and uncaught errors. Its operations are the player's
+// inputs, each run between two frames.
+class ScriptedPlayer : public platform::Subscriber {
+public:
+    enum class Ending { scriptEnd, quit, kill };
+
+    explicit ScriptedPlayer(const PlayerOptions& options);
+    ScriptedPlayer(const ScriptedPlayer&) = delete;
+    ScriptedPlayer& operator=(const ScriptedPlayer&) = delete;
+    ~ScriptedPlayer();
+
+    // Runs the commands in order; throws ScriptError when one cannot be carried out.
+    Ending run(const std::vector<Command>& commands);
+
+    // One frame; false once the application has quit.
+    bool step();
+    void tapAt(double x, double y);
+    // Taps the topmost visible object of that name; false when none is visible.
+    bool tapNamed(const std::string& name);
+    void keyBack();
+    void deactivate();
+    void activate();
+    // How the next rewarded video ends, chosen on its first frame.
+    void answerVideo(VideoAnswer answer) { answer_ = answer; }
+    void screenshot(const std::string& file);
+    // The system closing the application; the frame it is handled on runs at once.
+    void quit();
+    // The end of the process, as far as the trace goes: nothing is written after it.
+    void kill();
+
+    [[nodiscard]] HeadlessGame& game() { return *game_; }
+    [[nodiscard]] std::uint64_t frame() const { return game_ != nullptr ? game_->frame() : 0; }
+    [[nodiscard]] Trace& trace() { return trace_; }
+
+    // The topmost visible object of that name on the stage, or none.
+    [[nodiscard]] platform::DisplayObject* findVisible(const std::string& name);
+
+private:
+    void runCommand(const Command& command);
+    void afterInput();
+    void answerVideoWhenShown();
+    void traceStateChange(std::string_view machine, const engine::StateChange& change);
+    void traceSound(const platform::RecordingSoundDevice::Playback& playback);
+    void traceError(const platform::UncaughtError& error);
+
+    Trace trace_;
+    std::unique_ptr<platform::JsonLinesAnalytics> storedAnalytics_;
+    std::unique_ptr<TracingAnalytics> analytics_;
+    std::unique_ptr<HeadlessGame> game_;
+    std::optional<VideoAnswer> answer_;
+    const platform::VideoOverlay* answered_ { nullptr };
+    bool ended_ { false };
+    platform::Connection gameStates_;
+    platform::Connection errors_;
+};
+
+} // namespace zorvath::autoplay
