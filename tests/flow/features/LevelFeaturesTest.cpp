@@ -1,6 +1,9 @@
 #include "features/LevelFeatures.h"
+#include "flow/game/GameFlowFixture.h"
+
 #include "config/Constant.h"
 #include "config/LevelData.h"
+#include "config/LevelTypeIds.h"
 #include "display/GameDisplay.h"
 #include "display/HudRightSpeedAnimator.h"
 #include "display/Stadium.h"
@@ -70,17 +73,12 @@ struct FeatureRig {
 
     FeatureRig()
     {
-        flow.gameContainer.addChild(display);
-        bool built = false;
-        const platform::Connection listening = display.initialisationComplete.connect([&] { built = true; });
-        display.init(flow.ticks.fixedTick(), flow.soundManager);
-        flow.runUntil([&] { return built; }, 5);
         addLevelFeatures(
             flow.featureManager, *flow.gameState, display, flow.soundManager, flow.ticks, flow.baseballSounds);
     }
 
     FlowFixture flow { smallStage() };
-    GameDisplay display { flow.timers };
+    GameDisplay& display { flow.display() };
 };
 
 class LevelFeaturesTest : public ::testing::Test {
@@ -396,3 +394,28 @@ TEST_F(LevelFeaturesTest, TemporaryFeaturesOfAResumeAreTakenBackAtTheNextRemoval
 
 } // namespace
 } // namespace zorvath
+
+namespace zorvath_flow_test {
+namespace {
+
+TEST(IncreasedDifficulty, ItsStepsLastUntilTheNextLevelStart)
+{
+    GameFlowFixture::Options options;
+    options.levelType = zorvath::LevelTypeIds::standard_medium;
+    GameFlowFixture fx(options);
+    fx.machine.changeState<zorvath::InitGame>();
+    ASSERT_TRUE(fx.runUntilState("states.game.InitLevel", 8));
+    EXPECT_DOUBLE_EQ(fx.f.ticks.speedAdjust, 1.01);
+
+    fx.f.featureManager.applyTempFeature(zorvath::FeatureId::IncreaseDifficulty);
+    fx.f.featureManager.applyTempFeature(zorvath::FeatureId::IncreaseDifficulty);
+    EXPECT_DOUBLE_EQ(fx.f.ticks.speedAdjust, 1.21);
+
+    fx.f.gameState->level = 2;
+    fx.machine.changeState<zorvath::InitLevel>();
+    EXPECT_DOUBLE_EQ(fx.f.ticks.speedAdjust, 1.02);
+    EXPECT_FALSE(fx.f.featureManager.hasTempFeature(zorvath::FeatureId::IncreaseDifficulty));
+}
+
+} // namespace
+} // namespace zorvath_flow_test
