@@ -40,10 +40,12 @@ TEST(Window, PresentsTheStageImageOnTheWindowSurface)
     EXPECT_EQ(shown(window, 10, 10), 0x20C040u);
     EXPECT_EQ(shown(window, 63, 47), 0x102030u);
 
-    // A smaller image lands at the top-left corner and the rest of the window turns black.
+    // A smaller image lands centred, at (27, 19), and the rest of the window turns black.
     const BitmapData small(10, 10, 0xFFFFFFFF);
     window.present(small);
-    EXPECT_EQ(shown(window, 9, 9), 0xFFFFFFu);
-    EXPECT_EQ(shown(window, 10, 10), 0u);
-    EXPECT_EQ(shown(window, 63, 0), 0u);
+    EXPECT_EQ(shown(window, 27, 19), 0xFFFFFFu);
+    EXPECT_EQ(shown(window, 36, 28), 0xFFFFFFu);
+    EXPECT_EQ(shown(window, 26, 19), 0u);
+    EXPECT_EQ(shown(window, 37, 28), 0u);
+    EXPECT_EQ(shown(window, 63, 47), 0u);
 }
