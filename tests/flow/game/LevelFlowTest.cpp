@@ -88,6 +88,31 @@ TEST(LevelFlow, TheLevelOpeningWaitsForEachStepThenShowsTheCardAndPlaysOnItsDism
     }
 }
 
+TEST(LevelFlow, ARestartTakesTheFeaturesOffAndOpensLevelOneOfANewGameAtOnce)
+{
+    GameFlowFixture fx(levels(LevelTypeIds::special_fastStraight_NoStumps));
+    fx.playFrom<zorvath::InitDelivery>(LevelTypeIds::special_fastStraight_NoStumps);
+    fx.f.run(1);
+    ASSERT_TRUE(fx.f.gameState->noStumps);
+    fx.f.gameState->runs = 30;
+    fx.f.gameState->level = 4;
+    fx.f.deliveries().cancelAllDeliveries();
+    fx.pauseButton.setVisible(false);
+
+    const std::size_t from = fx.changes.size();
+    fx.machine.changeState<zorvath::RestartGame>();
+    EXPECT_EQ(since(fx, from), (std::vector<std::string> { "states.game.RestartGame", "states.game.InitLevel" }));
+    EXPECT_FALSE(fx.f.gameState->noStumps);
+    EXPECT_EQ(fx.f.gameState->level, 1);
+    EXPECT_EQ(fx.f.gameState->runs, 0);
+    EXPECT_EQ(fx.f.gameValue(Id::gameInProgress), 1);
+    EXPECT_EQ(fx.f.gameValue(Id::gameLevelTypeId), LevelTypeIds::special_fastStraight_NoStumps);
+    EXPECT_EQ(fx.hudText("score"), "0");
+    EXPECT_EQ(fx.hudText("level"), "1.0");
+    EXPECT_TRUE(fx.pauseButton.visible());
+    EXPECT_DOUBLE_EQ(fx.f.ticks.speedAdjust, 1.01);
+}
+
 class Routing : public testing::Test {
 protected:
     // Runs the ball in play to its end; the route then runs inside the same frame.
