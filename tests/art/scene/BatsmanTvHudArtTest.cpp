@@ -300,6 +300,26 @@ TEST(TvArt, CloseUpShowsTheMachinesOwnFace)
     }
 }
 
+// A result replaces the picture beneath it: nothing of "welcome" shows through.
+TEST(TvArt, ResultsBlankThePictureBeneath)
+{
+    for (const char* name : { "ShotScoreLeft", "ShotScoreGoldenRight" }) {
+        const auto score = create(name);
+        auto& clip = as<platform::TimelineClip>(score);
+        clip.gotoAndStop("static");
+        const auto image = render(clip, STAGE_CENTRE);
+        const NativePoint screen
+            = std::string(name).find("Left") != std::string::npos ? TV_SCREEN_LEFT : TV_SCREEN_RIGHT;
+        for (const double dx : { -0.9, 0.0, 0.9 }) {
+            for (const double dy : { -0.9, 0.0, 0.9 })
+                EXPECT_EQ(
+                    alphaAt(*image, { screen.x + dx * TV_SCREEN_HALF_WIDTH, screen.y + dy * TV_SCREEN_HALF_HEIGHT }),
+                    0xFFu)
+                    << name;
+        }
+    }
+}
+
 TEST(TvArt, ContentSitsOnEachSidesScreen)
 {
     for (const char* side : { "Left", "Right" }) {
