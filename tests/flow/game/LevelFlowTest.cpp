@@ -3,6 +3,7 @@
 #include "config/Level.h"
 #include "config/LevelTypeIds.h"
 #include "data/Id.h"
+#include "data/SettingsStore.h"
 #include "display/SearchlightAnimator.h"
 #include "display/Stadium.h"
 #include "model/GameState.h"
@@ -111,6 +112,33 @@ TEST(LevelFlow, ARestartTakesTheFeaturesOffAndOpensLevelOneOfANewGameAtOnce)
     EXPECT_EQ(fx.hudText("level"), "1.0");
     EXPECT_TRUE(fx.pauseButton.visible());
     EXPECT_DOUBLE_EQ(fx.f.ticks.speedAdjust, 1.01);
+    // The level opening runs on from the restarted scene.
+    EXPECT_TRUE(fx.f.runUntil([&fx] { return fx.f.helpScreens->card() != nullptr; }, 15));
+}
+
+TEST(LevelFlow, TheSoundSettingDecidesTheVolumeOfANewGameAndOfEveryLevelChange)
+{
+    for (const std::string setting : { "1", "0" }) {
+        SCOPED_TRACE(setting);
+        const bool on = setting == "1";
+        GameFlowFixture fx(levels(LevelTypeIds::standard_medium));
+        fx.f.stores->settingsStore->store(Id::settingsVolume, setting);
+        fx.f.soundManager.setVolume(0.5);
+        fx.machine.changeState<zorvath::InitGame>();
+        EXPECT_DOUBLE_EQ(fx.f.soundManager.volume(), 0);
+        fx.f.run(1.1);
+        EXPECT_DOUBLE_EQ(fx.f.soundManager.volume(), on ? 1 : 0);
+
+        // Between levels the sound comes in again from silence, or is left alone.
+        fx.f.soundManager.setVolume(0.3);
+        const int counted = fx.f.gameState->levelsSinceInterstitial;
+        fx.machine.changeState<zorvath::AdInterstitial>();
+        EXPECT_EQ(fx.stateName(), "states.game.InitLevel");
+        EXPECT_EQ(fx.f.gameState->levelsSinceInterstitial, counted + 1);
+        EXPECT_DOUBLE_EQ(fx.f.soundManager.volume(), on ? 0 : 0.3);
+        fx.f.run(1.1);
+        EXPECT_DOUBLE_EQ(fx.f.soundManager.volume(), on ? 1 : 0.3);
+    }
 }
 
 class Routing : public testing::Test {
