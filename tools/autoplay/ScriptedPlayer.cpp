@@ -1,9 +1,17 @@
 #include "ScriptedPlayer.h"
 
+#include "config/ShotOutcome.h"
+#include "config/Strokes.h"
+#include "model/Delivery.h"
+#include "model/GameState.h"
 #include "platform/DisplayObjectContainer.h"
 #include "platform/Event.h"
 #include "platform/Stage.h"
 #include "platform/VideoOverlay.h"
+#include "services/DeliveryManager.h"
+#include "services/DeliveryManagerProvider.h"
+#include "services/ShotControl.h"
+#include "states/delivery/DeliveryShots.h"
 
 #include <functional>
 
@@ -54,6 +62,14 @@ void findVisibleIn(platform::DisplayObject& object, const std::string& name, pla
     }
 }
 
+constexpr std::string_view NULL_STATE = "states.NullState";
+constexpr std::string_view BALL_APPROACHING = "states.delivery.BallApproaching";
+
+bool isBowling(std::string_view state)
+{
+    return state == "states.delivery.InitBowl" || state == "states.delivery.InitBowlShort";
+}
+
 } // namespace
 
 ScriptedPlayer::ScriptedPlayer(const PlayerOptions& options)
@@ -86,6 +102,7 @@ ScriptedPlayer::ScriptedPlayer(const PlayerOptions& options)
 
 ScriptedPlayer::~ScriptedPlayer()
 {
+    deliveries_.clear();
     gameStates_.reset();
     errors_.reset();
     if (game_ != nullptr)
@@ -132,8 +149,12 @@ void ScriptedPlayer::runCommand(const Command& command)
             throw ScriptError(command.line, "no visible object is named \"" + command.text + "\"");
         break;
     case Command::Kind::press:
+        if (!press(command.shot))
+            throw ScriptError(command.line, "the shot buttons are not built yet");
+        break;
     case Command::Kind::pressAtSlot:
-        throw ScriptError(command.line, "shot presses are not supported yet");
+        pressAtSlot(command.shot, command.slot, command.line);
+        break;
     case Command::Kind::keyBack:
         keyBack();
         break;
@@ -164,6 +185,7 @@ bool ScriptedPlayer::step()
         return false;
     const bool running = game_->step();
     game_->sound.forgetEnded();
+    watchDeliveries();
     answerVideoWhenShown();
     return running;
 }
@@ -215,6 +237,138 @@ bool ScriptedPlayer::tapNamed(const std::string& name)
     trace_.write(TraceLine(frame(), "tapObject").text("name", name));
     tapAt(x, y);
     return true;
+}
+
+bool ScriptedPlayer::press(Shot shot)
+{
+    ShotControl* control = game_->game().shotControl();
+    if (control == nullptr || (shot != Shot::left && shot != Shot::right))
+        return false;
+    ShotControlButton& button = shot == Shot::left ? control->leftButton() : control->rightButton();
+    const auto [x, y] = platform::HeadlessBackend::centreOf(button);
+    trace_.write(TraceLine(frame(), "press").text("shot", shot == Shot::left ? "left" : "right"));
+    // The shot buttons act on the pointer going down.
+    game_->errors.run([&] { game_->backend.pointerDown(x, y); });
+    game_->errors.run([&] { game_->backend.pointerUp(x, y); });
+    return true;
+}
+
+void ScriptedPlayer::pressAtSlot(Shot shot, int slot, int line, std::int64_t maxFrames)
+{
+    watchDeliveries();
+    Watched* ball = nullptr;
+    std::uint64_t serial = 0;
+    for (std::int64_t i = 0;; ++i) {
+        if (ball == nullptr && (ball = oldestBallInPlay()) != nullptr)
+            serial = ball->ball;
+        if (ball != nullptr) {
+            const std::string_view state = ball->manager->fsm.currentStateName();
+            if (ball->ball != serial || !(isBowling(state) || state == BALL_APPROACHING))
+                throw ScriptError(line, "the ball was dead before timing slot " + std::to_string(slot));
+            const Delivery& delivery = ball->manager->delivery;
+            if (state == BALL_APPROACHING
+                && Strokes::timingSlot(delivery.ballTimePassed, delivery.ballEntersHitWindow) >= slot) {
+                const int side = sideFor(*ball->manager, shot, line);
+                press(side == Strokes::SHOT_LEFT ? Shot::left : Shot::right);
+                return;
+            }
+        }
+        if (i == maxFrames)
+            throw ScriptError(line, "no ball reached timing slot " + std::to_string(slot) + " in "
+                    + std::to_string(maxFrames) + " frames");
+        if (!step())
+            throw ScriptError(line, "the application has quit");
+    }
+}
+
+int ScriptedPlayer::sideFor(const DeliveryManager& manager, Shot shot, int line) const
+{
+    if (shot == Shot::left)
+        return Strokes::SHOT_LEFT;
+    if (shot == Shot::right)
+        return Strokes::SHOT_RIGHT;
+    const ShotRow& row = strokeRowFor(manager.delivery.id);
+    for (const int side : { Strokes::SHOT_LEFT, Strokes::SHOT_RIGHT }) {
+        const bool meets = row.at(static_cast<std::size_t>(side)).outcome == ShotOutcome::BALL_HITS_BAT;
+        if (meets == (shot == Shot::hit))
+            return side;
+    }
+    throw ScriptError(line, std::string("no side ") + (shot == Shot::hit ? "meets" : "misses") + " delivery "
+            + std::to_string(manager.delivery.id));
+}
+
+ScriptedPlayer::Watched* ScriptedPlayer::oldestBallInPlay()
+{
+    Watched* oldest = nullptr;
+    for (const auto& watched : deliveries_) {
+        const std::string_view state = watched->manager->fsm.currentStateName();
+        if ((isBowling(state) || state == BALL_APPROACHING) && (oldest == nullptr || watched->ball < oldest->ball))
+            oldest = watched.get();
+    }
+    return oldest;
+}
+
+void ScriptedPlayer::watchDeliveries()
+{
+    const DeliveryManagerProvider* pool = game_->game().deliveries();
+    if (pool == nullptr)
+        return;
+    for (std::size_t i = deliveries_.size(); i < pool->all().size(); ++i) {
+        auto watched = std::make_unique<Watched>();
+        watched->manager = pool->all()[i];
+        watched->name = "delivery " + std::to_string(i);
+        Watched& entry = *watched;
+        entry.changes = entry.manager->fsm.stateChanged.connect(
+            [this, &entry](const engine::StateChange& change) { deliveryStateChanged(entry, change); });
+        // A manager made for a ball is started before it can be watched.
+        const std::string_view state = entry.manager->fsm.currentStateName();
+        if (state != NULL_STATE && state != "null")
+            deliveryStateChanged(entry, engine::StateChange { NULL_STATE, state });
+        deliveries_.push_back(std::move(watched));
+    }
+}
+
+void ScriptedPlayer::deliveryStateChanged(Watched& watched, const engine::StateChange& change)
+{
+    traceStateChange(watched.name, change);
+    if (isBowling(change.current) && !isBowling(change.previous)) {
+        watched.ball = ++ballsStarted_;
+        watched.hitResult.clear();
+    }
+    // The ball meets the bat, or not, as it leaves its approach: the arrays in force then are
+    // those the press was timed against.
+    if (change.previous == BALL_APPROACHING) {
+        const Delivery& delivery = watched.manager->delivery;
+        const GameState* model = game_->game().model();
+        watched.hitResult = std::string(Strokes::RESULT_MISS);
+        if (delivery.batSwung && model != nullptr && model->hitResultArray != nullptr
+            && Strokes::inWindow(delivery.shotFrame))
+            watched.hitResult = std::string(Strokes::resultAt(*model->hitResultArray, delivery.shotFrame));
+    }
+    if (change.current == NULL_STATE && change.previous != NULL_STATE && change.previous != "null")
+        traceBallEnd(watched, change.previous != "states.delivery.BowlComplete");
+}
+
+void ScriptedPlayer::traceBallEnd(const Watched& watched, bool cancelled)
+{
+    ++ballsEnded_;
+    const Delivery& delivery = watched.manager->delivery;
+    const GameState* model = game_->game().model();
+    TraceLine line(frame(), "ball");
+    line.text("machine", watched.name)
+        .integer("delivery", delivery.id)
+        .boolean("shotPlayed", delivery.batSwung)
+        .integer("shotFrame", delivery.shotFrame)
+        .text("hitResult", watched.hitResult)
+        .text("shotResult", delivery.shotResult)
+        .boolean("out", delivery.isOut)
+        .boolean("cancelled", cancelled);
+    if (model != nullptr)
+        line.integer("runs", model->runs)
+            .integer("lives", model->lives)
+            .integer("level", model->level)
+            .integer("balls", model->balls);
+    trace_.write(line);
 }
 
 void ScriptedPlayer::keyBack()

@@ -19,6 +19,10 @@ class DisplayObject;
 class VideoOverlay;
 } // namespace platform
 
+namespace zorvath {
+class DeliveryManager;
+}
+
 namespace zorvath::autoplay {
 
 struct PlayerOptions {
@@ -51,6 +55,12 @@ public:
     void tapAt(double x, double y);
     // Taps the topmost visible object of that name; false when none is visible.
     bool tapNamed(const std::string& name);
+    // A press on that shot button now; false when the shot buttons are not built yet.
+    bool press(Shot shot);
+    // Waits for the ball in play (in the bonus mode the oldest one approaching) to reach timing
+    // slot `slot`, then presses; throws ScriptError (naming `line`) when the ball is dead first
+    // or none comes within `maxFrames`.
+    void pressAtSlot(Shot shot, int slot, int line, std::int64_t maxFrames = DEFAULT_UNTIL_FRAMES);
     void keyBack();
     void deactivate();
     void activate();
@@ -69,8 +79,25 @@ public:
     // The topmost visible object of that name on the stage, or none.
     [[nodiscard]] platform::DisplayObject* findVisible(const std::string& name);
 
+    // Every ball bowled so far that has ended, normally or cancelled.
+    [[nodiscard]] std::uint64_t ballsEnded() const { return ballsEnded_; }
+
 private:
+    struct Watched {
+        DeliveryManager* manager { nullptr };
+        std::string name;
+        // Which ball the manager runs: the count of balls started when this one started.
+        std::uint64_t ball { 0 };
+        std::string hitResult;
+        platform::Connection changes;
+    };
+
     void runCommand(const Command& command);
+    void watchDeliveries();
+    void deliveryStateChanged(Watched& watched, const engine::StateChange& change);
+    void traceBallEnd(const Watched& watched, bool cancelled);
+    [[nodiscard]] Watched* oldestBallInPlay();
+    [[nodiscard]] int sideFor(const DeliveryManager& manager, Shot shot, int line) const;
     void afterInput();
     void answerVideoWhenShown();
     void traceStateChange(std::string_view machine, const engine::StateChange& change);
@@ -84,6 +111,9 @@ private:
     std::optional<VideoAnswer> answer_;
     const platform::VideoOverlay* answered_ { nullptr };
     bool ended_ { false };
+    std::vector<std::unique_ptr<Watched>> deliveries_;
+    std::uint64_t ballsStarted_ { 0 };
+    std::uint64_t ballsEnded_ { 0 };
     platform::Connection gameStates_;
     platform::Connection errors_;
 };
