@@ -1,11 +1,19 @@
 #include "ScriptedPlayer.h"
 
+#include "art/scene/hud/HudLeftLives.h"
+#include "art/scene/hud/HudLeftScore.h"
+#include "art/scene/hud/HudRightSpeed.h"
+#include "art/scene/hud/HudRightTime.h"
+#include "config/ScreenSize.h"
 #include "config/ShotOutcome.h"
 #include "config/Strokes.h"
 #include "model/Delivery.h"
 #include "model/GameState.h"
+#include "platform/BitmapData.h"
 #include "platform/DisplayObjectContainer.h"
 #include "platform/Event.h"
+#include "platform/JsonText.h"
+#include "platform/Renderer.h"
 #include "platform/Stage.h"
 #include "platform/VideoOverlay.h"
 #include "services/DeliveryManager.h"
@@ -13,6 +21,8 @@
 #include "services/ShotControl.h"
 #include "states/delivery/DeliveryShots.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace zorvath::autoplay {
@@ -68,6 +78,24 @@ constexpr std::string_view BALL_APPROACHING = "states.delivery.BallApproaching";
 bool isBowling(std::string_view state)
 {
     return state == "states.delivery.InitBowl" || state == "states.delivery.InitBowlShort";
+}
+
+// The HUD panels on the stage, by the name of their art.
+void collectHud(
+    const platform::DisplayObject& object, std::vector<std::pair<std::string, const platform::DisplayObject*>>& found)
+{
+    if (dynamic_cast<const art::HudLeftScore*>(&object) != nullptr)
+        found.emplace_back("HudLeftScore", &object);
+    else if (dynamic_cast<const art::HudLeftLives*>(&object) != nullptr)
+        found.emplace_back("HudLeftLives", &object);
+    else if (dynamic_cast<const art::HudRightSpeed*>(&object) != nullptr)
+        found.emplace_back("HudRightSpeed", &object);
+    else if (dynamic_cast<const art::HudRightTime*>(&object) != nullptr)
+        found.emplace_back("HudRightTime", &object);
+    if (const auto* container = dynamic_cast<const platform::DisplayObjectContainer*>(&object)) {
+        for (int i = 0; i < container->numChildren(); ++i)
+            collectHud(*container->getChildAt(i), found);
+    }
 }
 
 } // namespace
@@ -223,6 +251,14 @@ void ScriptedPlayer::tapAt(double x, double y)
 
 platform::DisplayObject* ScriptedPlayer::findVisible(const std::string& name)
 {
+    if (name == PAUSE_BUTTON) {
+        platform::DisplayObject* button = game_->game().pauseButton();
+        for (platform::DisplayObject* at = button; at != nullptr; at = at->parent()) {
+            if (!at->visible())
+                return nullptr;
+        }
+        return button != nullptr && button->stage() != nullptr ? button : nullptr;
+    }
     platform::DisplayObject* found = nullptr;
     findVisibleIn(game_->stage, name, found);
     return found;
@@ -256,45 +292,55 @@ bool ScriptedPlayer::press(Shot shot)
 void ScriptedPlayer::pressAtSlot(Shot shot, int slot, int line, std::int64_t maxFrames)
 {
     watchDeliveries();
-    Watched* ball = nullptr;
-    std::uint64_t serial = 0;
+    std::optional<std::uint64_t> number;
     for (std::int64_t i = 0;; ++i) {
-        if (ball == nullptr && (ball = oldestBallInPlay()) != nullptr)
-            serial = ball->ball;
-        if (ball != nullptr) {
-            const std::string_view state = ball->manager->fsm.currentStateName();
-            if (ball->ball != serial || !(isBowling(state) || state == BALL_APPROACHING))
-                throw ScriptError(line, "the ball was dead before timing slot " + std::to_string(slot));
-            const Delivery& delivery = ball->manager->delivery;
-            if (state == BALL_APPROACHING
-                && Strokes::timingSlot(delivery.ballTimePassed, delivery.ballEntersHitWindow) >= slot) {
-                const int side = sideFor(*ball->manager, shot, line);
-                press(side == Strokes::SHOT_LEFT ? Shot::left : Shot::right);
+        const std::optional<Ball> ball = ballInPlay();
+        if (number && (!ball || ball->number != *number))
+            throw ScriptError(line, "the ball was dead before timing slot " + std::to_string(slot));
+        if (ball) {
+            number = ball->number;
+            if (ball->slot && *ball->slot >= slot) {
+                const std::optional<Shot> side = sideFor(*ball->manager, shot);
+                if (!side)
+                    throw ScriptError(line,
+                        std::string("no side ") + (shot == Shot::hit ? "meets" : "misses") + " delivery "
+                            + std::to_string(ball->manager->delivery.id));
+                press(*side);
                 return;
             }
         }
         if (i == maxFrames)
-            throw ScriptError(line, "no ball reached timing slot " + std::to_string(slot) + " in "
-                    + std::to_string(maxFrames) + " frames");
+            throw ScriptError(line,
+                "no ball reached timing slot " + std::to_string(slot) + " in " + std::to_string(maxFrames) + " frames");
         if (!step())
             throw ScriptError(line, "the application has quit");
     }
 }
 
-int ScriptedPlayer::sideFor(const DeliveryManager& manager, Shot shot, int line) const
+std::optional<ScriptedPlayer::Ball> ScriptedPlayer::ballInPlay()
 {
-    if (shot == Shot::left)
-        return Strokes::SHOT_LEFT;
-    if (shot == Shot::right)
-        return Strokes::SHOT_RIGHT;
+    const Watched* watched = oldestBallInPlay();
+    if (watched == nullptr)
+        return std::nullopt;
+    Ball ball { watched->manager, watched->ball, std::nullopt };
+    if (watched->manager->fsm.currentStateName() == BALL_APPROACHING) {
+        const Delivery& delivery = watched->manager->delivery;
+        ball.slot = Strokes::timingSlot(delivery.ballTimePassed, delivery.ballEntersHitWindow);
+    }
+    return ball;
+}
+
+std::optional<Shot> ScriptedPlayer::sideFor(const DeliveryManager& manager, Shot shot)
+{
+    if (shot == Shot::left || shot == Shot::right)
+        return shot;
     const ShotRow& row = strokeRowFor(manager.delivery.id);
     for (const int side : { Strokes::SHOT_LEFT, Strokes::SHOT_RIGHT }) {
         const bool meets = row.at(static_cast<std::size_t>(side)).outcome == ShotOutcome::BALL_HITS_BAT;
         if (meets == (shot == Shot::hit))
-            return side;
+            return side == Strokes::SHOT_LEFT ? Shot::left : Shot::right;
     }
-    throw ScriptError(line, std::string("no side ") + (shot == Shot::hit ? "meets" : "misses") + " delivery "
-            + std::to_string(manager.delivery.id));
+    return std::nullopt;
 }
 
 ScriptedPlayer::Watched* ScriptedPlayer::oldestBallInPlay()
@@ -352,6 +398,8 @@ void ScriptedPlayer::deliveryStateChanged(Watched& watched, const engine::StateC
 void ScriptedPlayer::traceBallEnd(const Watched& watched, bool cancelled)
 {
     ++ballsEnded_;
+    if (!cancelled)
+        ++ballsCompleted_;
     const Delivery& delivery = watched.manager->delivery;
     const GameState* model = game_->game().model();
     TraceLine line(frame(), "ball");
@@ -361,6 +409,7 @@ void ScriptedPlayer::traceBallEnd(const Watched& watched, bool cancelled)
         .integer("shotFrame", delivery.shotFrame)
         .text("hitResult", watched.hitResult)
         .text("shotResult", delivery.shotResult)
+        .integer("shotScore", delivery.shotScore)
         .boolean("out", delivery.isOut)
         .boolean("cancelled", cancelled);
     if (model != nullptr)
@@ -396,7 +445,67 @@ void ScriptedPlayer::activate()
 void ScriptedPlayer::screenshot(const std::string& file)
 {
     game_->screenshot(file);
-    trace_.write(TraceLine(frame(), "screenshot").text("file", file));
+    const ScreenCheck check = checkScreen();
+    std::string outside = "[";
+    for (const std::string& name : check.outsideSafeArea)
+        outside += (outside.size() > 1 ? "," : "") + platform::jsonString(name);
+    outside += "]";
+    trace_.write(TraceLine(frame(), "screenshot")
+                     .text("file", file)
+                     .integer("uncovered", check.uncovered)
+                     .json("outsideSafeArea", outside));
+}
+
+ScriptedPlayer::ScreenCheck ScriptedPlayer::checkScreen()
+{
+    ScreenCheck check;
+    // A pixel that changes with the stage's own colour is one that nothing covers.
+    platform::Stage& stage = game_->stage;
+    const std::uint32_t colour = stage.color();
+    platform::Renderer first;
+    platform::Renderer second;
+    stage.setColor(0xFF00FF);
+    const platform::BitmapData& magenta = first.render(stage);
+    stage.setColor(0x00FF00);
+    const platform::BitmapData& green = second.render(stage);
+    stage.setColor(colour);
+    for (int y = 0; y < magenta.height(); ++y) {
+        for (int x = 0; x < magenta.width(); ++x) {
+            if (magenta.getPixel32(x, y) != green.getPixel32(x, y))
+                ++check.uncovered;
+        }
+    }
+
+    // The safe display area: the part of the visible art that every screen shape shows whole.
+    const double left = (stage.stageWidth() - ScreenSize::safeDisplayWidth) / 2;
+    const double top = std::max(0.0, ScreenSize::displayOffset.y);
+    const double right = left + ScreenSize::safeDisplayWidth;
+    const double bottom = top + ScreenSize::displayHeight;
+    const auto within = [&](const std::string& name, const platform::DisplayObject* object) {
+        if (object == nullptr || object->stage() == nullptr)
+            return;
+        for (const platform::DisplayObject* at = object; at != nullptr; at = at->parent()) {
+            if (!at->visible())
+                return;
+        }
+        const platform::Rect box = object->concatenatedMatrix().mapRect(object->getBounds());
+        constexpr double slack = 0.5;
+        if (box.x < left - slack || box.y < top - slack || box.x + box.width > right + slack
+            || box.y + box.height > bottom + slack)
+            check.outsideSafeArea.push_back(name + " at (" + std::to_string(std::lround(box.x)) + ", "
+                + std::to_string(std::lround(box.y)) + ") size " + std::to_string(std::lround(box.width)) + " x "
+                + std::to_string(std::lround(box.height)));
+    };
+    if (ShotControl* control = game_->game().shotControl()) {
+        within("left shot button", &control->leftButton());
+        within("right shot button", &control->rightButton());
+    }
+    within("pause button", game_->game().pauseButton());
+    std::vector<std::pair<std::string, const platform::DisplayObject*>> panels;
+    collectHud(stage, panels);
+    for (const auto& [name, object] : panels)
+        within(name, object);
+    return check;
 }
 
 void ScriptedPlayer::quit()

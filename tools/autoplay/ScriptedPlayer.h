@@ -25,6 +25,9 @@ class DeliveryManager;
 
 namespace zorvath::autoplay {
 
+// What `tap` calls the pause button, which has no name of its own.
+inline constexpr const char* PAUSE_BUTTON = "pausebutton";
+
 struct PlayerOptions {
     std::filesystem::path data;
     std::filesystem::path trace;
@@ -66,7 +69,15 @@ public:
     void activate();
     // How the next rewarded video ends, chosen on its first frame.
     void answerVideo(VideoAnswer answer) { answer_ = answer; }
+    // Writes the composed stage and checks it: the trace line gives the stage pixels no art
+    // covers and the shot buttons and HUD panels that reach outside the safe area.
     void screenshot(const std::string& file);
+
+    struct ScreenCheck {
+        std::int64_t uncovered { 0 };
+        std::vector<std::string> outsideSafeArea;
+    };
+    [[nodiscard]] ScreenCheck checkScreen();
     // The system closing the application; the frame it is handled on runs at once.
     void quit();
     // The end of the process, as far as the trace goes: nothing is written after it.
@@ -76,11 +87,25 @@ public:
     [[nodiscard]] std::uint64_t frame() const { return game_ != nullptr ? game_->frame() : 0; }
     [[nodiscard]] Trace& trace() { return trace_; }
 
-    // The topmost visible object of that name on the stage, or none.
+    // The topmost visible object of that name on the stage (PAUSE_BUTTON: the pause button),
+    // or none.
     [[nodiscard]] platform::DisplayObject* findVisible(const std::string& name);
+
+    // The ball in play (in the bonus mode the oldest one not yet at the bat): its number among
+    // the balls started, and its timing slot now once it is approaching.
+    struct Ball {
+        DeliveryManager* manager { nullptr };
+        std::uint64_t number { 0 };
+        std::optional<int> slot;
+    };
+    [[nodiscard]] std::optional<Ball> ballInPlay();
+    // The side a `hit` or `miss` press takes for the ball; none when no side does that.
+    [[nodiscard]] static std::optional<Shot> sideFor(const DeliveryManager& manager, Shot shot);
 
     // Every ball bowled so far that has ended, normally or cancelled.
     [[nodiscard]] std::uint64_t ballsEnded() const { return ballsEnded_; }
+    // Those of them that ended normally, processed into the model.
+    [[nodiscard]] std::uint64_t ballsCompleted() const { return ballsCompleted_; }
 
 private:
     struct Watched {
@@ -97,7 +122,6 @@ private:
     void deliveryStateChanged(Watched& watched, const engine::StateChange& change);
     void traceBallEnd(const Watched& watched, bool cancelled);
     [[nodiscard]] Watched* oldestBallInPlay();
-    [[nodiscard]] int sideFor(const DeliveryManager& manager, Shot shot, int line) const;
     void afterInput();
     void answerVideoWhenShown();
     void traceStateChange(std::string_view machine, const engine::StateChange& change);
@@ -114,6 +138,7 @@ private:
     std::vector<std::unique_ptr<Watched>> deliveries_;
     std::uint64_t ballsStarted_ { 0 };
     std::uint64_t ballsEnded_ { 0 };
+    std::uint64_t ballsCompleted_ { 0 };
     platform::Connection gameStates_;
     platform::Connection errors_;
 };
