@@ -1,12 +1,41 @@
 #include "Game.h"
 
+#include "art/ArtCatalogue.h"
+#include "config/ScreenSize.h"
 #include "data/Id.h"
 #include "data/StoreManager.h"
 #include "display/AdManager.h"
+#include "display/GameDisplay.h"
 #include "engine/audio/SoundManager.h"
+#include "features/FeatureManager.h"
+#include "features/LevelFeatures.h"
 #include "model/GameState.h"
+#include "platform/Lifecycle.h"
+#include "services/BaseballSoundProvider.h"
+#include "services/DeliveryManagerProvider.h"
+#include "services/HelpScreens.h"
+#include "services/KeyboardShotControl.h"
+#include "services/TouchShotControl.h"
+#include "states/NullState.h"
+#include "states/Pause.h"
+#include "states/game/AdInterstitial.h"
+#include "states/game/AdRewardedVideo.h"
+#include "states/game/EndGame.h"
+#include "states/game/ExtraLife.h"
+#include "states/game/GameStats.h"
+#include "states/game/InitDelivery.h"
+#include "states/game/InitGame.h"
+#include "states/game/InitLevel.h"
+#include "states/game/InitSixtySecs.h"
+#include "states/game/PlaySixtySecs.h"
+#include "states/game/PreGame.h"
+#include "states/game/RestartGame.h"
+#include "states/game/ResumeGame.h"
 #include "states/game/Splash.h"
+#include "states/game/StartGame.h"
+#include "states/game/Welcome.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -33,7 +62,8 @@ Game::Game(platform::DisplayObjectContainer& root, GameServices services, Analyt
 {
     // The stage itself forgets an object leaving the display that held the keyboard focus, so
     // key presses keep reaching the stage.
-    machine_.primeStates(std::make_shared<Splash>(machine_, ticks_.absoluteTick(), root_));
+    machine_.primeStates(
+        std::make_shared<Splash>(machine_, ticks_.absoluteTick(), root_), std::make_shared<NullState>());
     ticks_.addFixed(&machine_, &engine::StateMachine::update);
     ticks_.start();
     machine_.changeState<Splash>();
@@ -42,16 +72,102 @@ Game::Game(platform::DisplayObjectContainer& root, GameServices services, Analyt
 Game::~Game()
 {
     ticks_.stop();
+    if (pauseButton_ != nullptr)
+        pauseButton_->removeEventListener(platform::EventType::click, this, &Game::pauseButtonClicked);
 }
 
-void Game::init(StoreManager& stores, bool /*isMobile*/)
+void Game::init(StoreManager& stores, bool isMobile)
 {
     stores_ = &stores;
     adManager_ = std::make_unique<AdManager>(*stores.statsStore, services_.extensions);
     root_.addChildAt(container_, 0);
     model_ = std::make_unique<GameState>(stores, ticks_.fixedTick(), analytics_);
+    if (isMobile)
+        shotControl_ = std::make_unique<TouchShotControl>(root_, ticks_.fixedTick());
+    else
+        shotControl_ = std::make_unique<KeyboardShotControl>(root_, ticks_.fixedTick());
     sounds_ = std::make_unique<engine::SoundManager>(ticks_.absoluteTick(), services_.sound);
     sounds_->setVolume(settingsVolume(*stores.settingsStore));
+    drawStadium();
+}
+
+void Game::drawStadium()
+{
+    display_ = std::make_unique<GameDisplay>(services_.timers);
+    display_->setX(ScreenSize::displayOffset.x);
+    display_->setY(ScreenSize::displayOffset.y);
+    display_->initialisationComplete.add(this, &Game::drawDone);
+    display_->init(ticks_.fixedTick(), *sounds_);
+}
+
+void Game::drawDone()
+{
+    display_->initialisationComplete.remove(this, &Game::drawDone);
+    container_.addChild(*display_);
+    createPauseButton();
+    baseballSounds_ = std::make_unique<BaseballSoundProvider>(services_.random);
+    initFeatures();
+    helpScreens_ = std::make_unique<HelpScreens>(*stores_, container_, *model_, *shotControl_, *sounds_);
+    deliveries_ = std::make_unique<DeliveryManagerProvider>(*model_, ticks_, *shotControl_, *display_, *sounds_,
+        *featureManager_, *baseballSounds_, *helpScreens_, services_.random);
+    pause_ = std::make_unique<Pause>(machine_, *model_, *shotControl_, ticks_, *deliveries_, *stores_->settingsStore,
+        root_, *sounds_, *pauseButton_, *helpScreens_, *display_, analytics_);
+    primeStateMachine();
+    initialisationComplete.dispatch();
+}
+
+void Game::createPauseButton()
+{
+    pauseButton_ = art::ArtCatalogue::standard().create("PauseButton");
+    pauseButton_->setScaleX(ScreenSize::scale);
+    pauseButton_->setScaleY(ScreenSize::scale);
+    pauseButton_->setX(ScreenSize::safeDisplayWidth + (ScreenSize::displayWidth - ScreenSize::safeDisplayWidth) / 2
+        + std::max(0.0, ScreenSize::displayOffset.x));
+    pauseButton_->setY(ScreenSize::displayOffset.y);
+    root_.addChild(*pauseButton_);
+    pauseButton_->addEventListener(platform::EventType::click, this, &Game::pauseButtonClicked);
+    pauseButton_->setVisible(false);
+}
+
+void Game::initFeatures()
+{
+    featureManager_ = std::make_unique<FeatureManager>();
+    addLevelFeatures(*featureManager_, *model_, *display_, *sounds_, ticks_, *baseballSounds_);
+}
+
+void Game::primeStateMachine()
+{
+    StoreManager& stores = *stores_;
+    platform::Lifecycle& lifecycle = services_.lifecycle;
+    RandomSource& random = services_.random;
+    platform::DisplayObject& pauseButton = *pauseButton_;
+    const ScreenServices screens { analytics_, [&lifecycle](const std::string& url) { lifecycle.openUrl(url); },
+        services_.mobileServices };
+    machine_.primeStates(
+        std::make_shared<PreGame>(machine_, *model_, *stores.statsStore, *stores.helpStore, *display_, pauseButton),
+        std::make_shared<Welcome>(machine_, *shotControl_, *helpScreens_, analytics_),
+        std::make_shared<StartGame>(machine_, ticks_.fixedTick(), stores, screens, root_, *display_),
+        std::make_shared<InitGame>(machine_, *model_, *shotControl_, *display_, pauseButton, *sounds_,
+            *stores.settingsStore, random, lifecycle),
+        std::make_shared<RestartGame>(
+            machine_, *model_, *shotControl_, *display_, pauseButton, *sounds_, *featureManager_, random),
+        std::make_shared<InitLevel>(
+            machine_, *model_, *featureManager_, *display_, *helpScreens_, ticks_, random, lifecycle),
+        std::make_shared<InitDelivery>(machine_, *model_, *deliveries_, *featureManager_, *display_, *helpScreens_),
+        std::make_shared<InitSixtySecs>(
+            machine_, *model_, *featureManager_, *display_, *helpScreens_, pauseButton, *sounds_, lifecycle),
+        std::make_shared<PlaySixtySecs>(machine_, *model_, *deliveries_, *display_, pauseButton, *sounds_),
+        std::make_shared<AdInterstitial>(machine_, *model_, *sounds_, *stores.settingsStore),
+        std::make_shared<EndGame>(machine_, ticks_.fixedTick(), *model_, *shotControl_, *display_, pauseButton,
+            *sounds_, *stores.statsStore, root_, *adManager_),
+        std::make_shared<AdRewardedVideo>(
+            machine_, ticks_.fixedTick(), *model_, root_, *adManager_, *sounds_, *stores.settingsStore),
+        std::make_shared<ExtraLife>(
+            machine_, *model_, *featureManager_, *shotControl_, *display_, *helpScreens_, pauseButton, lifecycle),
+        std::make_shared<GameStats>(machine_, *model_, *shotControl_, ticks_.fixedTick(), stores, *display_, root_,
+            pauseButton, *sounds_, lifecycle, screens),
+        std::make_shared<ResumeGame>(machine_, *model_, *stores.gameStatsStore, *stores.settingsStore, *display_,
+            *sounds_, *shotControl_, pauseButton, ticks_, *featureManager_, *helpScreens_, random, lifecycle));
 }
 
 void Game::startApp()
@@ -61,11 +177,44 @@ void Game::startApp()
 }
 
 void Game::splashComplete()
-{ }
+{
+    const GameStatsStore& stored = *stores_->gameStatsStore;
+    if (stored.retrieve(Id::gameInProgress) != 1) {
+        machine_.changeState<PreGame>();
+        return;
+    }
+    if (stored.retrieve(Id::gameLives) == 0) {
+        // Lost but not wound up: close it and show its statistics.
+        model_->endGame();
+        machine_.changeState<GameStats>();
+        return;
+    }
+    if (stored.retrieve(Id::gameLevel) == 1 && stored.retrieve(Id::gameBalls) == 0
+        && stored.retrieve(Id::gameSixtySecsDeliveries) == 0) {
+        machine_.changeState<PreGame>();
+        return;
+    }
+    machine_.changeState<ResumeGame>();
+    pause_->enter();
+}
+
+void Game::pauseButtonClicked(platform::Event& event)
+{
+    analytics_.pause();
+    event.stopPropagation();
+    pause_->enter();
+}
 
 void Game::appDeactivated()
 {
-    if (model_ != nullptr && model_->playing && sounds_ != nullptr)
+    if (model_ != nullptr && model_->playing) {
+        sounds_->setVolume(0);
+        pause_->enter();
+    }
+    if (sounds_ == nullptr)
+        return;
+    if (machine_.currentIs<EndGame>() || machine_.currentIs<InitLevel>() || machine_.currentIs<AdInterstitial>()
+        || machine_.currentIs<AdRewardedVideo>() || machine_.currentIs<ExtraLife>())
         sounds_->setVolume(0);
 }
 

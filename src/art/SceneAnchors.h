@@ -40,8 +40,8 @@ inline constexpr NativePoint SWEEP_CONTACT { 459.55, 318.05 };
 
 // The stumps, drawn over the batsman: a ball on the stumps' line meets them at STUMPS_HIT, and
 // every edge that breaks the wicket passes through it.
-inline constexpr NativePoint STUMPS_HIT { 473.55, 295.05 };
-inline constexpr double STUMPS_TOP_Y { 250 };
+inline constexpr NativePoint STUMPS_HIT { 473.55, 305.05 };
+inline constexpr double STUMPS_TOP_Y { 288 };
 inline constexpr double STUMPS_BASE_Y { 398 };
 inline constexpr double STUMPS_HALF_WIDTH { 18 };
 // How far outside the off stump a ball on the off-side line passes them.
@@ -54,9 +54,10 @@ inline constexpr NativePoint BATSMAN_BODY_BLOW_END { 442, 323.45 };
 inline constexpr NativePoint BATSMAN_HEAD { 410.75, 149.25 };
 inline constexpr NativePoint BATSMAN_HEAD_BLOW_END { 388.3, -250.4 };
 
-// The centres of the two stadium TV screens, mirrored about the stage's centre line.
+// The centres of the two stadium TV screens, mirrored about the stage's centre line; both TVs, housing
+// and light spill, stand inside native x 79.5 to 808.5, the width a 16:9 screen shows.
 inline constexpr double STAGE_MIRROR_X { 444 };
-inline constexpr NativePoint TV_SCREEN_RIGHT { 770, 80 };
+inline constexpr NativePoint TV_SCREEN_RIGHT { 735, 80 };
 inline constexpr NativePoint TV_SCREEN_LEFT { 2 * STAGE_MIRROR_X - TV_SCREEN_RIGHT.x, TV_SCREEN_RIGHT.y };
 inline constexpr double TV_SCREEN_HALF_WIDTH { 42 };
 inline constexpr double TV_SCREEN_HALF_HEIGHT { 30 };

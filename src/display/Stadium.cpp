@@ -211,31 +211,33 @@ void Stadium::finishChange()
 void Stadium::blackoutObjectsOn()
 {
     background.animationHalf.remove(this, &Stadium::blackoutObjectsOn);
-    blackoutLook = true;
-    if (batsman)
-        batsman->setColorTransform(Constant::COLOR_TRANSFORM_DIM);
-    if (stumps)
-        stumps->setColorTransform(Constant::COLOR_TRANSFORM_DIM);
-    if (varidovuze)
-        varidovuze->gotoBlackout();
-    for (auto* tv : { tvImagesLeft, tvImagesRight }) {
-        if (tv)
-            tv->gotoBlackout();
-    }
+    setBlackoutLook(true);
 }
 
 void Stadium::blackoutObjectsOff()
 {
     background.animationHalf.remove(this, &Stadium::blackoutObjectsOff);
-    blackoutLook = false;
+    setBlackoutLook(false);
+}
+
+void Stadium::setBlackoutLook(bool on)
+{
+    blackoutLook = on;
+    const platform::ColorTransform& tint = on ? Constant::COLOR_TRANSFORM_DIM : Constant::COLOR_TRANSFORM_STANDARD;
     if (batsman)
-        batsman->setColorTransform(Constant::COLOR_TRANSFORM_STANDARD);
+        batsman->setColorTransform(tint);
     if (stumps)
-        stumps->setColorTransform(Constant::COLOR_TRANSFORM_STANDARD);
-    if (varidovuze)
-        varidovuze->restoreFromBlackout();
+        stumps->setColorTransform(tint);
+    if (varidovuze) {
+        if (on)
+            varidovuze->gotoBlackout();
+        else
+            varidovuze->restoreFromBlackout();
+    }
     for (auto* tv : { tvImagesLeft, tvImagesRight }) {
-        if (tv)
+        if (tv && on)
+            tv->gotoBlackout();
+        else if (tv)
             tv->restoreFromBlackout();
     }
 }

@@ -62,6 +62,7 @@ private:
     void finishChange();
     void blackoutObjectsOn();
     void blackoutObjectsOff();
+    void setBlackoutLook(bool on);
     void restoreMachine();
 
     platform::Signal<double>& tick;

@@ -2,18 +2,12 @@
 
 #include "config/ScreenSize.h"
 #include "engine/display/DrawWithQuality.h"
-#include "platform/DisplayObjectContainer.h"
 
 namespace zorvath {
 
-StadiumBackgrounds::StadiumBackgrounds(platform::Signal<double>& tickSignal)
-    : tick(tickSignal)
-{
-    setSmoothing(false);
-    setPixelSnapping(true);
-    fadeImage.setSmoothing(false);
-    fadeImage.setPixelSnapping(true);
-}
+StadiumBackgrounds::StadiumBackgrounds(platform::Signal<double>& tick)
+    : FadingLayer(tick)
+{ }
 
 void StadiumBackgrounds::prepareClips(const std::map<std::string, const platform::DisplayObject*>& art)
 {
@@ -43,22 +37,14 @@ void StadiumBackgrounds::selectImage(std::string_view name, double seconds)
     }
     incoming = name;
     fadeImage.setBitmapData(std::move(image));
-    fadeImage.setAlpha(0);
-    auto* layers = parent();
-    layers->addChildAt(fadeImage, layers->getChildIndex(*this) + 1);
-    progress = 0;
-    duration = seconds;
-    fading = true;
-    tick.add(this, &StadiumBackgrounds::update);
+    startFade(seconds);
 }
 
 void StadiumBackgrounds::update(double seconds)
 {
     if (!fading)
         return;
-    const double before = progress;
-    progress += seconds / duration;
-    if (before < 0.5 && progress >= 0.5) {
+    if (advance(seconds) < 0.5 && progress >= 0.5) {
         animationHalf.dispatch();
         if (!fading)
             return;
@@ -69,43 +55,12 @@ void StadiumBackgrounds::update(double seconds)
         fadeImage.setAlpha(progress);
 }
 
-void StadiumBackgrounds::setX(double x)
-{
-    Bitmap::setX(x);
-    fadeImage.setX(x);
-}
-
-void StadiumBackgrounds::setY(double y)
-{
-    Bitmap::setY(y);
-    fadeImage.setY(y);
-}
-
-void StadiumBackgrounds::settleFade()
-{
-    if (!fading)
-        return;
-    if (progress > 0.5)
-        finishFade();
-    else
-        endFade();
-}
-
 void StadiumBackgrounds::finishFade()
 {
     shown = incoming;
     setBitmapData(fadeImage.bitmapData());
     endFade();
     animationComplete.dispatch();
-}
-
-void StadiumBackgrounds::endFade()
-{
-    tick.remove(this, &StadiumBackgrounds::update);
-    fading = false;
-    if (auto* layers = fadeImage.parent())
-        layers->removeChild(fadeImage);
-    fadeImage.setBitmapData(nullptr);
 }
 
 } // namespace zorvath

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Bitmap.h"
+#include "display/FadingLayer.h"
 #include "platform/BitmapData.h"
 #include "platform/DisplayObject.h"
 #include "platform/Signal.h"
@@ -14,7 +14,7 @@ namespace zorvath {
 
 // The full-screen stadium background: prepared images shown by name, a new one fading in over
 // the one shown on a second image directly above this layer.
-class StadiumBackgrounds : public platform::Bitmap, public platform::Subscriber {
+class StadiumBackgrounds : public FadingLayer {
 public:
     explicit StadiumBackgrounds(platform::Signal<double>& tick);
 
@@ -22,32 +22,19 @@ public:
     void prepareClips(const std::map<std::string, const platform::DisplayObject*>& art);
     // At once when nothing is shown yet, when the layer is off the display or over 0 seconds.
     void selectImage(std::string_view name, double seconds);
-    void update(double seconds);
-
-    // Both images move together.
-    void setX(double x);
-    void setY(double y);
+    void update(double seconds) override;
 
     [[nodiscard]] const std::string& shownImage() const { return shown; }
-    [[nodiscard]] bool playing() const { return fading; }
 
     platform::Signal<> animationHalf;
     platform::Signal<> animationComplete;
 
 private:
-    // A fade past its half is finished (with its signal); one at or before it is cancelled.
-    void settleFade();
-    void finishFade();
-    void endFade();
+    void finishFade() override;
 
-    platform::Signal<double>& tick;
     std::map<std::string, std::shared_ptr<platform::BitmapData>, std::less<>> images;
     std::string shown;
     std::string incoming;
-    platform::Bitmap fadeImage;
-    double progress { 0 };
-    double duration { 0 };
-    bool fading { false };
 };
 
 } // namespace zorvath

@@ -2,18 +2,12 @@
 
 #include "config/ScreenSize.h"
 #include "engine/display/BitmapConverters.h"
-#include "platform/DisplayObjectContainer.h"
 
 namespace zorvath {
 
-StadiumLighting::StadiumLighting(platform::Signal<double>& tickSignal)
-    : tick(tickSignal)
-{
-    setSmoothing(false);
-    setPixelSnapping(true);
-    fadeImage.setSmoothing(false);
-    fadeImage.setPixelSnapping(true);
-}
+StadiumLighting::StadiumLighting(platform::Signal<double>& tick)
+    : FadingLayer(tick)
+{ }
 
 void StadiumLighting::prepareClips(const std::map<std::string, const platform::DisplayObject*>& art)
 {
@@ -33,19 +27,11 @@ void StadiumLighting::selectImage(std::string_view name, double seconds)
         show(std::string(name));
         return;
     }
-    incoming = std::string(name);
+    incoming = name;
     const engine::BitmapFrame* next = overlay(name);
     fadeImage.setBitmapData(next ? next->bitmapData : nullptr);
     fadeImage.setImageOffset(next ? next->offsetX : 0, next ? next->offsetY : 0);
-    fadeImage.setAlpha(0);
-    fadeImage.setX(x());
-    fadeImage.setY(y());
-    auto* layers = parent();
-    layers->addChildAt(fadeImage, layers->getChildIndex(*this) + 1);
-    progress = 0;
-    duration = seconds;
-    fading = true;
-    tick.add(this, &StadiumLighting::update);
+    startFade(seconds);
 }
 
 void StadiumLighting::removeImage(double seconds)
@@ -58,18 +44,15 @@ void StadiumLighting::removeImage(double seconds)
         return;
     }
     // The overlay fades out over an empty second image that is never put on the display.
-    incoming = std::string();
-    progress = 0;
-    duration = seconds;
-    fading = true;
-    tick.add(this, &StadiumLighting::update);
+    incoming.clear();
+    startFade(seconds, false);
 }
 
 void StadiumLighting::update(double seconds)
 {
     if (!fading)
         return;
-    progress += seconds / duration;
+    advance(seconds);
     if (progress >= 1) {
         finishFade();
         return;
@@ -78,43 +61,15 @@ void StadiumLighting::update(double seconds)
     setAlpha(1 - progress);
 }
 
-void StadiumLighting::setX(double x)
-{
-    Bitmap::setX(x);
-    fadeImage.setX(x);
-}
-
-void StadiumLighting::setY(double y)
-{
-    Bitmap::setY(y);
-    fadeImage.setY(y);
-}
-
-void StadiumLighting::settleFade()
-{
-    if (!fading)
-        return;
-    if (progress > 0.5)
-        finishFade();
-    else
-        endFade();
-}
-
 void StadiumLighting::finishFade()
 {
-    const std::string next = incoming.value_or(std::string());
     endFade();
-    show(next);
+    show(incoming);
 }
 
-void StadiumLighting::endFade()
+void StadiumLighting::cancelFade()
 {
-    tick.remove(this, &StadiumLighting::update);
-    fading = false;
-    incoming.reset();
-    if (auto* layers = fadeImage.parent())
-        layers->removeChild(fadeImage);
-    fadeImage.setBitmapData(nullptr);
+    endFade();
     setAlpha(1);
 }
 

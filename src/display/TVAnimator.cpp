@@ -132,25 +132,23 @@ void TVAnimator::setVaridovuzeSpeed(int speed)
 
 void TVAnimator::gotoBlackout()
 {
-    if (varidovuze == &*varidovuzeBlack)
-        return;
-    if (background == varidovuze) {
-        setBackground(*varidovuzeBlack);
-        varidovuzeBlack->clip->gotoAndStop(expression);
-    }
-    varidovuze = &*varidovuzeBlack;
-    tintEye();
+    putFaceInForce(*varidovuzeBlack);
 }
 
 void TVAnimator::restoreFromBlackout()
 {
-    if (varidovuze == &*varidovuzePlain)
+    putFaceInForce(*varidovuzePlain);
+}
+
+void TVAnimator::putFaceInForce(engine::ClipAndFrameRate& face)
+{
+    if (varidovuze == &face)
         return;
     if (background == varidovuze) {
-        setBackground(*varidovuzePlain);
-        varidovuzePlain->clip->gotoAndStop(expression);
+        setBackground(face);
+        face.clip->gotoAndStop(expression);
     }
-    varidovuze = &*varidovuzePlain;
+    varidovuze = &face;
     tintEye();
 }
 

@@ -63,6 +63,7 @@ private:
     void selectResult(int code, bool golden);
     void takeResultOff();
     void setBackground(engine::ClipAndFrameRate& record);
+    void putFaceInForce(engine::ClipAndFrameRate& face);
     void startRun(Run run);
     void stopRun();
     void startFaceSequence(Run run);

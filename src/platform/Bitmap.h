@@ -3,6 +3,7 @@
 #include "platform/BitmapData.h"
 #include "platform/DisplayObject.h"
 #include "platform/Revision.h"
+#include "platform/TiledImage.h"
 
 #include <memory>
 
@@ -11,7 +12,8 @@ namespace platform {
 // Shows a raster image, shared and not copied, at the object's origin or at an offset from it
 // (art placed by a registration point: the object's own position is that point). Drawn without
 // smoothing by default, on whole pixels when its matrix is a translation. A press on it goes
-// to the container that holds it.
+// to the container that holds it. Instead of one image it may show a tiled one, drawn piece by
+// piece: only the pieces are blended.
 class Bitmap : public DisplayObject {
 public:
     Bitmap() = default;
@@ -20,10 +22,19 @@ public:
     { }
 
     [[nodiscard]] const std::shared_ptr<BitmapData>& bitmapData() const { return data_; }
-    // None shows nothing.
+    // None shows nothing. Replaces a tiled image.
     void setBitmapData(std::shared_ptr<BitmapData> data)
     {
         data_ = std::move(data);
+        tiles_.reset();
+        revision_ = nextRevision();
+    }
+    [[nodiscard]] const std::shared_ptr<const TiledImage>& tiledImage() const { return tiles_; }
+    // Replaces the image; none shows nothing.
+    void setTiledImage(std::shared_ptr<const TiledImage> tiles)
+    {
+        tiles_ = std::move(tiles);
+        data_.reset();
         revision_ = nextRevision();
     }
     // Where the image's top-left corner lies in the object's own space.
@@ -49,21 +60,25 @@ public:
     }
 
 protected:
-    [[nodiscard]] Rect contentBounds() const override { return data_ ? imageRect() : Rect {}; }
+    [[nodiscard]] Rect contentBounds() const override { return shows() ? imageRect() : Rect {}; }
     void paintContent(Painter& painter) const override;
-    [[nodiscard]] bool hitsContent(double x, double y) const override { return data_ && imageRect().contains(x, y); }
+    [[nodiscard]] bool hitsContent(double x, double y) const override { return shows() && imageRect().contains(x, y); }
     [[nodiscard]] ContentRevision contentRevision() const override
     {
         return { revision_, data_ ? data_->version() : 0 };
     }
 
 private:
+    [[nodiscard]] bool shows() const { return data_ || tiles_; }
     [[nodiscard]] Rect imageRect() const
     {
-        return Rect { offsetX_, offsetY_, static_cast<double>(data_->width()), static_cast<double>(data_->height()) };
+        const int width = data_ ? data_->width() : tiles_->width;
+        const int height = data_ ? data_->height() : tiles_->height;
+        return Rect { offsetX_, offsetY_, static_cast<double>(width), static_cast<double>(height) };
     }
 
     std::shared_ptr<BitmapData> data_;
+    std::shared_ptr<const TiledImage> tiles_;
     double offsetX_ { 0 };
     double offsetY_ { 0 };
     bool smoothing_ { false };

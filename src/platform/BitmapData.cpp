@@ -70,6 +70,14 @@ BitmapData::~BitmapData()
     cairo_surface_destroy(surface_);
 }
 
+const std::uint32_t* BitmapData::scanLine(int y) const
+{
+    if (y < 0 || y >= height_)
+        throw Error("no row " + std::to_string(y) + " in an image " + std::to_string(height_) + " pixels tall");
+    cairo_surface_flush(surface_);
+    return row(y);
+}
+
 std::uint32_t* BitmapData::row(int y) const
 {
     return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface_)

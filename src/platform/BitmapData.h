@@ -30,6 +30,10 @@ public:
     [[nodiscard]] int height() const { return height_; }
     [[nodiscard]] Rect rect() const { return Rect { 0, 0, static_cast<double>(width_), static_cast<double>(height_) }; }
 
+    // One row of premultiplied pixels, alpha in the top byte (a transparent pixel is 0), for
+    // reading a whole image fast. Valid until the image changes.
+    [[nodiscard]] const std::uint32_t* scanLine(int y) const;
+
     // Outside the image reads 0.
     [[nodiscard]] std::uint32_t getPixel32(int x, int y) const;
     void setPixel32(int x, int y, std::uint32_t argb);

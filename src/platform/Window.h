@@ -18,7 +18,7 @@ public:
     Window& operator=(const Window&) = delete;
     ~Window();
 
-    // Shows the image at the window's top-left corner; what it does not cover stays black.
+    // Shows the image centred in the window; what it does not cover stays black.
     void present(const BitmapData& image);
 
     [[nodiscard]] int pixelWidth() const;

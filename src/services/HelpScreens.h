@@ -68,12 +68,13 @@ public:
     // The help id recorded at the next dismissal; empty when none.
     [[nodiscard]] const std::string& overlayHelpId() const { return overlayHelpId_; }
 
+private:
+    // A level card: its art symbol and its help store id.
     struct LevelHelp {
         std::string_view type;
         std::string_view id;
     };
 
-private:
     void createDictionary();
     bool showOnce(std::string_view card, std::string_view id);
     void dismiss(int shot);

@@ -30,12 +30,21 @@ namespace {
 using namespace zorvath;
 using zorvath_test_support::BuiltDisplay;
 
+// What an image player shows: its image or its tiled image.
+std::pair<const void*, const void*> shown(const platform::Bitmap& player)
+{
+    return { player.bitmapData().get(), player.tiledImage().get() };
+}
+
 class GameDisplayTest : public testing::Test {
 protected:
     GameDisplayTest()
         : built(BuiltDisplay::get())
         , display(built.display)
     {
+        // Sounds still pending from an earlier test of the same process sound now.
+        built.clock.advance(10000);
+        built.timers.fireDue();
         display.hideRemoveAddPlayer();
         display.removePraco();
         display.showVaridovuzeSpeedInfo();
@@ -301,25 +310,27 @@ TEST_F(GameDisplayTest, StumpsShowTheirLabelsAndBreakWithASound)
     };
     for (const Case& c : cases) {
         display.stumps->showLabel(c.label);
-        const auto expected = display.stumps->bitmapData();
+        const auto expected = shown(*display.stumps);
         display.stumps->showLabel(c.label == std::string("restore") ? "break" : "restore");
         const int hits = built.played("StumpsHit");
         c.operation();
-        EXPECT_EQ(display.stumps->bitmapData(), expected) << c.label;
+        EXPECT_EQ(shown(*display.stumps), expected) << c.label;
         EXPECT_FALSE(display.stumps->playing) << c.label;
         EXPECT_EQ(built.played("StumpsHit"), hits + (c.sound ? 1 : 0)) << c.label;
     }
 
     display.stumps->showLabel("cartwheel");
-    const auto cartwheel = display.stumps->bitmapData();
+    const auto cartwheel = shown(*display.stumps);
+    display.stumps->showLastFrame();
+    const auto last = shown(*display.stumps);
+    ASSERT_NE(last, cartwheel);
+    display.restoreStumps();
     display.breakStumpsFast();
     EXPECT_TRUE(display.stumps->playing);
-    EXPECT_EQ(display.stumps->bitmapData(), cartwheel);
+    EXPECT_EQ(shown(*display.stumps), cartwheel);
     built.advance(5);
     EXPECT_FALSE(display.stumps->playing);
-    display.stumps->showLastFrame();
-    const auto last = display.stumps->bitmapData();
-    EXPECT_NE(last, cartwheel);
+    EXPECT_EQ(shown(*display.stumps), last);
 }
 
 TEST_F(GameDisplayTest, ThisBuildsSwitchesKeepBannersStillAndCrowdEffectsQuiet)

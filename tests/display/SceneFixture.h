@@ -104,9 +104,10 @@ struct CodedFrame {
 // The clip and frame an image shows, or none when it shows nothing.
 inline std::optional<CodedFrame> codedFrameOf(const platform::Bitmap& image)
 {
-    if (!image.bitmapData())
+    if (!image.bitmapData() && !image.tiledImage())
         return std::nullopt;
-    const std::uint32_t pixel = image.bitmapData()->getPixel32(1, 1);
+    const std::uint32_t pixel
+        = image.bitmapData() ? image.bitmapData()->getPixel32(1, 1) : image.tiledImage()->getPixel32(1, 1);
     return CodedFrame { static_cast<int>(pixel >> 16 & 0xFF), static_cast<int>(pixel >> 8 & 0xFF) };
 }
 

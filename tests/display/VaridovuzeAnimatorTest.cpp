@@ -106,8 +106,10 @@ TEST_F(VaridovuzeAnimatorTest, NormalBowlReleasesAfterTheLeadAndTheMeter)
     EXPECT_GE(releasedAt, VaridovuzeAnimator::TIME_TO_METER + METER_SECONDS);
     EXPECT_LT(releasedAt, VaridovuzeAnimator::TIME_TO_METER + METER_SECONDS + 0.02);
     EXPECT_EQ(scene.soundsPlayed(), (std::vector<std::string> { "BowloPrepare", "BowloRelease" }));
-    for (const auto* part : { &machine.meter, &machine.bulge, &machine.funnel })
+    for (const auto* part : { &machine.meter, &machine.bulge, &machine.funnel }) {
         EXPECT_EQ(part->bitmapData(), nullptr);
+        EXPECT_EQ(part->tiledImage(), nullptr);
+    }
 
     scene.framesUntil([this] { return !runwayLightsShown(); });
     EXPECT_FALSE(runwayLightsShown());
@@ -130,7 +132,7 @@ TEST_F(VaridovuzeAnimatorTest, BowlWithoutBulgeNeverShowsIt)
     machine.bowl(false);
     bool bulgeSeen = false;
     scene.framesUntil([&] {
-        bulgeSeen = bulgeSeen || machine.bulge.bitmapData() != nullptr;
+        bulgeSeen = bulgeSeen || machine.bulge.bitmapData() != nullptr || machine.bulge.tiledImage() != nullptr;
         return !released.empty();
     });
     EXPECT_FALSE(bulgeSeen);

@@ -3,6 +3,7 @@
 
 #include "data/StoreManager.h"
 #include "model/GameState.h"
+#include "services/HelpScreens.h"
 #include "states/game/Splash.h"
 
 #include <gtest/gtest.h>
@@ -66,10 +67,10 @@ TEST(Startup, TheSplashFigureFadesInFromTwoAndAHalfSecondsAndCompletesAfterFive)
     app.steps(88); // 4.983 s
     EXPECT_EQ(completions, 0);
     app.steps(2);
-    ASSERT_GE(completions, 1);
-    const int sent = completions;
-    app.step();
-    EXPECT_EQ(completions, sent + 1) << "every absolute tick past 5 s sends it until the splash is left";
+    // The game acts on the first one and leaves the splash.
+    EXPECT_EQ(completions, 1);
+    EXPECT_NE(app.stateName(), "states.game.Splash");
+    EXPECT_EQ(app.zorvath->game().container().parent(), app.zorvath.get());
 }
 
 TEST(Startup, ADatabaseThatCannotBeOpenedKeepsTheSplash)
@@ -86,6 +87,22 @@ TEST(Startup, ADatabaseThatCannotBeOpenedKeepsTheSplash)
     const auto errors = app.analytics.errors();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].message.find(" in state states.game.Splash"), std::string::npos) << errors[0].message;
+}
+
+TEST(Startup, AFirstLaunchGoesFromTheSplashToTheWelcomeCards)
+{
+    platform::TempDirectory dir;
+    HeadlessGame app(dir.path(), {});
+    ASSERT_TRUE(app.stepUntil([&] { return app.zorvath->game().pause() != nullptr; }, 100));
+    EXPECT_LT(app.frame(), 30u) << "the scene builds one step per frame";
+    EXPECT_EQ(app.stateName(), "states.game.Splash");
+    ASSERT_TRUE(app.stepUntil([&] { return app.stateName() != "states.game.Splash"; }, 400));
+    // The first absolute tick past 5 s (300 frames are 5 s to within the sum's rounding).
+    EXPECT_NEAR(static_cast<double>(app.frame()), 300.5, 0.5);
+    EXPECT_EQ(app.stateName(), "states.game.Welcome");
+    ASSERT_NE(app.zorvath->game().helpScreens()->card(), nullptr);
+    EXPECT_EQ(app.zorvath->game().helpScreens()->overlayHelpId(), "helpIntro");
+    EXPECT_TRUE(app.analytics.errors().empty());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "config/Strokes.h"
 #include "data/StoreBase.h"
 #include "platform/FrameEvent.h"
+#include "platform/TextField.h"
 
 #include <algorithm>
 #include <cmath>
@@ -206,6 +207,26 @@ std::vector<std::string> FlowFixture::analyticsEvents() const
             names.push_back(call.name);
     }
     return names;
+}
+
+std::vector<std::string> FlowFixture::visibleTexts(const platform::DisplayObject& object)
+{
+    std::vector<std::string> texts;
+    const std::function<void(const platform::DisplayObject&)> walk = [&](const platform::DisplayObject& node) {
+        if (!node.visible())
+            return;
+        if (const auto* field = dynamic_cast<const platform::TextField*>(&node)) {
+            if (std::find(texts.begin(), texts.end(), field->text()) == texts.end())
+                texts.push_back(field->text());
+            return;
+        }
+        if (const auto* container = dynamic_cast<const platform::DisplayObjectContainer*>(&node)) {
+            for (int i = 0; i < container->numChildren(); ++i)
+                walk(*container->getChildAt(i));
+        }
+    };
+    walk(object);
+    return texts;
 }
 
 int FlowFixture::gameValue(std::string_view id) const

@@ -100,6 +100,10 @@ public:
     // Features are not applied.
     void playLevel(int typeId, int level = 1);
 
+    // The texts a player can see beneath `object`: every text field on it whose every holder up
+    // to `object` (and `object` itself) is visible, in display order, repeats dropped.
+    [[nodiscard]] static std::vector<std::string> visibleTexts(const platform::DisplayObject& object);
+
     // A stored value of the current game, read through the store.
     [[nodiscard]] int gameValue(std::string_view id) const;
 

@@ -38,6 +38,21 @@ struct AudioClip {
     void fadeEdges(double fadeInSeconds, double fadeOutSeconds);
     // Keeps the first `frameCount` frames, padding with silence when the clip is shorter.
     void resize(std::size_t frameCount);
+
+    // The RMS of the loudest stretch of `seconds` (both channels averaged).
+    [[nodiscard]] double loudestRms(double seconds) const;
+    // Drives the clip into a soft limiter at `ceiling` until its loudest 50 ms reach `targetRms`
+    // (or the limiter can give no more): louder and denser without passing the ceiling.
+    void raiseLoudness(double targetRms, double ceiling);
+    // Removes what lies below `frequency` (second order, from silence): rumble a phone speaker
+    // cannot play, and any offset.
+    void highPass(double frequency);
+    // Subtracts each channel's mean: an offset gone without touching a loop's join.
+    void removeOffset();
+    // Turns a loop round so it starts where both channels cross zero, within `maxShiftSeconds`
+    // either side of its start: the join then lies between a sample just below zero and one
+    // just above.
+    void startOnZeroCrossing(double maxShiftSeconds);
 };
 
 // Rounds to int16 at full scale; channel k of the result takes the left signal for even k and the

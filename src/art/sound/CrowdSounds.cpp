@@ -62,6 +62,7 @@ AudioClip makeCrowdAmbient(int sampleRate, const SoundTimings&)
     addApplause(clip, 5.2, 1.2, 0.2, 0.6, 6, 0.25, noise);
     Reverb(sampleRate, STANDS).process(clip);
     AudioClip loop = crossfadeLoop(clip, PREROLL, LOOP, CROSSFADE, true);
+    loop.startOnZeroCrossing(LOOP);
     loop.normalise(0.3);
     return loop;
 }

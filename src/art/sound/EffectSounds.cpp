@@ -181,10 +181,10 @@ AudioClip makeSpotlightsOnOff(int sampleRate, const SoundTimings&)
 {
     NoiseGenerator noise(0x53504f54ull);
     AudioClip clip(sampleRate, 0.5);
-    addThump(clip, 0, 80, 45, 0.03, 0.06, 1.0);
-    const std::array<Partial, 4> contactor { { { 180, 0.06, 0.8 }, { 410, 0.05, 0.6 }, { 960, 0.035, 0.5 },
-        { 1730, 0.02, 0.3 } } };
-    addImpact(clip, 0.001, contactor, 0.7, 0);
+    addThump(clip, 0, 160, 80, 0.03, 0.05, 0.7);
+    const std::array<Partial, 4> contactor { { { 380, 0.06, 0.8 }, { 610, 0.05, 0.7 }, { 960, 0.035, 0.6 },
+        { 1730, 0.02, 0.4 } } };
+    addImpact(clip, 0.001, contactor, 1.0, 0);
     NoiseBurst snap;
     snap.attack = 0.0004;
     snap.decay = 0.005;
@@ -201,6 +201,7 @@ AudioClip makeSpotlightsOnOff(int sampleRate, const SoundTimings&)
         clip.add(i, dark.lowPass(hum.saw(100)) * 0.35 * envelope::attackDecay(t, 0.005, 0.12), 0);
     }
     Reverb(sampleRate, STADIUM).process(clip);
+    clip.highPass(250);
     clip.fadeEdges(0, 0.04);
     clip.normalise(0.45);
     return clip;

@@ -5,6 +5,7 @@
 #include "art/sound/SynthVoices.h"
 
 #include <array>
+#include <cmath>
 
 namespace zorvath::art {
 
@@ -34,6 +35,24 @@ AudioClip finish(AudioClip clip, double peak)
     return clip;
 }
 
+// The bat's sounds must cut through the crowd on a phone: the crack of willow on leather (a
+// short 2 to 6 kHz burst), then the whole hit driven into a soft limiter at the headroom ceiling
+// until its loudest 50 ms reach `loudnessDb` (RMS, dB of full scale).
+AudioClip finishHit(AudioClip clip, double loudnessDb)
+{
+    clip.fadeEdges(0.0, 0.02);
+    clip.normalise(0.5);
+    clip.raiseLoudness(std::pow(10.0, loudnessDb / 20), 0.5);
+    return clip;
+}
+
+void addCrack(AudioClip& clip, double gain, NoiseGenerator& noise)
+{
+    NoiseBurst crack = click(0, Biquad::Kind::bandPass, 3500, 0.009, gain * 2.5);
+    crack.q = 0.6;
+    addNoiseBurst(clip, crack, noise);
+}
+
 } // namespace
 
 AudioClip makeHit(int sampleRate, const SoundTimings&)
@@ -45,22 +64,24 @@ AudioClip makeHit(int sampleRate, const SoundTimings&)
     addImpact(clip, 0, willow, 0.8, 0);
     addNoiseBurst(clip, click(0, Biquad::Kind::highPass, 2000, 0.004, 0.6), noise);
     addThump(clip, 0, 180, 110, 0.02, 0.03, 0.4);
+    addCrack(clip, 2.0, noise);
     Reverb(sampleRate, GROUND).process(clip);
-    return finish(clip, 0.36);
+    return finishHit(clip, -14.8);
 }
 
 AudioClip makeHitBig(int sampleRate, const SoundTimings&)
 {
     NoiseGenerator noise(0x484942ull);
     AudioClip clip(sampleRate, 0.9);
-    const std::array<Partial, 6> ring { { { 560, 0.1, 0.5 }, { 820, 0.16, 1.0 }, { 1310, 0.12, 0.8 },
-        { 2050, 0.09, 0.6 }, { 2890, 0.07, 0.45 }, { 4100, 0.04, 0.3 } } };
+    // A big ringing crack that dies away fast, so it does not smear over the crowd's roar.
+    const std::array<Partial, 6> ring { { { 560, 0.035, 0.5 }, { 820, 0.045, 1.0 }, { 1310, 0.04, 0.8 },
+        { 2050, 0.03, 0.6 }, { 2890, 0.025, 0.45 }, { 4100, 0.015, 0.3 } } };
     addImpact(clip, 0, ring, 0.8, 0);
     addNoiseBurst(clip, click(0, Biquad::Kind::highPass, 1500, 0.008, 1.2), noise);
-    addNoiseBurst(clip, click(0, Biquad::Kind::bandPass, 3000, 0.02, 0.6), noise);
-    addThump(clip, 0, 160, 90, 0.03, 0.06, 0.7);
-    Reverb(sampleRate, { 0.84, 0.35, 0.3, 1.0 }).process(clip);
-    return finish(clip, 0.49);
+    addCrack(clip, 2.4, noise);
+    addThump(clip, 0, 160, 90, 0.03, 0.04, 0.7);
+    Reverb(sampleRate, { 0.55, 0.45, 0.12, 1.0 }).process(clip);
+    return finishHit(clip, -12.0);
 }
 
 AudioClip makeHitThickEdge(int sampleRate, const SoundTimings&)
@@ -70,8 +91,9 @@ AudioClip makeHitThickEdge(int sampleRate, const SoundTimings&)
     const std::array<Partial, 3> clunk { { { 340, 0.03, 1.0 }, { 610, 0.022, 0.7 }, { 980, 0.015, 0.4 } } };
     addImpact(clip, 0, clunk, 0.8, 0);
     addNoiseBurst(clip, click(0, Biquad::Kind::lowPass, 900, 0.015, 0.5), noise);
+    addCrack(clip, 1.8, noise);
     Reverb(sampleRate, GROUND).process(clip);
-    return finish(clip, 0.25);
+    return finishHit(clip, -16.8);
 }
 
 AudioClip makeHitSuperball(int sampleRate, const SoundTimings&)
@@ -114,8 +136,9 @@ AudioClip makeHitGolfBall(int sampleRate, const SoundTimings&)
         { 7400, 0.005, 0.4 } } };
     addImpact(clip, 0, ping, 0.8, 0);
     addNoiseBurst(clip, click(0, Biquad::Kind::highPass, 5000, 0.002, 0.7), noise);
+    addCrack(clip, 0.6, noise);
     Reverb(sampleRate, GROUND).process(clip);
-    return finish(clip, 0.34);
+    return finishHit(clip, -17.0);
 }
 
 AudioClip makeHitBaseball(int sampleRate, const SoundTimings&)
@@ -160,9 +183,11 @@ AudioClip makeBallBounce(int sampleRate, const SoundTimings&)
 {
     NoiseGenerator noise(0x424f554eull);
     AudioClip clip(sampleRate, 0.15);
-    addThump(clip, 0, 140, 75, 0.03, 0.022, 1.0);
-    addNoiseBurst(clip, click(0, Biquad::Kind::lowPass, 1500, 0.006, 0.6), noise);
-    addNoiseBurst(clip, click(0.002, Biquad::Kind::bandPass, 3500, 0.015, 0.15), noise);
+    // Leather on hard turf: a short knock a phone speaker can play, not a sub-bass thud.
+    addThump(clip, 0, 600, 360, 0.02, 0.018, 0.8);
+    addNoiseBurst(clip, click(0, Biquad::Kind::bandPass, 1400, 0.006, 0.8), noise);
+    addNoiseBurst(clip, click(0.002, Biquad::Kind::bandPass, 3500, 0.015, 0.2), noise);
+    clip.highPass(200);
     return finish(clip, 0.35);
 }
 
@@ -182,8 +207,9 @@ AudioClip makeBodyBlow(int sampleRate, const SoundTimings&)
     grunt.vowelFrom = VOWEL_UH;
     grunt.vowelTo = VOWEL_OH;
     grunt.breath = 0.35;
-    grunt.gain = 0.9;
+    grunt.gain = 1.4;
     addUtterance(clip, grunt, noise);
+    clip.highPass(250);
     return finish(clip, 0.4);
 }
 

@@ -82,7 +82,7 @@ AudioClip makeBowloRelease(int sampleRate, const SoundTimings&)
 {
     NoiseGenerator noise(0x52454cull);
     AudioClip clip(sampleRate, 0.25);
-    addThump(clip, 0, 95, 40, 0.05, 0.045, 1.0);
+    addThump(clip, 0, 240, 110, 0.04, 0.04, 0.7);
     NoiseBurst hiss;
     hiss.attack = 0.002;
     hiss.decay = 0.05;
@@ -97,7 +97,8 @@ AudioClip makeBowloRelease(int sampleRate, const SoundTimings&)
     puff.gain = 0.5;
     addNoiseBurst(clip, puff, noise);
     const std::array<Partial, 3> clank { { { 420, 0.05, 0.4 }, { 1130, 0.03, 0.3 }, { 2480, 0.02, 0.2 } } };
-    addImpact(clip, 0.003, clank, 0.6, 0);
+    addImpact(clip, 0.003, clank, 0.9, 0);
+    clip.highPass(250);
     clip.fadeEdges(0, 0.03);
     clip.normalise(0.45);
     return clip;
@@ -156,12 +157,15 @@ AudioClip makeBowloEvilEye(int sampleRate, const SoundTimings&)
         // A slight stereo drift of the hum.
         clip.right[i] += static_cast<float>(hum * 0.15 * (lfo - 0.5));
     }
+    // Below 300 Hz a phone speaker plays nothing: the hum is heard through its buzz.
+    clip.highPass(300);
     AudioClip loop;
     loop.sampleRate = sampleRate;
     loop.left.assign(clip.left.begin() + static_cast<std::ptrdiff_t>(period), clip.left.end());
     loop.right.assign(clip.right.begin() + static_cast<std::ptrdiff_t>(period), clip.right.end());
     loop.resize(period);
-    loop.normalise(0.32);
+    loop.startOnZeroCrossing(LOOP);
+    loop.normalise(0.42);
     return loop;
 }
 

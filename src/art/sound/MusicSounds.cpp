@@ -22,14 +22,15 @@ double midiToHz(int note)
 
 void addKick(AudioClip& clip, double t, NoiseGenerator& noise)
 {
-    addThump(clip, t, 150, 45, 0.05, 0.12, 1.0);
+    // A punchy kick whose body a small speaker still plays; the sub is only a tail.
+    addThump(clip, t, 190, 70, 0.03, 0.07, 0.55);
     NoiseBurst beater;
     beater.start = t;
     beater.attack = 0.0005;
     beater.decay = 0.003;
     beater.kind = Biquad::Kind::lowPass;
     beater.frequency = 3000;
-    beater.gain = 0.4;
+    beater.gain = 0.6;
     addNoiseBurst(clip, beater, noise);
 }
 
@@ -78,7 +79,7 @@ void addBass(AudioClip& clip, double start, double length, double frequency)
         if (i % 32 == 0)
             filter.set(Biquad::Kind::lowPass, rate, 250 + 1800 * std::exp(-t / 0.05), 1.5);
         const double v = filter.process(saw.saw(frequency) + 0.5 * sub.square(frequency * 0.5));
-        clip.add(first + i, v * 0.5 * envelope::gate(t, length + 0.02, 0.003, 0.03), 0);
+        clip.add(first + i, v * 0.3 * envelope::gate(t, length + 0.02, 0.003, 0.03), 0);
     }
 }
 
@@ -94,7 +95,9 @@ void addLead(AudioClip& clip, double start, double length, double frequency, dou
         const double t = i / rate;
         const double bend = 1.0 + 0.004 * std::sin(2 * 3.14159265358979 * 6 * t);
         const double env = envelope::gate(t, length + 0.05, 0.004, 0.05) * (0.6 + 0.4 * std::exp(-t / 0.06));
-        clip.add(first + i, filter.process(pulse.square(frequency * bend, 0.3)) * 0.22 * env, pan);
+        // The narrow pulse less its mean, so the notes add no offset.
+        const double v = pulse.square(frequency * bend, 0.3) + 0.4;
+        clip.add(first + i, filter.process(v) * 0.4 * env, pan);
     }
 }
 
@@ -135,6 +138,8 @@ AudioClip makeSuperSixtySecsMusic(int sampleRate, const SoundTimings&)
     }
     Reverb(sampleRate, { 0.8, 0.4, 0.18, 1.0 }).process(clip);
     wrapTail(clip, clip.frameAt(LOOP));
+    clip.removeOffset();
+    clip.startOnZeroCrossing(0.03);
     clip.normalise(0.4);
     return clip;
 }

@@ -1,6 +1,7 @@
 #include "engine/display/BitmapAnimation.h"
 
 #include "engine/display/BitmapConverters.h"
+#include "engine/display/FramePacking.h"
 
 #include <limits>
 
@@ -15,7 +16,9 @@ BitmapAnimation::BitmapAnimation(platform::Signal<double>& tickSignal)
 
 void BitmapAnimation::prepareClip(platform::TimelineClip& clip, double frameRate, double scaleX, double scaleY)
 {
-    selectSequence(std::make_shared<const BitmapFrames>(convertClipToBitmaps(clip, frameRate, scaleX, scaleY)));
+    BitmapFrames frames = convertClipToBitmaps(clip, frameRate, scaleX, scaleY);
+    FramePacking::pack(frames);
+    selectSequence(std::make_shared<const BitmapFrames>(std::move(frames)));
 }
 
 void BitmapAnimation::selectSequence(std::shared_ptr<const BitmapFrames> frames)
@@ -130,7 +133,10 @@ bool BitmapAnimation::jumpToTime(double seconds)
 
 void BitmapAnimation::drawFrame(const BitmapFrame& frame)
 {
-    setBitmapData(frame.bitmapData);
+    if (frame.tiles)
+        setTiledImage(frame.tiles);
+    else
+        setBitmapData(frame.bitmapData);
     setImageOffset(frame.offsetX, frame.offsetY);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/BitmapData.h"
+#include "platform/TiledImage.h"
 
 #include <memory>
 #include <optional>
@@ -12,7 +13,8 @@ namespace engine {
 
 // One cached image, when it starts within its sequence, and where its top-left corner lies
 // relative to the art's registration point (pixels at the rendered scale). Images are shared
-// between entries and players, never copied.
+// between entries and players, never copied. A mostly transparent frame may be kept as its
+// non-empty pieces (`tiles`, with no `bitmapData`): the same pixels in less memory.
 struct BitmapFrame {
     BitmapFrame(double startTime, std::shared_ptr<platform::BitmapData> image, double x, double y,
         std::optional<std::vector<std::string>> eventList = std::nullopt)
@@ -28,6 +30,7 @@ struct BitmapFrame {
     double offsetX { 0 };
     double offsetY { 0 };
     std::optional<std::vector<std::string>> events;
+    std::shared_ptr<const platform::TiledImage> tiles;
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/display/BitmapMultiAnimation.h"
 
 #include "engine/display/BitmapConverters.h"
+#include "engine/display/FramePacking.h"
 
 namespace engine {
 
@@ -8,9 +9,11 @@ void BitmapMultiAnimation::prepareClips(
     const std::map<std::string, platform::TimelineClip*>& clips, double frameRate, double scaleX, double scaleY)
 {
     for (const auto& [name, clip] : clips) {
-        if (clip)
-            animations[name]
-                = std::make_shared<const BitmapFrames>(convertClipToBitmaps(*clip, frameRate, scaleX, scaleY));
+        if (clip) {
+            BitmapFrames frames = convertClipToBitmaps(*clip, frameRate, scaleX, scaleY);
+            FramePacking::pack(frames);
+            animations[name] = std::make_shared<const BitmapFrames>(std::move(frames));
+        }
     }
     // The old sequence stays referenced, but with no count none of it is shown.
     totalFrames = 0;
@@ -21,8 +24,9 @@ void BitmapMultiAnimation::prepareClips(
 void BitmapMultiAnimation::prepareDeepClip(const std::string& name, const platform::DisplayObjectContainer& container,
     platform::TimelineClip& clip, double frameRate, double scaleX, double scaleY)
 {
-    animations[name]
-        = std::make_shared<const BitmapFrames>(convertDeepClipToBitmaps(container, clip, frameRate, scaleX, scaleY));
+    BitmapFrames frames = convertDeepClipToBitmaps(container, clip, frameRate, scaleX, scaleY);
+    FramePacking::pack(frames);
+    animations[name] = std::make_shared<const BitmapFrames>(std::move(frames));
 }
 
 BitmapAnimation& BitmapMultiAnimation::selectAnimation(const std::string& name)

@@ -273,6 +273,33 @@ TEST(TvArt, FramesAreMirrorImagesAboutTheCentreLine)
     EXPECT_GT(compared, 300);
 }
 
+// A 16:9 screen shows native x 79.5 to 808.5: both TVs stand wholly inside it.
+TEST(TvArt, BothTvsStandInsideTheWidthOfA16By9Screen)
+{
+    for (const char* name : { "TVScreenLeft", "TVScreenRight" }) {
+        const platform::Rect bounds = create(name)->getBounds();
+        EXPECT_GE(bounds.x, 79.5) << name;
+        EXPECT_LE(bounds.right(), 808.5) << name;
+    }
+    const platform::Rect smash = onStage(*create("TVSmashed"), STAGE_CENTRE);
+    EXPECT_LE(smash.right(), 808.5);
+}
+
+// The close-up is the machine on the pitch: its own face plate, porthole and slit-pupilled eye.
+TEST(TvArt, CloseUpShowsTheMachinesOwnFace)
+{
+    const auto machineFace = create("VaridovuzeFace");
+    const auto tv = create("VaridovuzeTVRight");
+    auto& face = child<platform::TimelineClip>(as<platform::TimelineClip>(tv), "face");
+    for (const char* look : { "straight", "frown", "surprised", "sinister" }) {
+        SCOPED_TRACE(look);
+        as<platform::TimelineClip>(machineFace).gotoAndStop(look);
+        face.gotoAndStop(look);
+        EXPECT_TRUE(render(face, { 100, 100 }, 2, { 0, 0, 200, 200 })
+                        ->equals(*render(*machineFace, { 100, 100 }, 2, { 0, 0, 200, 200 })));
+    }
+}
+
 TEST(TvArt, ContentSitsOnEachSidesScreen)
 {
     for (const char* side : { "Left", "Right" }) {
@@ -387,8 +414,10 @@ TEST(TvArt, FaceBlinksInStepWithTheMachine)
         face.gotoAndStop(frame);
         const auto image = render(clip, STAGE_CENTRE, 2);
         int count = 0;
-        for (int y = 100; y < 220; ++y) {
-            for (int x = 1400; x < 1680; ++x) {
+        const int left = static_cast<int>(2 * (TV_SCREEN_RIGHT.x - TV_SCREEN_HALF_WIDTH));
+        const int top = static_cast<int>(2 * (TV_SCREEN_RIGHT.y - TV_SCREEN_HALF_HEIGHT));
+        for (int y = top; y < top + 4 * TV_SCREEN_HALF_HEIGHT; ++y) {
+            for (int x = left; x < left + 4 * TV_SCREEN_HALF_WIDTH; ++x) {
                 const std::uint32_t p = image->getPixel32(x, y);
                 const int r = (p >> 16) & 0xFF;
                 const int g = (p >> 8) & 0xFF;

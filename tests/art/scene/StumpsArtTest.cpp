@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 namespace zorvath::art {
 namespace {
 
@@ -54,6 +56,24 @@ TEST(StumpsArt, WicketStandsWhereTheBallPathsMeetIt)
     EXPECT_NEAR(layout::STUMPS.y + wicket.y, STUMPS_TOP_Y, 4);
     EXPECT_NEAR(wicket.x, -STUMPS_HALF_WIDTH, 3);
     EXPECT_NEAR(wicket.right(), STUMPS_HALF_WIDTH, 3);
+}
+
+// The stumps stand a little nearer the viewer than the batsman but come up well short of his
+// waist; the big stumps are clearly bigger.
+TEST(StumpsArt, StumpsStandAboutTwoFifthsOfTheBatsmansHeightAndTheBigStumpsTaller)
+{
+    auto stumps = create("Stumps");
+    auto& clip = asClip(*stumps);
+    const double batsman = create("Stance")->getBounds().height * layout::BATSMAN.scaleY;
+    clip.gotoAndStop("restore");
+    const double normal = stumps->getBounds().height * layout::STUMPS.scaleY;
+    clip.gotoAndStop("bigstumps");
+    const double big = stumps->getBounds().height * layout::STUMPS.scaleY;
+    EXPECT_GE(normal / batsman, 0.40);
+    EXPECT_LE(normal / batsman, 0.45);
+    EXPECT_GE(big, normal * 1.4);
+    std::cout << "stumps " << normal << " / batsman " << batsman << " = " << normal / batsman << ", big " << big
+              << '\n';
 }
 
 TEST(SightScreenArt, StandsBehindTheMachineOnThePitchsLine)

@@ -307,9 +307,12 @@ TEST(BitmapMultiAnimation, PreparationKeepsNamesAndSelectionChains)
     player.selectAnimation("three").playFromStart();
     tick.dispatch(0.04);
     const auto shownBefore = player.bitmapData();
+    const auto tiledBefore = player.tiledImage();
+    ASSERT_TRUE(shownBefore || tiledBefore);
     player.selectAnimation("three");
     EXPECT_EQ(player.animationTime, 0);
     EXPECT_EQ(player.bitmapData(), shownBefore);
+    EXPECT_EQ(player.tiledImage(), tiledBefore);
     EXPECT_TRUE(player.playing);
     tick.dispatch(0.01);
     EXPECT_EQ(player.animationTime, 0.01);

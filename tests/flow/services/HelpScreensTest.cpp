@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -80,28 +81,28 @@ TEST_F(HelpScreensTest, AOnceOnlyCardIsRecordedAtItsDismissalAndNotShownAgain)
 TEST_F(HelpScreensTest, EveryOnceOnlyCardHasItsOwnFlag)
 {
     struct Case {
-        bool (HelpScreens::*show)();
+        std::function<bool(HelpScreens&)> show;
         std::string_view card;
         std::string_view id;
     };
     const Case cases[] {
-        { &HelpScreens::showIntroHelp, "HelpIntro", Id::helpIntro },
-        { &HelpScreens::showIntroHelp2, "HelpIntro2", Id::helpIntro2 },
-        { &HelpScreens::showHitHelp, "HelpHitting", Id::helpHitting },
-        { &HelpScreens::showLifeLostHelp, "HelpLifeLost", Id::helpLifeLost },
-        { &HelpScreens::showLifeGainedHelp, "HelpLifeGained", Id::helpLifeGained },
-        { &HelpScreens::showSuperBallLifeHelp, "HelpSuperBallLife", Id::helpSuperBallLife },
-        { &HelpScreens::showSuperBallSSSHelp, "HelpSuperBallSSS", Id::helpSuperBallSSS },
+        { [](HelpScreens& h) { return h.showIntroHelp(); }, "HelpIntro", Id::helpIntro },
+        { [](HelpScreens& h) { return h.showIntroHelp2(); }, "HelpIntro2", Id::helpIntro2 },
+        { [](HelpScreens& h) { return h.showHitHelp(); }, "HelpHitting", Id::helpHitting },
+        { [](HelpScreens& h) { return h.showLifeLostHelp(); }, "HelpLifeLost", Id::helpLifeLost },
+        { [](HelpScreens& h) { return h.showLifeGainedHelp(); }, "HelpLifeGained", Id::helpLifeGained },
+        { [](HelpScreens& h) { return h.showSuperBallLifeHelp(); }, "HelpSuperBallLife", Id::helpSuperBallLife },
+        { [](HelpScreens& h) { return h.showSuperBallSSSHelp(); }, "HelpSuperBallSSS", Id::helpSuperBallSSS },
     };
     for (const Case& entry : cases) {
-        EXPECT_TRUE((help.*entry.show)()) << entry.card;
+        EXPECT_TRUE(entry.show(help)) << entry.card;
         EXPECT_EQ(help.cardType(), entry.card);
         EXPECT_EQ(help.overlayHelpId(), entry.id);
         pressShot();
         EXPECT_TRUE(seen(entry.id)) << entry.card;
     }
     for (const Case& entry : cases)
-        EXPECT_FALSE((help.*entry.show)()) << entry.card;
+        EXPECT_FALSE(entry.show(help)) << entry.card;
     EXPECT_EQ(completed, 7);
 }
 

@@ -124,20 +124,23 @@ double Varidovuze::outletY()
     return (BALL_OUTLET.y - layout::VARIDOVUZE.y) / layout::VARIDOVUZE.scaleY;
 }
 
+void Varidovuze::drawBody(platform::Graphics& graphics)
+{
+    const double groundY = bodyY((OUTLET_SHADOW.y - layout::VARIDOVUZE.y) / layout::VARIDOVUZE.scaleY);
+    drawLegsAndShadow(graphics, groundY);
+    drawSideFins(graphics);
+    drawOutlet(graphics, bodyX(outletX()), bodyY(outletY()));
+    drawHead(graphics, layout::VARIDOVUZE_FACE.x, layout::VARIDOVUZE_FACE.y);
+}
+
 Varidovuze::Varidovuze()
     : body_(make<platform::DisplayObjectContainer>())
     , face_(make<VaridovuzeFace>())
 {
     const double faceX = layout::VARIDOVUZE_FACE.x;
     const double faceY = layout::VARIDOVUZE_FACE.y;
-    const double groundY = bodyY((OUTLET_SHADOW.y - layout::VARIDOVUZE.y) / layout::VARIDOVUZE.scaleY);
-
     auto& shape = make<platform::Shape>();
-    auto& g = shape.graphics();
-    drawLegsAndShadow(g, groundY);
-    drawSideFins(g);
-    drawOutlet(g, bodyX(outletX()), bodyY(outletY()));
-    drawHead(g, faceX, faceY);
+    drawBody(shape.graphics());
     body_.addChild(shape);
 
     face_.setName("face");

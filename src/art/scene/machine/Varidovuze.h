@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/DisplayObjectContainer.h"
+#include "platform/Graphics.h"
 #include "platform/TimelineClip.h"
 
 namespace zorvath::art {
@@ -21,6 +22,9 @@ public:
     // The ball outlet in the machine's own units.
     [[nodiscard]] static double outletX();
     [[nodiscard]] static double outletY();
+    // The body without its face, in the body container's units with the face hole at the
+    // layout's face position: also what the TV camera shows of the machine.
+    static void drawBody(platform::Graphics& graphics);
 
 private:
     platform::DisplayObjectContainer& body_;

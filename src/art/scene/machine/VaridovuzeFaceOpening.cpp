@@ -8,12 +8,17 @@ VaridovuzeFaceOpening::VaridovuzeFaceOpening()
     : VaridovuzeFaceArt(FRAME_COUNT, {}, false)
 { }
 
-void VaridovuzeFaceOpening::poseFrame(int frame)
+FacePose VaridovuzeFaceOpening::poseAt(int frame)
 {
     // The lids snap open a touch too wide, then settle.
     const double t = static_cast<double>(frame - 1) / (FRAME_COUNT - 1);
     const double overshoot = std::sin(t * M_PI) * 0.25 * t;
-    showPose(FacePose::blend(facepose::CLOSED, facepose::STRAIGHT, t + overshoot));
+    return FacePose::blend(facepose::CLOSED, facepose::STRAIGHT, t + overshoot);
+}
+
+void VaridovuzeFaceOpening::poseFrame(int frame)
+{
+    showPose(poseAt(frame));
 }
 
 } // namespace zorvath::art

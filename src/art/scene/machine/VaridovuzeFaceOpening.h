@@ -12,6 +12,9 @@ public:
 
     VaridovuzeFaceOpening();
 
+    // The eye on `frame` (1 to FRAME_COUNT), which the TV close-ups show in step.
+    [[nodiscard]] static FacePose poseAt(int frame);
+
 protected:
     void poseFrame(int frame) override;
 };

@@ -26,7 +26,7 @@ public:
     // still breaks them.
     static constexpr double BIG_GAP = 32;
     static constexpr double BIG_WIDTH = 13;
-    static constexpr double BIG_HEIGHT = 128;
+    static constexpr double BIG_HEIGHT = 172;
 
     Stumps();
 

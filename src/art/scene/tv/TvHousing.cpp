@@ -19,8 +19,8 @@ TvHousing::TvHousing()
     const double frame = 9;
 
     // Light spill from the screen onto the roof and stands around it.
-    g.fill(Path().ellipse(cx, cy, hw * 2.1, hh * 2.2),
-        Paint::radial(cx, cy, hw * 2.1,
+    g.fill(Path().ellipse(cx, cy, hw * 1.55, hh * 2.2),
+        Paint::radial(cx, cy, hw * 1.55,
             { GradientStop { 0, palette::PANEL_EDGE, 0.22 }, GradientStop { 0.6, palette::PANEL_EDGE, 0.06 },
                 GradientStop { 1, palette::PANEL_EDGE, 0 } }));
 

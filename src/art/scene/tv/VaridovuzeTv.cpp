@@ -1,6 +1,8 @@
 #include "art/scene/tv/VaridovuzeTv.h"
 
+#include "art/GameLayoutValues.h"
 #include "art/Palette.h"
+#include "art/scene/machine/Varidovuze.h"
 
 #include <algorithm>
 
@@ -12,13 +14,10 @@ using platform::Paint;
 using platform::Path;
 using platform::Stroke;
 
-// In the wide shot the face sits small in the machine's body, above the middle of the screen.
-constexpr double WIDE_SCALE = 0.3;
-constexpr double WIDE_FACE_Y = -6;
-// The body around the face at scale 1: the face is drawn at the same scale over it.
-constexpr double BODY_HALF_WIDTH = 60;
-constexpr double BODY_TOP = -46;
-constexpr double BODY_BOTTOM = 60;
+// The wide shot shows the whole machine, its face in the middle of the screen; the close-up
+// fills the screen's height with the face plate, over the armour around it.
+constexpr double WIDE_SCALE = 0.42;
+constexpr double CLOSE_UP_SCALE = 1.6;
 
 // 0 is the wide shot, 1 the close-up.
 double zoomAt(int frame)
@@ -51,22 +50,38 @@ VaridovuzeTv::VaridovuzeTv(TvSide side, bool blackout)
     backdrop_.setY(centre_.y);
     addChild(backdrop_);
 
-    auto& m = machine_.graphics();
+    // The machine on the pitch, as the TV camera sees it; in the blackout as dark as the real one.
+    Varidovuze::drawBody(machine_.graphics());
+    if (blackout)
+        machine_.setColorTransform(platform::ColorTransform { 0.2, 0.2, 0.2, 1 });
+    addChild(machine_);
+
+    // The armoured head round the face hole, as close as the camera comes: the red chevron over the
+    // porthole and the rivets at the sides.
+    auto& a = armour_.graphics();
     const std::uint32_t body = blackout ? 0x0C0E13 : palette::MACHINE_BODY;
     const std::uint32_t light = blackout ? 0x181B22 : palette::MACHINE_BODY_LIGHT;
-    m.fillAndStroke(Path()
-                        .moveTo(-BODY_HALF_WIDTH * 0.7, BODY_TOP)
-                        .lineTo(BODY_HALF_WIDTH * 0.7, BODY_TOP)
-                        .lineTo(BODY_HALF_WIDTH, BODY_BOTTOM * 0.6)
-                        .lineTo(BODY_HALF_WIDTH * 0.6, BODY_BOTTOM)
-                        .lineTo(-BODY_HALF_WIDTH * 0.6, BODY_BOTTOM)
-                        .lineTo(-BODY_HALF_WIDTH, BODY_BOTTOM * 0.6)
-                        .close(),
-        Paint::linear(0, BODY_TOP, 0, BODY_BOTTOM, { GradientStop { 0, light }, GradientStop { 1, body } }),
-        Stroke::solid(4, blackout ? 0x2A0A08 : palette::MACHINE_TRIM));
-    m.fill(Path().ellipse(0, 42, 10, 6), Paint::solid(0x000000));
-    machine_.setX(centre_.x);
-    addChild(machine_);
+    const std::uint32_t trim = blackout ? 0x2A0A08 : palette::MACHINE_TRIM;
+    a.fill(Path().rect(-hw, -hh, 2 * hw, 2 * hh),
+        Paint::radial(-hw * 0.3, -hh * 0.6, hw * 1.6, { GradientStop { 0, light }, GradientStop { 1, body } }));
+    a.fill(Path()
+               .moveTo(-hw, -hh + 2)
+               .lineTo(0, -hh + 9)
+               .lineTo(hw, -hh + 2)
+               .lineTo(hw, -hh + 8)
+               .lineTo(0, -hh + 15)
+               .lineTo(-hw, -hh + 8)
+               .close(),
+        Paint::solid(trim, 0.95));
+    for (const double side : { -1.0, 1.0 }) {
+        for (int i = 0; i < 3; ++i)
+            a.fillCircle(side * (hw - 5), -10 + i * 10, 1.4, blackout ? 0x2A2E38 : palette::STEEL, 0.8);
+    }
+    const double ring = VaridovuzeFaceArt::PLATE_RADIUS * CLOSE_UP_SCALE;
+    a.fill(Path().circle(0, 0, std::min(ring + 1.5, hh)), Paint::solid(0x0A0C12));
+    armour_.setX(centre_.x);
+    armour_.setY(centre_.y);
+    addChild(armour_);
 
     face_.setName("face");
     face_.setFollowsParent(false);
@@ -76,20 +91,21 @@ VaridovuzeTv::VaridovuzeTv(TvSide side, bool blackout)
 void VaridovuzeTv::poseFrame(int frame)
 {
     const double t = zoomAt(frame);
-    const double scale = WIDE_SCALE + (1 - WIDE_SCALE) * t;
-    const double faceY = WIDE_FACE_Y + (0 - WIDE_FACE_Y) * t;
+    const double scale = WIDE_SCALE + (CLOSE_UP_SCALE - WIDE_SCALE) * t;
     face_.setX(centre_.x);
-    face_.setY(centre_.y + faceY);
+    face_.setY(centre_.y);
     face_.setScaleX(scale);
     face_.setScaleY(scale);
-    // The body frames the face in the wide shot and fades as the camera closes in, before it
-    // would spill out of the screen.
-    const double bodyScale = std::min(scale, 0.45);
-    machine_.setScaleX(bodyScale);
-    machine_.setScaleY(bodyScale);
-    machine_.setY(centre_.y + faceY);
-    machine_.setAlpha(std::clamp(1 - t * 1.6, 0.0, 1.0));
-    machine_.setVisible(t < 0.62);
+    // The whole machine frames the face in the wide shot and gives way to the armour round it as
+    // the camera closes in, before it would spill out of the screen.
+    machine_.setScaleX(WIDE_SCALE);
+    machine_.setScaleY(WIDE_SCALE);
+    machine_.setX(centre_.x - layout::VARIDOVUZE_FACE.x * WIDE_SCALE);
+    machine_.setY(centre_.y - layout::VARIDOVUZE_FACE.y * WIDE_SCALE);
+    machine_.setAlpha(std::clamp(1 - t * 2, 0.0, 1.0));
+    machine_.setVisible(t < 0.5);
+    armour_.setAlpha(std::clamp(t * 1.6 - 0.3, 0.0, 1.0));
+    armour_.setVisible(t > 0.19);
 }
 
 } // namespace zorvath::art

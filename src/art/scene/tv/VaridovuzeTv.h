@@ -29,6 +29,7 @@ private:
     NativePoint centre_;
     platform::Shape backdrop_;
     platform::Shape machine_;
+    platform::Shape armour_;
     TvFace face_;
 };
 

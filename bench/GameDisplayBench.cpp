@@ -1,0 +1,170 @@
+#include "config/ScreenSize.h"
+#include "config/Timelines.h"
+#include "display/BallAnimator.h"
+#include "display/GameDisplay.h"
+#include "engine/audio/SoundManager.h"
+#include "model/BallType.h"
+#include "platform/Clock.h"
+#include "platform/Renderer.h"
+#include "platform/Stage.h"
+#include "platform/Timers.h"
+#include "platform/Window.h"
+#include "support/FakeSoundDevice.h"
+
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double heapMiB() { return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0); }
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+double percentile(std::vector<double> values, double p)
+{
+    std::sort(values.begin(), values.end());
+    if (values.empty())
+        return 0;
+    const auto index = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
+    return values[std::min(index, values.size() - 1)];
+}
+
+// The game display with what it runs on, on a 16:9 screen `height` pixels tall.
+struct Scene {
+    explicit Scene(int height)
+        : stage(height * 16 / 9, height)
+    {
+        zorvath::ScreenSize::init(stage.stageWidth(), stage.stageHeight(), &stage);
+        device.addSound("BallBounce");
+    }
+    ~Scene() { zorvath::ScreenSize::reset(); }
+
+    // Runs the builder to its end; the time of each frame, the making of the first parts first.
+    std::vector<double> build()
+    {
+        std::vector<double> frames;
+        bool complete = false;
+        auto listening = display.initialisationComplete.connect([&] { complete = true; });
+        auto start = Clock::now();
+        display.init(fixedTick, sounds);
+        frames.push_back(millisecondsSince(start));
+        while (!complete) {
+            start = Clock::now();
+            display.enterFrame().dispatch();
+            frames.push_back(millisecondsSince(start));
+        }
+        return frames;
+    }
+
+    platform::Stage stage;
+    platform::ManualClock clock;
+    platform::Timers timers { clock };
+    platform::Signal<double> fixedTick;
+    platform::Signal<double> tick;
+    zorvath_test_support::FakeSoundDevice device;
+    engine::SoundManager sounds { fixedTick, device };
+    zorvath::GameDisplay display { timers };
+};
+
+// The whole start-up build: 21 frames of the display, with the images it keeps.
+void BM_GameDisplayBuild(benchmark::State& state)
+{
+    std::vector<double> totals;
+    std::vector<double> slowest;
+    std::vector<double> kept;
+    double slowestStep = 0;
+    for (auto _ : state) {
+        const double before = heapMiB();
+        auto scene = std::make_unique<Scene>(static_cast<int>(state.range(0)));
+        const std::vector<double> frames = scene->build();
+        kept.push_back(heapMiB() - before);
+        double total = 0;
+        for (double ms : frames)
+            total += ms;
+        totals.push_back(total);
+        const auto worst = std::max_element(frames.begin(), frames.end());
+        slowest.push_back(*worst);
+        slowestStep = static_cast<double>(worst - frames.begin());
+    }
+    state.counters["total_ms"] = median(totals);
+    state.counters["slowest_frame_ms"] = median(slowest);
+    state.counters["slowest_step"] = slowestStep;
+    state.counters["kept_MiB"] = median(kept);
+    if (std::getenv("ZORVATH_BENCH_STEPS") != nullptr) {
+        auto scene = std::make_unique<Scene>(static_cast<int>(state.range(0)));
+        const std::vector<double> frames = scene->build();
+        for (std::size_t i = 0; i < frames.size(); ++i)
+            std::fprintf(stderr, "frame %zu: %.1f ms\n", i, frames[i]);
+    }
+}
+BENCHMARK(BM_GameDisplayBuild)->Arg(1080)->Arg(1440)->Arg(2160)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One frame of play at 1920 x 1080 while a ball is in flight: machine, batsman, TVs, ball and
+// shadow animating; update, compose and present.
+void BM_SceneFrameDuringFlight(benchmark::State& state)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    Scene scene(1080);
+    scene.build();
+    scene.display.setX(zorvath::ScreenSize::displayOffset.x);
+    scene.display.setY(zorvath::ScreenSize::displayOffset.y);
+    scene.stage.addChild(scene.display);
+    zorvath::BallAnimator ball(scene.display, scene.tick, scene.sounds);
+    platform::Renderer renderer;
+    std::unique_ptr<platform::Window> window;
+    try {
+        window = std::make_unique<platform::Window>("bench", scene.stage.stageWidth(), scene.stage.stageHeight(), false);
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        return;
+    }
+
+    auto bowl = [&] {
+        scene.display.varidovuzeBowl();
+        scene.display.showBatsmanAnimation("Offdrive0", 1, "", false);
+        scene.display.showTvVaridovuze();
+        scene.display.tvBowloZoomIn();
+        ball.playTimeline(zorvath::Timelines::C_1121, zorvath::BallType::PLAIN_BALL);
+    };
+    auto again = ball.timelineComplete.connect([&] { bowl(); });
+    bowl();
+
+    constexpr double FRAME = 1.0 / 60.0;
+    std::vector<double> frames;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        scene.fixedTick.dispatch(FRAME);
+        scene.tick.dispatch(FRAME);
+        window->present(renderer.render(scene.stage));
+        frames.push_back(millisecondsSince(start));
+    }
+    state.counters["median_ms"] = median(frames);
+    state.counters["p99_ms"] = percentile(frames, 0.99);
+    again.reset();
+    window.reset();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+BENCHMARK(BM_SceneFrameDuringFlight)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+} // namespace

@@ -1,0 +1,123 @@
+#include "states/game/ExtraLife.h"
+
+#include "states/game/InitDelivery.h"
+#include "states/game/InitSixtySecs.h"
+
+#include "config/Constant.h"
+#include "config/Level.h"
+#include "display/GameDisplay.h"
+#include "engine/fsm/StateMachine.h"
+#include "features/FeatureManager.h"
+#include "model/GameState.h"
+#include "platform/DisplayObject.h"
+#include "platform/Lifecycle.h"
+#include "services/HelpScreens.h"
+#include "services/ShotControl.h"
+
+namespace zorvath {
+
+ExtraLife::ExtraLife(engine::StateMachine& machine, GameState& gameState, FeatureManager& featureManager,
+    ShotControl& shotControl, GameDisplay& display, HelpScreens& helpScreens, platform::DisplayObject& pauseButton,
+    platform::Lifecycle& lifecycle)
+    : machine_(machine)
+    , gameState_(gameState)
+    , featureManager_(featureManager)
+    , shotControl_(shotControl)
+    , display_(display)
+    , helpScreens_(helpScreens)
+    , pauseButton_(pauseButton)
+    , lifecycle_(lifecycle)
+    , opening_(display)
+{ }
+
+void ExtraLife::enter()
+{
+    countdown_.clear();
+    LevelOpening::Options options;
+    options.stadiumState = Constant::STADIUM_SPOTLIGHTS;
+    options.batsmanStillAtZoomIn = false;
+    options.eyeShut = [this] { display_.showScore(gameState_.runs, gameState_.level, gameState_.balls); };
+    const int pace = gameState_.currentLevel != nullptr ? gameState_.currentLevel->pace : Constant::SPEED_FAST;
+    opening_.start(pace, std::move(options), [this] { opened(); });
+}
+
+void ExtraLife::opened()
+{
+    if (gameState_.currentLevel != nullptr)
+        featureManager_.applyFeatures(gameState_.currentLevel->features);
+    if (display_.stadiumTransitionRunning()) {
+        display_.stadiumTransitionComplete().add(this, &ExtraLife::addPlayer);
+        return;
+    }
+    addPlayer();
+}
+
+void ExtraLife::addPlayer()
+{
+    display_.stadiumTransitionComplete().remove(this, &ExtraLife::addPlayer);
+    display_.addPlayer1Complete().add(this, &ExtraLife::addPlayer1Complete);
+    display_.showAddPlayer1();
+}
+
+void ExtraLife::addPlayer1Complete()
+{
+    display_.addPlayer1Complete().remove(this, &ExtraLife::addPlayer1Complete);
+    display_.hideAddPlayer1();
+    display_.showBatsmanStatic();
+    display_.showBatsman();
+    display_.addPlayer2Complete().add(this, &ExtraLife::addPlayer2Complete);
+    display_.showAddPlayer2();
+}
+
+void ExtraLife::addPlayer2Complete()
+{
+    display_.addPlayer2Complete().remove(this, &ExtraLife::addPlayer2Complete);
+    display_.hideAddPlayer2();
+    gameState_.addExtraLife();
+    display_.showLives(gameState_.lives, false);
+
+    helpScreens_.complete.add(this, &ExtraLife::cardDismissed);
+    helpScreens_.showHelpForCurrentLevel();
+    countdown_.start(0.001, [this] { lifecycle_.collectionHint(); });
+    gameState_.playing = false;
+}
+
+void ExtraLife::cardDismissed()
+{
+    helpScreens_.complete.remove(this, &ExtraLife::cardDismissed);
+    gameState_.playing = true;
+    pauseButton_.setVisible(true);
+    if (gameState_.currentLevel != nullptr && gameState_.currentLevel->state == EntryState::InitSixtySecs)
+        machine_.changeState<InitSixtySecs>();
+    else
+        machine_.changeState<InitDelivery>();
+}
+
+void ExtraLife::update(double seconds)
+{
+    if (opening_.counting()) {
+        opening_.update(seconds);
+        return;
+    }
+    countdown_.update(seconds);
+}
+
+void ExtraLife::exit()
+{
+    opening_.cancel();
+    countdown_.clear();
+    display_.hideRemoveAddPlayer();
+    shotControl_.showButtons();
+    stopListening();
+    helpScreens_.cleanUp();
+}
+
+void ExtraLife::stopListening()
+{
+    display_.stadiumTransitionComplete().remove(this, &ExtraLife::addPlayer);
+    display_.addPlayer1Complete().remove(this, &ExtraLife::addPlayer1Complete);
+    display_.addPlayer2Complete().remove(this, &ExtraLife::addPlayer2Complete);
+    helpScreens_.complete.remove(this, &ExtraLife::cardDismissed);
+}
+
+} // namespace zorvath

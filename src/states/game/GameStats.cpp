@@ -1,0 +1,140 @@
+#include "states/game/GameStats.h"
+
+#include "states/game/InitGame.h"
+
+#include "config/ScreenSize.h"
+#include "display/GameDisplay.h"
+#include "display/StatsScreen.h"
+#include "engine/audio/SoundManager.h"
+#include "engine/display/Fader.h"
+#include "engine/fsm/StateMachine.h"
+#include "platform/DisplayObject.h"
+#include "platform/DisplayObjectContainer.h"
+#include "platform/Lifecycle.h"
+#include "services/ShotControl.h"
+
+namespace zorvath {
+
+namespace {
+
+constexpr std::uint32_t BLACK = 0x000000;
+
+} // namespace
+
+GameStats::GameStats(engine::StateMachine& machine, GameState& gameState, ShotControl& shotControl,
+    platform::Signal<double>& fixedTick, StoreManager& stores, GameDisplay& display,
+    platform::DisplayObjectContainer& root, platform::DisplayObject& pauseButton, engine::SoundManager& soundManager,
+    platform::Lifecycle& lifecycle, const ScreenServices& screenServices)
+    : machine_(machine)
+    , gameState_(gameState)
+    , shotControl_(shotControl)
+    , fixedTick_(fixedTick)
+    , stores_(stores)
+    , display_(display)
+    , root_(root)
+    , pauseButton_(pauseButton)
+    , soundManager_(soundManager)
+    , lifecycle_(lifecycle)
+    , screenServices_(screenServices)
+{ }
+
+GameStats::~GameStats() = default;
+
+void GameStats::enter()
+{
+    retiredFader_.reset();
+    retiredStatsScreen_.reset();
+    newFader();
+    fader_->complete.add(this, &GameStats::crossOver);
+    fader_->fadeIn(FADE_TIME);
+    soundManager_.fadeOut(FADE_TIME);
+}
+
+void GameStats::newFader()
+{
+    fader_ = std::make_unique<engine::Fader>(fixedTick_, BLACK);
+    root_.addChild(*fader_);
+}
+
+void GameStats::crossOver()
+{
+    fader_->complete.remove(this, &GameStats::crossOver);
+    display_.reset();
+    pauseButton_.setVisible(false);
+    shotControl_.cleanUp();
+    soundManager_.stopAllSounds();
+
+    statsScreen_ = std::make_unique<StatsScreen>(fixedTick_, stores_, screenServices_, &gameState_);
+    statsScreen_->setX(ScreenSize::stageCentre.x);
+    statsScreen_->setY(ScreenSize::stageCentre.y);
+    statsScreen_->playGame.add(this, &GameStats::playGame);
+    // Just below the fader, which stays on top.
+    root_.addChildAt(*statsScreen_, root_.numChildren() - 1);
+
+    fader_->complete.add(this, &GameStats::fadedBack);
+    fader_->fadeOut(FADE_TIME);
+}
+
+void GameStats::fadedBack()
+{
+    dropFader();
+    soundManager_.stopAllSounds();
+    statsScreen_->showRatingIfAppropriate();
+    lifecycle_.collectionHint();
+}
+
+void GameStats::playGame()
+{
+    // Pressed during the fade back: that fade ends here, and nothing of its end runs.
+    if (fader_ != nullptr)
+        dropFader();
+    newFader();
+    fader_->complete.add(this, &GameStats::secondCrossOver);
+    fader_->fadeIn(FADE_TIME);
+}
+
+void GameStats::secondCrossOver()
+{
+    fader_->complete.remove(this, &GameStats::secondCrossOver);
+    dropStatsScreen();
+    fader_->complete.add(this, &GameStats::start);
+    fader_->fadeOut(FADE_TIME);
+}
+
+void GameStats::start()
+{
+    dropFader();
+    machine_.changeState<InitGame>();
+}
+
+void GameStats::exit()
+{
+    dropStatsScreen();
+    dropFader();
+}
+
+void GameStats::dropFader()
+{
+    if (fader_ == nullptr)
+        return;
+    fader_->complete.remove(this, &GameStats::crossOver);
+    fader_->complete.remove(this, &GameStats::fadedBack);
+    fader_->complete.remove(this, &GameStats::secondCrossOver);
+    fader_->complete.remove(this, &GameStats::start);
+    if (platform::DisplayObjectContainer* parent = fader_->parent())
+        parent->removeChild(*fader_);
+    // The fader may be sending the `complete` that dropped it: it is freed at the next visit.
+    retiredFader_ = std::move(fader_);
+}
+
+void GameStats::dropStatsScreen()
+{
+    if (statsScreen_ == nullptr)
+        return;
+    statsScreen_->playGame.remove(this, &GameStats::playGame);
+    if (platform::DisplayObjectContainer* parent = statsScreen_->parent())
+        parent->removeChild(*statsScreen_);
+    retiredStatsScreen_ = std::move(statsScreen_);
+}
+
+} // namespace zorvath

@@ -1,0 +1,104 @@
+#include "states/game/LevelOpening.h"
+
+#include "config/Constant.h"
+#include "display/GameDisplay.h"
+
+#include <string>
+#include <utility>
+
+namespace zorvath {
+
+LevelOpening::LevelOpening(GameDisplay& display)
+    : display_(display)
+{ }
+
+void LevelOpening::start(int pace, Options options, std::function<void()> done)
+{
+    cancel();
+    pace_ = pace;
+    options_ = std::move(options);
+    done_ = std::move(done);
+    // Added before asking: the completion comes inside the call when the stadium is there already.
+    display_.stadiumTransitionComplete().add(this, &LevelOpening::stadiumReady);
+    display_.alterStadiumState(std::string(options_.stadiumState));
+}
+
+void LevelOpening::cancel()
+{
+    countdown_.clear();
+    done_ = nullptr;
+    display_.stadiumTransitionComplete().remove(this, &LevelOpening::stadiumReady);
+    display_.tvAnimationComplete().remove(this, &LevelOpening::zoomedIn);
+    display_.tvAnimationComplete().remove(this, &LevelOpening::eyeClosed);
+    display_.tvAnimationComplete().remove(this, &LevelOpening::eyeOpened);
+    display_.tvAnimationComplete().remove(this, &LevelOpening::zoomedOut);
+}
+
+void LevelOpening::stadiumReady()
+{
+    display_.stadiumTransitionComplete().remove(this, &LevelOpening::stadiumReady);
+    display_.tvAnimationComplete().add(this, &LevelOpening::zoomedIn);
+    display_.tvBowloZoomIn();
+    if (options_.batsmanStillAtZoomIn)
+        display_.showBatsmanStatic();
+}
+
+void LevelOpening::zoomedIn()
+{
+    display_.tvAnimationComplete().remove(this, &LevelOpening::zoomedIn);
+    display_.tvAnimationComplete().add(this, &LevelOpening::eyeClosed);
+    display_.closeVaridovuzeEye();
+    display_.tvBowloCloseEye();
+}
+
+void LevelOpening::eyeClosed()
+{
+    display_.tvAnimationComplete().remove(this, &LevelOpening::eyeClosed);
+    countdown_.start(EYE_PAUSE, [this] { showPace(); });
+}
+
+void LevelOpening::showPace()
+{
+    display_.setVaridovuzeSpeedClosed(pace_);
+    if (options_.eyeShut)
+        options_.eyeShut();
+    const bool keepShut = options_.randomPaceKeepsEyeShut && pace_ == Constant::SPEED_RANDOM;
+    countdown_.start(EYE_PAUSE, [this, keepShut] {
+        if (keepShut)
+            eyeOpened();
+        else
+            openEye();
+    });
+}
+
+void LevelOpening::openEye()
+{
+    display_.tvAnimationComplete().add(this, &LevelOpening::eyeOpened);
+    display_.openVaridovuzeEye();
+    display_.tvBowloOpenEye();
+}
+
+void LevelOpening::eyeOpened()
+{
+    display_.tvAnimationComplete().remove(this, &LevelOpening::eyeOpened);
+    display_.setVaridovuzeSpeed(pace_);
+    if (options_.face.has_value())
+        display_.setVaridovuzeExpression(std::string(*options_.face));
+    else
+        display_.setVaridovuzeExpression(std::string(
+            pace_ == Constant::SPEED_RANDOM ? Constant::BOWLO_FRAME_CLOSED : Constant::BOWLO_FRAME_STRAIGHT));
+    display_.tvAnimationComplete().add(this, &LevelOpening::zoomedOut);
+    display_.tvBowloZoomOut();
+    if (options_.batsmanStillAtZoomOut)
+        display_.showBatsmanStatic();
+}
+
+void LevelOpening::zoomedOut()
+{
+    display_.tvAnimationComplete().remove(this, &LevelOpening::zoomedOut);
+    std::function<void()> done = std::exchange(done_, nullptr);
+    if (done)
+        done();
+}
+
+} // namespace zorvath

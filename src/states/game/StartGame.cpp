@@ -1,0 +1,96 @@
+#include "states/game/StartGame.h"
+
+#include "config/ScreenSize.h"
+#include "display/StatsScreen.h"
+#include "engine/display/Fader.h"
+#include "engine/fsm/StateMachine.h"
+#include "platform/DisplayObjectContainer.h"
+#include "states/game/InitGame.h"
+
+namespace zorvath {
+
+namespace {
+
+constexpr double FADE_SECONDS = 1;
+
+} // namespace
+
+StartGame::StartGame(engine::StateMachine& machine, platform::Signal<double>& fixedTick, StoreManager& storeManager,
+    ScreenServices screenServices, platform::DisplayObjectContainer& root, GameDisplay& /*display*/)
+    : machine_(machine)
+    , fixedTick_(fixedTick)
+    , storeManager_(storeManager)
+    , screenServices_(std::move(screenServices))
+    , root_(root)
+{ }
+
+StartGame::~StartGame()
+{
+    dropScreen();
+    dropFader();
+}
+
+void StartGame::enter()
+{
+    screen_ = std::make_unique<StatsScreen>(fixedTick_, storeManager_, screenServices_);
+    screen_->setX(ScreenSize::stageCentre.x);
+    screen_->setY(ScreenSize::stageCentre.y);
+    root_.addChild(*screen_);
+    screen_->playGame.add(this, &StartGame::playGame);
+}
+
+void StartGame::playGame()
+{
+    // A second press of Play during the fade starts nothing more.
+    if (fader_ != nullptr)
+        return;
+    fader_ = std::make_unique<engine::Fader>(fixedTick_, 0x000000);
+    fader_->setAlpha(0);
+    root_.addChild(*fader_);
+    fader_->complete.add(this, &StartGame::fadedToBlack);
+    fader_->fadeIn(FADE_SECONDS);
+}
+
+void StartGame::fadedToBlack()
+{
+    fader_->complete.remove(this, &StartGame::fadedToBlack);
+    dropScreen();
+    fader_->complete.add(this, &StartGame::fadedBack);
+    fader_->fadeOut(FADE_SECONDS);
+}
+
+void StartGame::fadedBack()
+{
+    fader_->complete.remove(this, &StartGame::fadedBack);
+    dropFader();
+    machine_.changeState<InitGame>();
+}
+
+void StartGame::exit()
+{
+    dropScreen();
+    dropFader();
+}
+
+void StartGame::dropScreen()
+{
+    if (screen_ == nullptr)
+        return;
+    screen_->playGame.remove(this, &StartGame::playGame);
+    if (screen_->parent() == &root_)
+        root_.removeChild(*screen_);
+    screen_.reset();
+}
+
+void StartGame::dropFader()
+{
+    if (fader_ == nullptr)
+        return;
+    fader_->complete.remove(this, &StartGame::fadedToBlack);
+    fader_->complete.remove(this, &StartGame::fadedBack);
+    if (fader_->parent() == &root_)
+        root_.removeChild(*fader_);
+    fader_.reset();
+}
+
+} // namespace zorvath

@@ -1,0 +1,92 @@
+#include "engine/display/FramePacking.h"
+
+#include "art/ArtCatalogue.h"
+#include "engine/display/BitmapAnimation.h"
+#include "engine/display/BitmapConverters.h"
+#include "platform/Bitmap.h"
+#include "platform/Renderer.h"
+#include "platform/Shape.h"
+#include "platform/Stage.h"
+#include "platform/TimelineClip.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using engine::BitmapFrames;
+using engine::FramePacking;
+
+std::unique_ptr<platform::TimelineClip> clipOf(const char* symbol)
+{
+    auto art = zorvath::art::ArtCatalogue::standard().create(symbol);
+    auto* clip = dynamic_cast<platform::TimelineClip*>(art.get());
+    EXPECT_NE(clip, nullptr) << symbol;
+    art.release();
+    return std::unique_ptr<platform::TimelineClip>(clip);
+}
+
+// The stage as drawn with one object on it.
+std::unique_ptr<platform::BitmapData> drawn(platform::Stage& stage, platform::DisplayObject& object)
+{
+    stage.addChild(object);
+    platform::Renderer renderer;
+    const platform::BitmapData& image = renderer.render(stage);
+    auto copy = std::make_unique<platform::BitmapData>(image.width(), image.height());
+    copy->draw(image, platform::Matrix {}, platform::RenderQuality::low);
+    stage.removeChild(object);
+    return copy;
+}
+
+TEST(FramePacking, APackedClipDrawsEveryFrameAsItsPlainConversion)
+{
+    FramePacking::reset();
+    for (const char* symbol : { "Stumps", "Praco" }) {
+        auto clip = clipOf(symbol);
+        const BitmapFrames plain = engine::convertClipToBitmaps(*clip, 30, 0.7, 0.7);
+        platform::Signal<double> tick;
+        engine::BitmapAnimation player(tick);
+        player.prepareClip(*clip, 30, 0.7, 0.7);
+        platform::Stage stage(220, 220);
+        player.setX(110.4);
+        player.setY(150.6);
+        int tiled = 0;
+        for (const engine::BitmapFrame& frame : plain.frames) {
+            player.showTime(frame.time);
+            tiled += player.tiledImage() ? 1 : 0;
+            platform::Bitmap reference(frame.bitmapData);
+            reference.setImageOffset(frame.offsetX, frame.offsetY);
+            reference.setX(player.x());
+            reference.setY(player.y());
+            EXPECT_TRUE(drawn(stage, player)->equals(*drawn(stage, reference))) << symbol << " at " << frame.time;
+        }
+        EXPECT_GT(tiled, 0) << symbol;
+    }
+}
+
+TEST(FramePacking, EqualImagesAreKeptOnceAndOpaqueOnesStayWhole)
+{
+    FramePacking::reset();
+    auto first = clipOf("Stumps");
+    auto second = clipOf("Stumps");
+    BitmapFrames one = engine::convertClipToBitmaps(*first, 30, 0.5, 0.5);
+    BitmapFrames two = engine::convertClipToBitmaps(*second, 30, 0.5, 0.5);
+    FramePacking::pack(one);
+    const std::size_t bytes = FramePacking::liveBytes();
+    FramePacking::pack(two);
+    EXPECT_EQ(FramePacking::liveBytes(), bytes);
+    ASSERT_EQ(one.frames.size(), two.frames.size());
+    for (std::size_t i = 0; i < one.frames.size(); ++i) {
+        EXPECT_EQ(one.frames[i].tiles, two.frames[i].tiles);
+        EXPECT_EQ(one.frames[i].bitmapData, two.frames[i].bitmapData);
+    }
+
+    auto opaque = std::make_shared<platform::BitmapData>(64, 64, 0xFF336699);
+    BitmapFrames solid({ engine::BitmapFrame(0, opaque, 0, 0) });
+    FramePacking::pack(solid);
+    EXPECT_EQ(solid.frames[0].bitmapData, opaque);
+    EXPECT_EQ(solid.frames[0].tiles, nullptr);
+}
+
+} // namespace

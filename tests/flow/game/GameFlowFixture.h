@@ -1,0 +1,91 @@
+#pragma once
+
+#include "art/screens/PauseButton.h"
+#include "display/AdManager.h"
+#include "display/GameDisplay.h"
+#include "display/ScreenServices.h"
+#include "engine/fsm/StateMachine.h"
+#include "platform/SimulatedAdNetwork.h"
+#include "services/DeliveryManagerProvider.h"
+#include "states/game/AdInterstitial.h"
+#include "states/game/AdRewardedVideo.h"
+#include "states/game/EndGame.h"
+#include "states/game/ExtraLife.h"
+#include "states/game/GameStats.h"
+#include "states/game/InitDelivery.h"
+#include "states/game/InitGame.h"
+#include "states/game/InitLevel.h"
+#include "states/game/InitSixtySecs.h"
+#include "states/game/PlaySixtySecs.h"
+#include "states/game/RestartGame.h"
+
+#include "support/FlowFixture.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+namespace zorvath_flow_test {
+
+// The game-flow machine wired as the game controller wires it, over the shared flow fixture: the
+// built game display with the sixteen level features, the pause button, the advert manager over
+// the simulated advert network and the eleven game-flow states, with the machine on the fixed
+// tick. Every state change is logged by qualified name.
+class GameFlowFixture {
+public:
+    struct Options {
+        platform::SimulatedAdSettings adverts {};
+        std::string platform { zorvath::AppConfig::platform };
+        // Every level of every game is this level type; the drawn sequence when none.
+        std::optional<int> levelType {};
+        zorvath_test_support::FlowFixture::Options flow {};
+    };
+
+    GameFlowFixture();
+    explicit GameFlowFixture(Options options);
+    ~GameFlowFixture();
+
+    zorvath_test_support::FlowFixture f;
+    zorvath::GameDisplay& display;
+    zorvath::art::PauseButton pauseButton;
+    platform::SimulatedAdNetwork network;
+    std::unique_ptr<zorvath::AdManager> adManager;
+    engine::StateMachine machine;
+    std::vector<std::string> changes;
+
+    [[nodiscard]] std::string_view stateName() const { return machine.currentStateName(); }
+    template <typename S> [[nodiscard]] S& state() { return *std::get<std::shared_ptr<S>>(states_); }
+    // Frames until the machine is in the named state; false when `maxSeconds` ran out.
+    bool runUntilState(std::string_view name, double maxSeconds = 30);
+    // Whether the object is on the display (it and every container above it reach the stage).
+    [[nodiscard]] bool onStage(const platform::DisplayObject& object) const;
+    // Taps a shot button: the help card that is up goes.
+    void dismissCard();
+    // A game in progress at level 1 of the level type, its features applied, entering `S`.
+    template <typename S> void playFrom(int typeId)
+    {
+        startLevel(typeId);
+        machine.changeState<S>();
+    }
+    // The text of a HUD field: "score" or "level" of the score panel, "time" of the time panel.
+    [[nodiscard]] std::string hudText(std::string_view field) const;
+
+private:
+    void startLevel(int typeId);
+
+    Options options_;
+    zorvath::ScreenServices screenServices_;
+    std::tuple<std::shared_ptr<zorvath::InitGame>, std::shared_ptr<zorvath::RestartGame>,
+        std::shared_ptr<zorvath::InitLevel>, std::shared_ptr<zorvath::InitDelivery>,
+        std::shared_ptr<zorvath::InitSixtySecs>, std::shared_ptr<zorvath::PlaySixtySecs>,
+        std::shared_ptr<zorvath::AdInterstitial>, std::shared_ptr<zorvath::EndGame>,
+        std::shared_ptr<zorvath::AdRewardedVideo>, std::shared_ptr<zorvath::ExtraLife>,
+        std::shared_ptr<zorvath::GameStats>>
+        states_;
+    platform::Connection changeLog_;
+};
+
+} // namespace zorvath_flow_test

@@ -1,0 +1,93 @@
+#include "flow/game/GameFlowFixture.h"
+
+#include "config/LevelTypeIds.h"
+#include "data/Id.h"
+#include "display/StatsScreen.h"
+#include "engine/display/Fader.h"
+#include "model/GameState.h"
+
+#include <gtest/gtest.h>
+
+namespace zorvath_flow_test {
+
+namespace {
+
+using zorvath::GameStats;
+
+class GameStatsTest : public testing::Test {
+protected:
+    GameStatsTest()
+    {
+        GameFlowFixture::Options o;
+        o.levelType = zorvath::LevelTypeIds::standard_medium;
+        o.flow.frameMilliseconds = 50;
+        fx = std::make_unique<GameFlowFixture>(o);
+        fx->playFrom<zorvath::InitDelivery>(zorvath::LevelTypeIds::standard_medium);
+        fx->f.gameState->runs = 40;
+        fx->f.stores->gameStatsStore->store(zorvath::Id::gameScore, 40);
+        fx->f.gameState->endGame();
+        fx->machine.changeState<GameStats>();
+    }
+
+    GameStats& stats() { return fx->state<GameStats>(); }
+    // Runs frames for `seconds` of fixed-tick time.
+    void run(double seconds) { fx->f.run(seconds - 0.001); }
+    void pressPlay() { fx->f.tap(*stats().statsScreen()->layout().getChildByName("playbtn")); }
+
+    std::unique_ptr<GameFlowFixture> fx;
+};
+
+TEST_F(GameStatsTest, TheScreenComesUpOnBlackJustBelowTheFader)
+{
+    run(0.5);
+    ASSERT_NE(stats().fader(), nullptr);
+    EXPECT_NEAR(stats().fader()->alpha(), 0.5, 0.06);
+    EXPECT_EQ(stats().statsScreen(), nullptr);
+
+    run(0.55);
+    ASSERT_NE(stats().statsScreen(), nullptr);
+    platform::DisplayObjectContainer& root = fx->f.root;
+    EXPECT_EQ(root.getChildIndex(*stats().fader()), root.numChildren() - 1);
+    EXPECT_EQ(root.getChildIndex(*stats().statsScreen()), root.numChildren() - 2);
+    EXPECT_FALSE(fx->pauseButton.visible());
+    EXPECT_FALSE(fx->onStage(fx->f.shotControl.leftButton()));
+    EXPECT_EQ(fx->hudText("score"), "0");
+
+    // Faded back: the fader goes, and the runtime may collect.
+    const int hints = fx->f.lifecycle.collectionHints();
+    run(1);
+    EXPECT_EQ(stats().fader(), nullptr);
+    EXPECT_EQ(fx->f.lifecycle.collectionHints(), hints + 1);
+
+    pressPlay();
+    run(1.9);
+    EXPECT_EQ(fx->stateName(), "states.game.GameStats");
+    run(0.15);
+    EXPECT_EQ(fx->stateName(), "states.game.InitGame");
+    EXPECT_EQ(stats().statsScreen(), nullptr);
+}
+
+TEST_F(GameStatsTest, PlayPressedDuringTheFadeBackDropsThatFadeAndItsEnd)
+{
+    run(1.5);
+    ASSERT_NE(stats().statsScreen(), nullptr);
+    engine::Fader* fadingBack = stats().fader();
+    ASSERT_NE(fadingBack, nullptr);
+    const int hints = fx->f.lifecycle.collectionHints();
+
+    pressPlay();
+    ASSERT_NE(stats().fader(), nullptr);
+    EXPECT_FALSE(fx->onStage(*fadingBack));
+    EXPECT_DOUBLE_EQ(stats().fader()->alpha(), 0);
+    run(0.5);
+    EXPECT_NEAR(stats().fader()->alpha(), 0.5, 0.06);
+
+    run(1.6);
+    EXPECT_EQ(fx->stateName(), "states.game.InitGame");
+    EXPECT_EQ(fx->f.lifecycle.collectionHints(), hints + 1);
+    EXPECT_EQ(stats().statsScreen(), nullptr);
+}
+
+} // namespace
+
+} // namespace zorvath_flow_test
