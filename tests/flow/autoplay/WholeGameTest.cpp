@@ -77,8 +77,8 @@ protected:
         PlayerOptions options;
         options.data = dir.path() / "data";
         options.trace = dir.path() / "trace.jsonl";
-        options.width = 480;
-        options.height = 270;
+        options.width = 320;
+        options.height = 180;
         options.realSounds = false;
         return options;
     }
@@ -132,8 +132,9 @@ protected:
         } catch (const ScriptError&) {
             return 13;
         }
-        // Every life lost; the first game over is answered by a whole video.
-        pilot.shot = Shot::miss;
+        // Every life lost to late shots (slot 10: a miss or an edge); the first game
+        // over is answered by a whole video.
+        pilot.slot = 10;
         pilot.buttons = { "continuebtn" };
         player.answerVideo(VideoAnswer::completed);
         if (!pilot.playUntil(inState("states.game.ExtraLife"), 60000))
@@ -142,7 +143,7 @@ protected:
         if (!pilot.playUntil(inState("states.game.GameStats"), 60000))
             return 15;
         // Play again, and the process ends while the second ball of the new game flies.
-        pilot.shot = Shot::hit;
+        pilot.slot = 5;
         pilot.buttons = { "playbtn" };
         const std::uint64_t before = player.ballsCompleted();
         if (!pilot.playUntil([&] { return player.ballsCompleted() == before + 1; }, 20000))

@@ -92,6 +92,7 @@ std::vector<double> headlessFrontScreen(int width, int height)
 }
 
 struct ScreenGrab {
+    std::shared_ptr<platform::BitmapData> image;
     std::vector<double> cells;
     int width { 0 };
     int height { 0 };
@@ -110,6 +111,11 @@ ScreenGrab grabScreen(Display* display)
         return grab;
     grab.width = attributes.width;
     grab.height = attributes.height;
+    grab.image = std::make_shared<platform::BitmapData>(grab.width, grab.height);
+    for (int y = 0; y < grab.height; ++y) {
+        for (int x = 0; x < grab.width; ++x)
+            grab.image->setPixel32(x, y, 0xFF000000 | (XGetPixel(image, x, y) & 0xFFFFFF));
+    }
     grab.cells = cells(grab.width, grab.height, [&](int x, int y) {
         const unsigned long pixel = XGetPixel(image, x, y);
         ++grab.samples;
@@ -163,6 +169,8 @@ TEST(FrontScreenWindow, TheGameRunsFullScreenToTheFrontScreen)
     }
     XCloseDisplay(display);
 
+    if (best < 0.9 && grab.image != nullptr)
+        grab.image->writePng("front-screen-window-" + std::string(size) + ".png");
     kill(game, SIGTERM);
     int status = 0;
     ASSERT_EQ(waitpid(game, &status, 0), game);
