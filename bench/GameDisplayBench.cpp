@@ -33,7 +33,10 @@ double millisecondsSince(Clock::time_point start)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-double heapMiB() { return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0); }
+double heapMiB()
+{
+    return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0);
+}
 
 double median(std::vector<double> values)
 {
@@ -134,7 +137,8 @@ void BM_SceneFrameDuringFlight(benchmark::State& state)
     platform::Renderer renderer;
     std::unique_ptr<platform::Window> window;
     try {
-        window = std::make_unique<platform::Window>("bench", scene.stage.stageWidth(), scene.stage.stageHeight(), false);
+        window
+            = std::make_unique<platform::Window>("bench", scene.stage.stageWidth(), scene.stage.stageHeight(), false);
     } catch (const std::exception& e) {
         state.SkipWithError(e.what());
         return;

@@ -1,5 +1,6 @@
 #include "art/ArtCatalogue.h"
 #include "engine/display/BitmapConverters.h"
+#include "engine/display/FramePacking.h"
 #include "platform/TimelineClip.h"
 
 #include <benchmark/benchmark.h>
@@ -9,6 +10,7 @@
 #include <memory>
 #include <set>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -21,16 +23,41 @@ struct Prerendered {
 };
 
 constexpr Prerendered SCENE[] = {
-    { "TouchControlButtonLeft", 0, 1 }, { "TouchControlButtonRight", 0, 1 },
-    { "TouchControlButtonPressedLeft", 0, 1 }, { "TouchControlButtonPressedRight", 0, 1 },
-    { "TouchControlButtonPlay", 0, 1 }, { "Varidovuze", 0, 1 }, { "VaridovuzeFace", 30, 3 },
-    { "VaridovuzeFaceBlackout", 30, 3 }, { "VaridovuzeFaceClosing", 30, 3 }, { "VaridovuzeFaceOpening", 30, 3 },
-    { "VaridovuzeMeter", 30, 1 }, { "VaridovuzeBulge", 30, 1 }, { "VaridovuzeFunnel", 30, 1 },
-    { "PitchLines", 0, 1 }, { "PitchLineLights", 30, 1 }, { "Praco", 30, 1 }, { "TVScreenLeft", 0, 1 },
-    { "TVScreenRight", 0, 1 }, { "Cut0", 48, 1 }, { "Glance0", 48, 1 }, { "Hook0", 48, 1 }, { "Offdrive0", 48, 1 },
-    { "Pull0", 48, 1 }, { "Swab0", 48, 1 }, { "Sweep0", 48, 1 }, { "Stance", 24, 1 }, { "Wave", 24, 1 },
-    { "BatsmanShadow", 0, 1 }, { "Stumps", 30, 1 }, { "SightScreen", 0, 1 }, { "Background", 0, 1 },
-    { "Spotlights", 0, 1 }, { "Blackout", 0, 1 }, { "SpotlightFlare", 0, 1 }, { "Floodlights", 0, 1 },
+    { "TouchControlButtonLeft", 0, 1 },
+    { "TouchControlButtonRight", 0, 1 },
+    { "TouchControlButtonPressedLeft", 0, 1 },
+    { "TouchControlButtonPressedRight", 0, 1 },
+    { "TouchControlButtonPlay", 0, 1 },
+    { "Varidovuze", 0, 1 },
+    { "VaridovuzeFace", 30, 3 },
+    { "VaridovuzeFaceBlackout", 30, 3 },
+    { "VaridovuzeFaceClosing", 30, 3 },
+    { "VaridovuzeFaceOpening", 30, 3 },
+    { "VaridovuzeMeter", 30, 1 },
+    { "VaridovuzeBulge", 30, 1 },
+    { "VaridovuzeFunnel", 30, 1 },
+    { "PitchLines", 0, 1 },
+    { "PitchLineLights", 30, 1 },
+    { "Praco", 30, 1 },
+    { "TVScreenLeft", 0, 1 },
+    { "TVScreenRight", 0, 1 },
+    { "Cut0", 48, 1 },
+    { "Glance0", 48, 1 },
+    { "Hook0", 48, 1 },
+    { "Offdrive0", 48, 1 },
+    { "Pull0", 48, 1 },
+    { "Swab0", 48, 1 },
+    { "Sweep0", 48, 1 },
+    { "Stance", 24, 1 },
+    { "Wave", 24, 1 },
+    { "BatsmanShadow", 0, 1 },
+    { "Stumps", 30, 1 },
+    { "SightScreen", 0, 1 },
+    { "Background", 0, 1 },
+    { "Spotlights", 0, 1 },
+    { "Blackout", 0, 1 },
+    { "SpotlightFlare", 0, 1 },
+    { "Floodlights", 0, 1 },
     { "Laser", 0, 1 },
 };
 
@@ -51,6 +78,7 @@ void BM_PrerenderScene(benchmark::State& state)
     for (auto _ : state) {
         cachedBytes = 0;
         symbols = 0;
+        std::vector<engine::BitmapFrames> kept;
         for (const Prerendered& entry : SCENE) {
             if (!catalogue.has(entry.name))
                 continue;
@@ -59,23 +87,24 @@ void BM_PrerenderScene(benchmark::State& state)
                 auto art = catalogue.create(entry.name);
                 auto* clip = dynamic_cast<platform::TimelineClip*>(art.get());
                 if (entry.frameRate > 0 && clip != nullptr) {
-                    // Merged frames share one image; count it once while the sequence holds it.
-                    std::set<const platform::BitmapData*> seen;
-                    const engine::BitmapFrames frames = engine::convertClipToBitmaps(*clip, entry.frameRate, scale, scale);
-                    for (const engine::BitmapFrame& frame : frames.frames) {
-                        if (frame.bitmapData && seen.insert(frame.bitmapData.get()).second)
-                            cachedBytes += bytesOf(*frame.bitmapData);
-                    }
+                    // Packed as the players keep them; shared images are counted once.
+                    engine::BitmapFrames frames = engine::convertClipToBitmaps(*clip, entry.frameRate, scale, scale);
+                    engine::FramePacking::pack(frames);
+                    kept.push_back(std::move(frames));
                 } else {
                     const engine::BitmapFrame frame = engine::convertDisplayObjectToBitmap(*art, scale, scale);
                     if (frame.bitmapData)
                         cachedBytes += bytesOf(*frame.bitmapData);
                 }
-                const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+                const double ms
+                    = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
                 slowestMs = std::max(slowestMs, ms);
                 ++symbols;
             }
         }
+        cachedBytes += engine::FramePacking::liveBytes();
+        kept.clear();
+        engine::FramePacking::reset();
     }
     state.counters["cached_MiB"] = static_cast<double>(cachedBytes) / (1024.0 * 1024.0);
     state.counters["slowest_symbol_ms"] = slowestMs;

@@ -1,5 +1,6 @@
 #include "config/Strokes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -123,7 +124,10 @@ const std::array<ResultSlots, 7>& results()
 
 int Strokes::timingSlot(double secondsSinceRelease, double ballEntersHitWindow)
 {
-    return static_cast<int>(std::floor(SLOTS_PER_SECOND * (secondsSinceRelease - ballEntersHitWindow) + 0.5));
+    const double slot = std::floor(SLOTS_PER_SECOND * (secondsSinceRelease - ballEntersHitWindow) + 0.5);
+    if (std::isnan(slot))
+        return SLOT_LIMIT;
+    return static_cast<int>(std::clamp(slot, -static_cast<double>(SLOT_LIMIT), static_cast<double>(SLOT_LIMIT)));
 }
 
 std::string_view Strokes::resultAt(const HitResultArray& results, int slot)

@@ -74,8 +74,11 @@ public:
         "Six", "Four", "Three", "Two" };
     static constexpr HitScoreArray SUPERBAT_EASY_HIT_SCORE_ARRAY { 2, 3, 4, 6, 6, 6, 6, 6, 4, 3, 2 };
 
-    // The slot of a press: whole 28.8ths of a second since the window opened, halves rounded up.
+    // The slot of a press: whole 28.8ths of a second since the window opened, halves rounded up,
+    // held within ±SLOT_LIMIT; a time that is not a number gives SLOT_LIMIT, a late miss.
     [[nodiscard]] static int timingSlot(double secondsSinceRelease, double ballEntersHitWindow);
+    // Far beyond any ball's flight, and small enough for arithmetic on a slot to stay in range.
+    static constexpr int SLOT_LIMIT = 1 << 24;
     // Slots 0 to 10 read the arrays; any other slot is a miss that scores nothing.
     [[nodiscard]] static bool inWindow(int slot)
     {

@@ -18,11 +18,13 @@
 #include "engine/display/BitmapAnimation.h"
 #include "engine/display/BitmapSprite.h"
 #include "engine/display/ClipAnimation.h"
+#include "engine/display/FramePacking.h"
 #include "platform/Error.h"
 #include "platform/TimelineClip.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <string>
 #include <utility>
@@ -35,6 +37,23 @@ constexpr double MACHINE_FRAME_RATE = 30;
 constexpr double SHOT_FRAME_RATE = 48;
 constexpr double STANCE_FRAME_RATE = 24;
 constexpr double SWAP_FRAME_RATE = 15;
+constexpr double WORK_MARGIN = 1.5;
+
+// The machine face's twelve sequences: each face art in each of the three eye tints.
+constexpr std::array<const char*, 12> FACE_SEQUENCES { "slow", "medium", "fast", "blackslow", "blackmedium",
+    "blackfast", "closingslow", "closingmedium", "closingfast", "openingslow", "openingmedium", "openingfast" };
+
+constexpr std::array<std::pair<const char*, double>, 9> BATSMAN_ANIMATIONS { {
+    { "Cut0", SHOT_FRAME_RATE },
+    { "Glance0", SHOT_FRAME_RATE },
+    { "Hook0", SHOT_FRAME_RATE },
+    { "Offdrive0", SHOT_FRAME_RATE },
+    { "Pull0", SHOT_FRAME_RATE },
+    { "Swab0", SHOT_FRAME_RATE },
+    { "Sweep0", SHOT_FRAME_RATE },
+    { "Stance", STANCE_FRAME_RATE },
+    { "Wave", STANCE_FRAME_RATE },
+} };
 
 std::unique_ptr<platform::DisplayObject> create(std::string_view symbol)
 {
@@ -111,6 +130,8 @@ void GameDisplayInitialiser::initialise(
     display->batsman->setX(batsmanPlace.x() * scale);
     display->batsman->setY(batsmanPlace.y() * scale);
 
+    queueTimelines();
+
     toProcess = {
         [this] { buildBackgrounds(); },
         [this] { buildPitchLines(); },
@@ -119,15 +140,15 @@ void GameDisplayInitialiser::initialise(
         [this] { buildOverlays(); },
         [this] { buildMachineFace(); },
         [this] { buildMeterBulgeFunnel(); },
-        [this] { buildBatsmanAnimation("Cut0", SHOT_FRAME_RATE); },
-        [this] { buildBatsmanAnimation("Glance0", SHOT_FRAME_RATE); },
-        [this] { buildBatsmanAnimation("Hook0", SHOT_FRAME_RATE); },
-        [this] { buildBatsmanAnimation("Offdrive0", SHOT_FRAME_RATE); },
-        [this] { buildBatsmanAnimation("Pull0", SHOT_FRAME_RATE); },
-        [this] { buildBatsmanAnimation("Swab0", SHOT_FRAME_RATE); },
-        [this] { buildBatsmanAnimation("Sweep0", SHOT_FRAME_RATE); },
-        [this] { buildBatsmanAnimation("Stance", STANCE_FRAME_RATE); },
-        [this] { buildBatsmanAnimation("Wave", STANCE_FRAME_RATE); },
+        [this] { buildBatsmanAnimation("Cut0"); },
+        [this] { buildBatsmanAnimation("Glance0"); },
+        [this] { buildBatsmanAnimation("Hook0"); },
+        [this] { buildBatsmanAnimation("Offdrive0"); },
+        [this] { buildBatsmanAnimation("Pull0"); },
+        [this] { buildBatsmanAnimation("Swab0"); },
+        [this] { buildBatsmanAnimation("Sweep0"); },
+        [this] { buildBatsmanAnimation("Stance"); },
+        [this] { buildBatsmanAnimation("Wave"); },
         [this] { buildStumps(); },
         [this] { buildLighting(); },
         [this] { buildPraco(); },
@@ -140,12 +161,128 @@ void GameDisplayInitialiser::initialise(
 void GameDisplayInitialiser::onFrame()
 {
     if (nextStep < toProcess.size()) {
+        const auto start = std::chrono::steady_clock::now();
         toProcess[nextStep++]();
+        const auto framesLeft = static_cast<double>(toProcess.size() - nextStep);
+        const auto pace = (std::chrono::steady_clock::now() - start + workLeft()) / (framesLeft + 1);
+        renderAhead(start
+            + std::max<std::chrono::steady_clock::duration>(
+                FRAME_BUDGET, std::chrono::duration_cast<std::chrono::steady_clock::duration>(pace)));
         return;
     }
     display->enterFrame().remove(this, &GameDisplayInitialiser::onFrame);
     // The display may drop the builder while it hears this: nothing of the builder is touched after.
     complete.dispatch();
+}
+
+void GameDisplayInitialiser::queueTimelines()
+{
+    const platform::DisplayObject& body = child(*layout, "varidovuze");
+    const platform::DisplayObject& inner = child(body, "varidovuze");
+    const platform::DisplayObject& facePlace = child(inner, "face");
+    const platform::DisplayObject& batsmanPlace = child(*layout, "batsman");
+    const platform::DisplayObject& stumpsPlace = child(*layout, "stumps");
+
+    // In the order the steps use them.
+    queue("PitchLineLights", create("PitchLineLights"), MACHINE_FRAME_RATE, scale, scale);
+    const std::array<const platform::ColorTransform*, 3> tints {
+        &Constant::COLOR_TRANSFORM_BOWLO_SLOW,
+        &Constant::COLOR_TRANSFORM_BOWLO_MEDIUM,
+        &Constant::COLOR_TRANSFORM_BOWLO_FAST,
+    };
+    const std::array<const char*, 4> faces { "VaridovuzeFace", "VaridovuzeFaceBlackout", "VaridovuzeFaceClosing",
+        "VaridovuzeFaceOpening" };
+    for (std::size_t i = 0; i < FACE_SEQUENCES.size(); ++i) {
+        auto face = create(faces[i / tints.size()]);
+        if (platform::DisplayObject* eye = findNamed(*face, "eyeColour"))
+            eye->setColorTransform(*tints[i % tints.size()]);
+        queue(FACE_SEQUENCES[i], std::move(face), MACHINE_FRAME_RATE, scale * inner.scaleX() * facePlace.scaleX(),
+            scale * inner.scaleY() * facePlace.scaleY());
+    }
+    queue(
+        "VaridovuzeMeter", create("VaridovuzeMeter"), MACHINE_FRAME_RATE, body.scaleX() * scale, body.scaleY() * scale);
+    queue("VaridovuzeBulge", create("VaridovuzeBulge"), MACHINE_FRAME_RATE, scale, scale);
+    queue("VaridovuzeFunnel", create("VaridovuzeFunnel"), MACHINE_FRAME_RATE, scale, scale);
+    for (const auto& [name, frameRate] : BATSMAN_ANIMATIONS)
+        queue(name, create(name), frameRate, batsmanPlace.scaleX() * scale, batsmanPlace.scaleY() * scale);
+    queue("Stumps", create("Stumps"), MACHINE_FRAME_RATE, stumpsPlace.scaleX() * scale, stumpsPlace.scaleY() * scale);
+    queue("Praco", create("Praco"), MACHINE_FRAME_RATE, scale, scale);
+}
+
+void GameDisplayInitialiser::queue(const std::string& key, std::unique_ptr<platform::DisplayObject> art,
+    double frameRate, double scaleX, double scaleY)
+{
+    auto* clip = dynamic_cast<platform::TimelineClip*>(art.get());
+    if (clip == nullptr)
+        throw platform::Error("the art symbol for " + key + " is not a timeline");
+    auto prerender = std::make_unique<Prerender>();
+    prerender->key = key;
+    const platform::Rect bounds = art->getBounds();
+    prerender->framePixels = std::abs(bounds.width * scaleX * bounds.height * scaleY) + 1;
+    prerender->converter = std::make_unique<engine::ClipConverter>(*clip, *clip, frameRate, scaleX, scaleY);
+    prerender->art = std::move(art);
+    prerenders.push_back(std::move(prerender));
+}
+
+namespace {
+
+void finish(GameDisplayInitialiser::Prerender& prerender)
+{
+    engine::BitmapFrames done = prerender.converter->take();
+    // Packed at once, so frames rendered ahead wait in as little memory as they can.
+    engine::FramePacking::pack(done);
+    prerender.frames = std::move(done);
+    prerender.converter.reset();
+    prerender.art.reset();
+}
+
+} // namespace
+
+engine::BitmapFrames GameDisplayInitialiser::frames(const std::string& key)
+{
+    const auto found = std::find_if(
+        prerenders.begin(), prerenders.end(), [&](const auto& prerender) { return prerender->key == key; });
+    if (found == prerenders.end())
+        throw platform::Error("nothing was queued for rendering as " + key);
+    Prerender& prerender = **found;
+    if (!prerender.frames)
+        finish(prerender);
+    engine::BitmapFrames result = std::move(*prerender.frames);
+    prerenders.erase(found);
+    return result;
+}
+
+void GameDisplayInitialiser::renderAhead(std::chrono::steady_clock::time_point until)
+{
+    for (const auto& prerender : prerenders) {
+        if (prerender->frames)
+            continue;
+        while (!prerender->converter->done()) {
+            if (std::chrono::steady_clock::now() >= until)
+                return;
+            convertOne(*prerender);
+        }
+        finish(*prerender);
+    }
+}
+
+void GameDisplayInitialiser::convertOne(Prerender& prerender)
+{
+    const auto start = std::chrono::steady_clock::now();
+    prerender.converter->convertNext();
+    renderTime += std::chrono::steady_clock::now() - start;
+    pixelsRendered += prerender.framePixels;
+}
+
+std::chrono::duration<double> GameDisplayInitialiser::workLeft() const
+{
+    if (pixelsRendered <= 0)
+        return {};
+    double left = 0;
+    for (const auto& prerender : prerenders)
+        left += prerender->frames ? 0 : prerender->framePixels * prerender->converter->framesLeft();
+    // Later clips cost more per pixel than the first ones measured: the estimate errs long.
+    return renderTime * (WORK_MARGIN * left / pixelsRendered);
 }
 
 void GameDisplayInitialiser::buildBackgrounds()
@@ -180,8 +317,7 @@ void GameDisplayInitialiser::buildPitchLines()
 void GameDisplayInitialiser::buildRunwayLights()
 {
     engine::BitmapAnimation& lights = display->varidovuze->runwayLights;
-    const auto art = createAs<platform::TimelineClip>("PitchLineLights");
-    lights.prepareClip(*art, MACHINE_FRAME_RATE, scale, scale);
+    lights.prepareFrames(frames("PitchLineLights"));
     lights.setX(ScreenSize::centre.x);
     lights.setY(ScreenSize::centre.y);
 }
@@ -287,34 +423,8 @@ void GameDisplayInitialiser::buildMachineFace()
     machine.face.setX((body.x() + (inner.x() + facePlace.x() * inner.scaleX()) * body.scaleX()) * scale);
     machine.face.setY((body.y() + (inner.y() + facePlace.y() * inner.scaleY()) * body.scaleY()) * scale);
 
-    struct Tint {
-        const char* suffix;
-        const platform::ColorTransform& eye;
-    };
-    const std::array<Tint, 3> tints { {
-        { "slow", Constant::COLOR_TRANSFORM_BOWLO_SLOW },
-        { "medium", Constant::COLOR_TRANSFORM_BOWLO_MEDIUM },
-        { "fast", Constant::COLOR_TRANSFORM_BOWLO_FAST },
-    } };
-    const std::array<std::pair<const char*, const char*>, 4> faces { {
-        { "", "VaridovuzeFace" },
-        { "black", "VaridovuzeFaceBlackout" },
-        { "closing", "VaridovuzeFaceClosing" },
-        { "opening", "VaridovuzeFaceOpening" },
-    } };
-    std::vector<std::unique_ptr<platform::TimelineClip>> art;
-    std::map<std::string, platform::TimelineClip*> clips;
-    for (const auto& [prefix, symbol] : faces) {
-        for (const Tint& tint : tints) {
-            auto face = createAs<platform::TimelineClip>(symbol);
-            if (platform::DisplayObject* eye = findNamed(*face, "eyeColour"))
-                eye->setColorTransform(tint.eye);
-            clips[std::string(prefix) + tint.suffix] = face.get();
-            art.push_back(std::move(face));
-        }
-    }
-    machine.face.prepareClips(clips, MACHINE_FRAME_RATE, scale * inner.scaleX() * facePlace.scaleX(),
-        scale * inner.scaleY() * facePlace.scaleY());
+    for (const char* name : FACE_SEQUENCES)
+        machine.face.prepareFrames(name, frames(name));
 
     const auto bodyArt = create("Varidovuze");
     auto& bodyInner = dynamic_cast<platform::DisplayObjectContainer&>(child(*bodyArt, "varidovuze"));
@@ -328,30 +438,24 @@ void GameDisplayInitialiser::buildMeterBulgeFunnel()
 {
     const platform::DisplayObject& body = child(*layout, "varidovuze");
     VaridovuzeAnimator& machine = *display->varidovuze;
-    auto prepare = [&](engine::BitmapAnimation& part, std::string_view symbol, double scaleX, double scaleY) {
-        const auto art = createAs<platform::TimelineClip>(symbol);
-        part.prepareClip(*art, MACHINE_FRAME_RATE, scaleX, scaleY);
-        part.setX(body.x() * scale);
-        part.setY(body.y() * scale);
-    };
-    prepare(machine.meter, "VaridovuzeMeter", body.scaleX() * scale, body.scaleY() * scale);
-    prepare(machine.bulge, "VaridovuzeBulge", scale, scale);
-    prepare(machine.funnel, "VaridovuzeFunnel", scale, scale);
+    for (auto [part, symbol] : { std::pair { &machine.meter, "VaridovuzeMeter" },
+             std::pair { &machine.bulge, "VaridovuzeBulge" }, std::pair { &machine.funnel, "VaridovuzeFunnel" } }) {
+        part->prepareFrames(frames(symbol));
+        part->setX(body.x() * scale);
+        part->setY(body.y() * scale);
+    }
 }
 
-void GameDisplayInitialiser::buildBatsmanAnimation(const char* name, double frameRate)
+void GameDisplayInitialiser::buildBatsmanAnimation(const char* name)
 {
-    const platform::DisplayObject& place = child(*layout, "batsman");
-    const auto art = createAs<platform::TimelineClip>(name);
-    display->batsman->prepareClips({ { name, art.get() } }, frameRate, place.scaleX() * scale, place.scaleY() * scale);
+    display->batsman->prepareFrames(name, frames(name));
 }
 
 void GameDisplayInitialiser::buildStumps()
 {
     const platform::DisplayObject& place = child(*layout, "stumps");
-    const auto art = createAs<platform::TimelineClip>("Stumps");
     display->stumps = std::make_unique<engine::BitmapAnimation>(*tick);
-    display->stumps->prepareClip(*art, MACHINE_FRAME_RATE, place.scaleX() * scale, place.scaleY() * scale);
+    display->stumps->prepareFrames(frames("Stumps"));
     display->stumps->setX(place.x() * scale);
     display->stumps->setY(place.y() * scale);
     display->stumps->showLabel("restore");
@@ -371,9 +475,8 @@ void GameDisplayInitialiser::buildLighting()
 
 void GameDisplayInitialiser::buildPraco()
 {
-    const auto art = createAs<platform::TimelineClip>("Praco");
     display->praco = std::make_unique<engine::BitmapAnimation>(*tick);
-    display->praco->prepareClip(*art, MACHINE_FRAME_RATE, scale, scale);
+    display->praco->prepareFrames(frames("Praco"));
 }
 
 } // namespace zorvath

@@ -103,10 +103,18 @@ void BitmapData::setPixel32(int x, int y, std::uint32_t argb)
 
 void BitmapData::fillRect(const Rect& area, std::uint32_t argb)
 {
-    const int x0 = std::clamp(static_cast<int>(std::floor(area.x)), 0, width_);
-    const int y0 = std::clamp(static_cast<int>(std::floor(area.y)), 0, height_);
-    const int x1 = std::clamp(static_cast<int>(std::floor(area.right())), 0, width_);
-    const int y1 = std::clamp(static_cast<int>(std::floor(area.bottom())), 0, height_);
+    const double left = std::floor(area.x);
+    const double top = std::floor(area.y);
+    const double right = std::floor(area.right());
+    const double bottom = std::floor(area.bottom());
+    if (std::isnan(left) || std::isnan(top) || std::isnan(right) || std::isnan(bottom))
+        return;
+    // Limited to the image while still real numbers, so no edge is out of an int's range.
+    auto edge = [](double v, int side) { return static_cast<int>(std::clamp(v, 0.0, static_cast<double>(side))); };
+    const int x0 = edge(left, width_);
+    const int y0 = edge(top, height_);
+    const int x1 = edge(right, width_);
+    const int y1 = edge(bottom, height_);
     cairo_surface_flush(surface_);
     const std::uint32_t value = premultiply(argb);
     for (int y = y0; y < y1; ++y)
@@ -187,7 +195,7 @@ void BitmapData::applyColorMatrix(const std::array<double, 20>& m)
             const double a = argb >> 24;
             auto out = [&](int i) {
                 const double v = m[i] * r + m[i + 1] * g + m[i + 2] * b + m[i + 3] * a + m[i + 4];
-                return static_cast<std::uint32_t>(std::clamp(v, 0.0, 255.0) + 0.5);
+                return std::isnan(v) ? 0u : static_cast<std::uint32_t>(std::clamp(v, 0.0, 255.0) + 0.5);
             };
             p[x] = premultiply((out(15) << 24) | (out(0) << 16) | (out(5) << 8) | out(10));
         }

@@ -37,6 +37,7 @@ public:
     // Outside the image reads 0.
     [[nodiscard]] std::uint32_t getPixel32(int x, int y) const;
     void setPixel32(int x, int y, std::uint32_t argb);
+    // The part of the rectangle inside the image; one with an edge that is not a number fills nothing.
     void fillRect(const Rect& area, std::uint32_t argb);
 
     // Draws over the pixels already here, smoothing scaled images. The source's own position,
@@ -49,7 +50,7 @@ public:
     // Moves the picture by whole pixels; the strip it uncovers keeps its old pixels.
     void scroll(int dx, int dy);
     // Each pixel's (r, g, b, a) becomes the rows of a 4 × 5 matrix times (r, g, b, a, 1),
-    // in 0..255 channel units, limited to 0..255.
+    // in 0..255 channel units, limited to 0..255; a channel that is not a number becomes 0.
     void applyColorMatrix(const std::array<double, 20>& matrix);
 
     // Marks a run of changes; changes are seen at once either way.

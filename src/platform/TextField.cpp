@@ -7,12 +7,23 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 
 namespace platform {
 
 namespace {
 
 constexpr double GUTTER = 2;
+// No image is taller, so a larger gap between lines could never show.
+constexpr double MAX_LEADING = 32767;
+constexpr double MAX_PANGO_PIXELS = static_cast<double>(INT_MAX / PANGO_SCALE);
+
+// Pixels in Pango units, held within ±`limit` pixels; not a number counts as 0.
+int pangoUnits(double pixels, double limit = MAX_PANGO_PIXELS)
+{
+    return std::isnan(pixels) ? 0 : static_cast<int>(std::clamp(pixels, -limit, limit) * PANGO_SCALE);
+}
 
 } // namespace
 
@@ -115,9 +126,12 @@ void TextField::layout() const
     pango_layout_set_font_description(layout_, font);
     pango_font_description_free(font);
 
-    pango_layout_set_text(layout_, text_.c_str(), static_cast<int>(text_.size()));
+    // Pango warns about and garbles text that is not UTF-8: each bad byte shows as U+FFFD instead.
+    gchar* valid = g_utf8_make_valid(text_.data(), static_cast<gssize>(text_.size()));
+    pango_layout_set_text(layout_, valid, -1);
+    g_free(valid);
     pango_layout_set_single_paragraph_mode(layout_, !multiline_);
-    pango_layout_set_spacing(layout_, static_cast<int>(format_.leading * PANGO_SCALE));
+    pango_layout_set_spacing(layout_, pangoUnits(format_.leading, MAX_LEADING));
     pango_layout_set_alignment(layout_,
         format_.align == TextAlign::center      ? PANGO_ALIGN_CENTER
             : format_.align == TextAlign::right ? PANGO_ALIGN_RIGHT
@@ -128,13 +142,13 @@ void TextField::layout() const
     int w = 0;
     int h = 0;
     if (wordWrap_ && multiline_) {
-        pango_layout_set_width(layout_, static_cast<int>(inner * PANGO_SCALE));
+        pango_layout_set_width(layout_, pangoUnits(inner));
     } else {
         // Unwrapped: measure the natural width, then align within whichever is wider.
         pango_layout_set_width(layout_, -1);
         pango_layout_get_size(layout_, &w, &h);
         const double natural = static_cast<double>(w) / PANGO_SCALE;
-        pango_layout_set_width(layout_, static_cast<int>(std::max(inner, natural) * PANGO_SCALE));
+        pango_layout_set_width(layout_, pangoUnits(std::max(inner, natural)));
     }
     pango_layout_get_size(layout_, &w, &h);
     int widest = 0;
@@ -156,7 +170,7 @@ void TextField::layout() const
             else if (autoSize_ == TextAutoSize::right)
                 self->setX(x() + boxWidth_ - newWidth);
             boxWidth_ = newWidth;
-            pango_layout_set_width(layout_, static_cast<int>(textWidth_ * PANGO_SCALE) + 1);
+            pango_layout_set_width(layout_, pangoUnits(textWidth_) + 1);
         }
         boxHeight_ = newHeight;
     }

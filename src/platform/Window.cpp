@@ -52,9 +52,14 @@ void Window::present(const BitmapData& image)
         const auto* from = cairo_image_surface_get_data(surface);
         const int fromStride = cairo_image_surface_get_stride(surface);
         auto* to = static_cast<unsigned char*>(target->pixels);
-        for (int y = 0; y < image.height(); ++y)
-            std::memcpy(to + static_cast<std::ptrdiff_t>(y) * target->pitch,
-                from + static_cast<std::ptrdiff_t>(y) * fromStride, static_cast<std::size_t>(image.width()) * 4);
+        // Rows laid out alike copy as one block.
+        if (fromStride == target->pitch) {
+            std::memcpy(to, from, static_cast<std::size_t>(fromStride) * static_cast<std::size_t>(image.height()));
+        } else {
+            for (int y = 0; y < image.height(); ++y)
+                std::memcpy(to + static_cast<std::ptrdiff_t>(y) * target->pitch,
+                    from + static_cast<std::ptrdiff_t>(y) * fromStride, static_cast<std::size_t>(image.width()) * 4);
+        }
         if (SDL_MUSTLOCK(target))
             SDL_UnlockSurface(target);
         SDL_UpdateWindowSurface(window_);

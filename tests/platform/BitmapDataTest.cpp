@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <climits>
+#include <limits>
 #include <memory>
 
 using namespace platform;
@@ -120,6 +122,45 @@ TEST(BitmapData, ColorMatrixScalesAlphaInPlace)
     EXPECT_EQ(image.getPixel32(1, 0), 0u);
 }
 
+TEST(BitmapData, FillKeepsToTheImageWhateverTheRectangle)
+{
+    constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr double INF = std::numeric_limits<double>::infinity();
+    struct Case {
+        Rect area;
+        int filled;
+    };
+    const Case cases[] = {
+        { { -1e300, -1e300, 2e300, 2e300 }, 16 },
+        { { 1, 1, 1e12, 1e12 }, 9 },
+        { { -INF, 0, INF, 1 }, 0 }, // the right edge is not a number
+        { { 0, 0, INF, 1 }, 4 },
+        { { 1e12, 0, 1, 1 }, 0 },
+        { { NaN, 0, 4, 4 }, 0 },
+        { { 0, 0, 4, NaN }, 0 },
+    };
+    for (const Case& c : cases) {
+        BitmapData image(4, 4);
+        image.fillRect(c.area, 0xFFFF0000);
+        int filled = 0;
+        for (int y = 0; y < 4; ++y) {
+            for (int x = 0; x < 4; ++x)
+                filled += image.getPixel32(x, y) == 0xFFFF0000u;
+        }
+        EXPECT_EQ(filled, c.filled) << c.area.x << ", " << c.area.y << ", " << c.area.width << ", " << c.area.height;
+    }
+}
+
+TEST(BitmapData, ColorMatrixTurnsAChannelThatIsNotANumberToZero)
+{
+    BitmapData image(1, 1, 0xFF804020);
+    std::array<double, 20> m { 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0 };
+    m[4] = std::numeric_limits<double>::quiet_NaN(); // red
+    m[11] = 1e300; // blue, limited to 255
+    image.applyColorMatrix(m);
+    EXPECT_EQ(image.getPixel32(0, 0), 0xFF0040FFu);
+}
+
 TEST(Bitmap, ShowsASharedImageTintedAndSnappedToWholePixels)
 {
     auto pixels = std::make_shared<BitmapData>(2, 2, 0xFFFFFFFF);
@@ -137,7 +178,11 @@ TEST(Bitmap, ShowsASharedImageTintedAndSnappedToWholePixels)
     EXPECT_EQ(image.getPixel32(3, 1), 0xFFFF0000u);
     EXPECT_EQ(image.getPixel32(4, 0), 0u);
 
-    pixels->fillRect(pixels->rect(), 0xFF00FF00); // a canvas changed in place shows the change
+    // A canvas changed in place shows the change.
+    pixels->fillRect(pixels->rect(), 0xFF00FF00);
+    bitmap.setColorTransform(ColorTransform {});
+    image.draw(root, Matrix {}, RenderQuality::medium);
+    EXPECT_EQ(image.getPixel32(2, 0), 0xFF00FF00u);
     bitmap.setBitmapData(nullptr);
     EXPECT_EQ(bitmap.getBounds(), (Rect {}));
 }

@@ -37,6 +37,11 @@ TEST(JsonText, EscapesEverythingThatCouldEndALineOrTheString)
         { "caf\xC3\xA9", "\"caf\xC3\xA9\"" },
         { "bad\xFF\xC3", "\"bad\\ufffd\\ufffd\"" },
         { "sep\xE2\x80\xA8", "\"sep\\u2028\"" },
+        { "par\xE2\x80\xA9", "\"par\\u2029\"" },
+        { "both\xE2\x80\xA9\xE2\x80\xA8", "\"both\\u2029\\u2028\"" },
+        { "dash\xE2\x80\x94", "\"dash\xE2\x80\x94\"" }, // a neighbour of the separators stays as it is
+        { "del\x7F", "\"del\\u007f\"" },
+        { "tilde~", "\"tilde~\"" },
     };
     for (const auto& c : cases)
         EXPECT_EQ(platform::jsonString(c.text), c.json) << c.text;

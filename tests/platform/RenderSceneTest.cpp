@@ -253,8 +253,9 @@ TEST(RenderScene, ObjectsScaledToNothingDrawNothingAndTheRestStillDraws)
             EXPECT_EQ(renderer.render(scene.stage).getPixel32(10, 5), 0xFF000000u | color) << "cached, " << flat.a;
         }
         // A matrix that is not a number never equals itself, so only the others stand still.
-        if (!std::isnan(flat.a))
+        if (!std::isnan(flat.a)) {
             EXPECT_GT(renderer.cachedLayers(), 4u) << flat.a;
+        }
 
         BitmapData converted(20, 10);
         converted.draw(scene.stage, Matrix {}, RenderQuality::high);
@@ -298,4 +299,24 @@ TEST(RenderScene, ADrawingThatBreaksTheContextLosesNothingAfterIt)
     BitmapData converted(20, 10);
     converted.draw(stage, Matrix {}, RenderQuality::high);
     EXPECT_EQ(converted.getPixel32(10, 5), 0xFFFF0000u);
+}
+
+TEST(RenderScene, AChangeOfQualityRedrawsWhatTheCacheHeld)
+{
+    Stage stage(30, 30);
+    Shape disc;
+    disc.graphics().fillCircle(15, 15, 10, 0xFFFFFF);
+    stage.addChild(disc);
+    stage.setQuality(RenderQuality::low);
+    Renderer renderer;
+    for (int frame = 0; frame < 3; ++frame)
+        renderer.render(stage);
+    ASSERT_GT(renderer.cachedLayers(), 0u);
+    BitmapData low(30, 30);
+    low.draw(renderer.render(stage), Matrix {}, RenderQuality::low);
+
+    stage.setQuality(RenderQuality::best);
+    const BitmapData& best = renderer.render(stage);
+    EXPECT_FALSE(best.equals(low)) << "the edge is smoothed now";
+    EXPECT_TRUE(best.equals(Renderer().render(stage)));
 }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -26,7 +28,10 @@ struct Recorder : platform::Subscriber {
 };
 
 std::vector<std::string>* freeLog = nullptr;
-void freeListener(int v) { freeLog->push_back("free:" + std::to_string(v)); }
+void freeListener(int v)
+{
+    freeLog->push_back("free:" + std::to_string(v));
+}
 
 TEST(Signal, CallsInOrderAndIgnoresSecondAdd)
 {
@@ -177,13 +182,17 @@ TEST(Signal, SignalDestroyedByItsOwnListenerStopsSafely)
 TEST(Signal, SubscriberOutlivingSignalIsUnlinked)
 {
     std::vector<std::string> log;
-    Recorder a { {}, &log, "a" };
+    alignas(Signal<int>) unsigned char storage[sizeof(Signal<int>)];
     {
-        Signal<int> s;
-        s.add(&a, &Recorder::onValue);
+        Recorder a { {}, &log, "a" };
+        auto* s = new (storage) Signal<int>;
+        s->add(&a, &Recorder::onValue);
+        s->dispatch(1);
+        s->~Signal();
+        // What the signal's memory may hold next: a call into it through a stale link crashes.
+        std::memset(storage, 0, sizeof storage);
     }
-    // `a` must not touch the destroyed signal when it goes: ASan watches this.
-    SUCCEED();
+    EXPECT_EQ(log, (std::vector<std::string> { "a:1" }));
 }
 
 TEST(Signal, ConnectionListensWhileItLives)

@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <glib.h>
+
+#include <string>
+#include <utility>
+
 using namespace platform;
 
 namespace {
@@ -96,4 +101,57 @@ TEST(TextField, DrawsItsTextAndBackground)
             white += image.getPixel32(x, y) == 0xFFFFFFFFu;
     }
     EXPECT_GT(white, 50);
+}
+
+TEST(TextField, LeadingAndWrapWidthBeyondReachAreHeld)
+{
+    TextField field;
+    TextFormat format = white(12);
+    format.leading = 1e300;
+    field.setDefaultTextFormat(format);
+    field.setMultiline(true);
+    field.setText("one\ntwo");
+    // The gap is held at the tallest image there can be.
+    EXPECT_GT(field.textHeight(), 32767);
+    EXPECT_LT(field.textHeight(), 32767 + 4 * 12);
+
+    TextField wide;
+    wide.setDefaultTextFormat(white(12));
+    wide.setMultiline(true);
+    wide.setWordWrap(true);
+    wide.setWidth(1e12);
+    wide.setText("several words that all fit on one line of this field");
+    EXPECT_LT(wide.textHeight(), 2 * 12) << "one line";
+    EXPECT_EQ(wide.width(), 1e12);
+}
+
+TEST(TextField, BytesThatAreNotUtf8ShowAsReplacementCharacters)
+{
+    int warnings = 0;
+    const guint handler = g_log_set_handler(
+        "Pango", static_cast<GLogLevelFlags>(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_CRITICAL),
+        [](const gchar*, GLogLevelFlags, const gchar*, gpointer count) { ++*static_cast<int*>(count); }, &warnings);
+    auto widthOf = [](const std::string& text) {
+        TextField field;
+        field.setDefaultTextFormat(white(12));
+        field.setText(text);
+        return field.textWidth();
+    };
+    const std::string FFFD = "\xEF\xBF\xBD";
+    const std::pair<std::string, std::string> cases[] = {
+        { "A\xFF"
+          "B",
+            "A" + FFFD + "B" },
+        { "A\xC3"
+          "B",
+            "A" + FFFD + "B" }, // a lead byte without its continuation
+        { std::string("A\0B", 3), "A" + FFFD + "B" },
+        { "A\xED\xA0\x80"
+          "B",
+            "A" + FFFD + FFFD + FFFD + "B" }, // a surrogate: one for each byte
+    };
+    for (const auto& [bad, replaced] : cases)
+        EXPECT_EQ(widthOf(bad), widthOf(replaced)) << replaced;
+    g_log_remove_handler("Pango", handler);
+    EXPECT_EQ(warnings, 0);
 }

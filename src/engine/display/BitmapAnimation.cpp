@@ -16,7 +16,11 @@ BitmapAnimation::BitmapAnimation(platform::Signal<double>& tickSignal)
 
 void BitmapAnimation::prepareClip(platform::TimelineClip& clip, double frameRate, double scaleX, double scaleY)
 {
-    BitmapFrames frames = convertClipToBitmaps(clip, frameRate, scaleX, scaleY);
+    prepareFrames(convertClipToBitmaps(clip, frameRate, scaleX, scaleY));
+}
+
+void BitmapAnimation::prepareFrames(BitmapFrames frames)
+{
     FramePacking::pack(frames);
     selectSequence(std::make_shared<const BitmapFrames>(std::move(frames)));
 }

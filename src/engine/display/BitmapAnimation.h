@@ -23,6 +23,8 @@ public:
     explicit BitmapAnimation(platform::Signal<double>& tick);
 
     void prepareClip(platform::TimelineClip& clip, double frameRate, double scaleX = 1, double scaleY = 1);
+    // As prepareClip, with the clip's frames rendered already.
+    void prepareFrames(BitmapFrames frames);
 
     // Stops and shows no image; the time and frame stay for the next show or play.
     void showNothing();

@@ -1,5 +1,6 @@
 #include "engine/display/BitmapConverters.h"
 
+#include "engine/display/ClipConverter.h"
 #include "engine/display/DrawWithQuality.h"
 
 #include "platform/Error.h"
@@ -56,22 +57,41 @@ BitmapFrames convertClipToBitmaps(platform::TimelineClip& clip, double frameRate
 BitmapFrames convertDeepClipToBitmaps(const platform::DisplayObject& container, platform::TimelineClip& clip,
     double frameRate, double scaleX, double scaleY)
 {
-    const int total = clip.totalFrames();
-    std::vector<BitmapFrame> frames;
-    for (int n = 1; n <= total; ++n) {
-        clip.gotoAndStop(n);
-        BitmapFrame rendered = convertDisplayObjectToBitmap(container, scaleX, scaleY);
-        rendered.time = (n - 1) / frameRate;
-        const bool tested = n > 1 && n < total;
-        if (tested && compareData(*rendered.bitmapData, *frames.back().bitmapData)) {
-            const BitmapFrame& previous = frames.back();
-            if (rendered.offsetX == previous.offsetX && rendered.offsetY == previous.offsetY)
-                continue;
-            rendered.bitmapData = previous.bitmapData;
-        }
-        frames.push_back(std::move(rendered));
-    }
+    return ClipConverter(container, clip, frameRate, scaleX, scaleY).take();
+}
 
+ClipConverter::ClipConverter(const platform::DisplayObject& container, platform::TimelineClip& clip, double frameRate,
+    double scaleX, double scaleY)
+    : container(container)
+    , clip(clip)
+    , frameRate(frameRate)
+    , scaleX(scaleX)
+    , scaleY(scaleY)
+{ }
+
+void ClipConverter::convertNext()
+{
+    if (done())
+        return;
+    const int total = clip.totalFrames();
+    const int n = next++;
+    clip.gotoAndStop(n);
+    BitmapFrame rendered = convertDisplayObjectToBitmap(container, scaleX, scaleY);
+    rendered.time = (n - 1) / frameRate;
+    const bool tested = n > 1 && n < total;
+    if (tested && compareData(*rendered.bitmapData, *frames.back().bitmapData)) {
+        const BitmapFrame& previous = frames.back();
+        if (rendered.offsetX == previous.offsetX && rendered.offsetY == previous.offsetY)
+            return;
+        rendered.bitmapData = previous.bitmapData;
+    }
+    frames.push_back(std::move(rendered));
+}
+
+BitmapFrames ClipConverter::take()
+{
+    while (!done())
+        convertNext();
     BitmapFrames result(std::move(frames));
     const auto& clipLabels = clip.currentLabels();
     if (!clipLabels.empty()) {

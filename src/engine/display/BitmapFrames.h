@@ -21,6 +21,8 @@ struct BitmapFrames {
 
     std::vector<BitmapFrame> frames;
     std::optional<std::map<std::string, double>> labels;
+    // Set once the images are kept in as little memory as they can be (FramePacking).
+    bool packed { false };
 };
 
 } // namespace engine

@@ -9,11 +9,8 @@ void BitmapMultiAnimation::prepareClips(
     const std::map<std::string, platform::TimelineClip*>& clips, double frameRate, double scaleX, double scaleY)
 {
     for (const auto& [name, clip] : clips) {
-        if (clip) {
-            BitmapFrames frames = convertClipToBitmaps(*clip, frameRate, scaleX, scaleY);
-            FramePacking::pack(frames);
-            animations[name] = std::make_shared<const BitmapFrames>(std::move(frames));
-        }
+        if (clip)
+            prepareFrames(name, convertClipToBitmaps(*clip, frameRate, scaleX, scaleY));
     }
     // The old sequence stays referenced, but with no count none of it is shown.
     totalFrames = 0;
@@ -24,7 +21,11 @@ void BitmapMultiAnimation::prepareClips(
 void BitmapMultiAnimation::prepareDeepClip(const std::string& name, const platform::DisplayObjectContainer& container,
     platform::TimelineClip& clip, double frameRate, double scaleX, double scaleY)
 {
-    BitmapFrames frames = convertDeepClipToBitmaps(container, clip, frameRate, scaleX, scaleY);
+    prepareFrames(name, convertDeepClipToBitmaps(container, clip, frameRate, scaleX, scaleY));
+}
+
+void BitmapMultiAnimation::prepareFrames(const std::string& name, BitmapFrames frames)
+{
     FramePacking::pack(frames);
     animations[name] = std::make_shared<const BitmapFrames>(std::move(frames));
 }

@@ -23,6 +23,8 @@ public:
     // Adds or replaces one sequence; the selection stays.
     void prepareDeepClip(const std::string& name, const platform::DisplayObjectContainer& container,
         platform::TimelineClip& clip, double frameRate, double scaleX = 1, double scaleY = 1);
+    // Adds or replaces one sequence rendered already; the selection stays.
+    void prepareFrames(const std::string& name, BitmapFrames frames);
     // Selects at time 0 without drawing, for a chained show or play call. A name never prepared
     // changes nothing.
     virtual BitmapAnimation& selectAnimation(const std::string& name);

@@ -159,6 +159,9 @@ bool reuse(std::uint64_t hash, const BitmapData& source, BitmapFrame& frame)
 
 void FramePacking::pack(BitmapFrames& frames)
 {
+    if (frames.packed)
+        return;
+    frames.packed = true;
     // Entries of one sequence often share an image already: pack each image once.
     std::unordered_map<const BitmapData*, BitmapFrame> packed;
     for (BitmapFrame& frame : frames.frames) {

@@ -1,4 +1,5 @@
 #include "art/scene/MachineArtChecks.h"
+#include "art/scene/machine/BallDrawing.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,8 @@ TEST(BallArt, BallsAreRoundAndTheShadowTwiceAsWideAsTall)
         const platform::Rect bounds = create(name)->getBounds();
         EXPECT_DOUBLE_EQ(bounds.width, bounds.height) << name;
     }
+    // The seam lies inside the ball's outline: nothing sticks out of the disc.
+    EXPECT_NEAR(create("Ball")->getBounds().width, 2 * balldrawing::RADIUS, 1e-6);
     const platform::Rect shadow = create("BallShadow")->getBounds();
     EXPECT_DOUBLE_EQ(shadow.width, 2 * shadow.height);
 }

@@ -88,7 +88,7 @@ TEST(BallCoverage, EveryDeliveryLeavesTheBallMostlyUncoveredUpToTheBat)
 {
     const Coverage coverage;
     std::ostringstream report;
-    double worst = 1;
+    double worst = 2;
     std::string worstName;
     int deliveries = 0;
     for (const std::string_view name : Timelines::names()) {
@@ -97,7 +97,7 @@ TEST(BallCoverage, EveryDeliveryLeavesTheBallMostlyUncoveredUpToTheBat)
         ++deliveries;
         const BallPath path = *Timelines::find(name);
         const int last = std::min<int>(batStep(name), static_cast<int>(path.size()) - 1);
-        double least = 1;
+        double least = 2;
         int leastStep = 0;
         for (int step = 0; step <= last; ++step) {
             if (std::isnan(path[step].ballX))
@@ -108,7 +108,7 @@ TEST(BallCoverage, EveryDeliveryLeavesTheBallMostlyUncoveredUpToTheBat)
                 leastStep = step;
             }
         }
-        report << name << " " << std::fixed << std::setprecision(2) << least << " (step " << leastStep << ")\n";
+        report << name << " " << std::fixed << std::setprecision(4) << least << " (step " << leastStep << ")\n";
         EXPECT_GE(least, 0.6) << name << " at step " << leastStep;
         if (least < worst) {
             worst = least;

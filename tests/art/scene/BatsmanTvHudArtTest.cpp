@@ -167,6 +167,70 @@ TEST(BatsmanArt, WaveEndsStandingInTheStance)
     EXPECT_TRUE(render(clip, BATSMAN_FEET)->equals(*render(*create("Stance"), BATSMAN_FEET)));
 }
 
+// Each stroke has its own footwork, and every one turns the hips and the shoulders by the
+// contact (y grows towards the viewer).
+TEST(BatsmanArt, StrokesShowTheirFootworkAndTurnTheBody)
+{
+    const BatsmanPose stand = BatsmanClip::standing();
+    auto contact = [](const char* name) {
+        const auto symbol = create(name);
+        return as<BatsmanClip>(symbol).pose(BatsmanClip::CONTACT_FRAME);
+    };
+    for (const Shot& shot : SHOTS) {
+        const BatsmanPose hit = contact(shot.name);
+        EXPECT_GT(hit.hipTurn, stand.hipTurn) << shot.name;
+        EXPECT_GT(hit.chestOpen, stand.chestOpen) << shot.name;
+    }
+    const BatsmanPose cut = contact("Cut0");
+    EXPECT_GT(cut.backFoot.x, stand.backFoot.x + 15) << "back and across";
+    EXPECT_GT(cut.backFoot.y, stand.backFoot.y + 4);
+    const BatsmanPose drive = contact("Offdrive0");
+    EXPECT_LT(drive.frontFoot.y, stand.frontFoot.y - 20) << "a stride down the pitch";
+    const BatsmanPose sweep = contact("Sweep0");
+    EXPECT_TRUE(sweep.backKneeDown);
+    EXPECT_GT(sweep.hip.y, stand.hip.y + 40) << "down low";
+    for (const char* name : { "Pull0", "Hook0" }) {
+        // Swivelling on the planted back foot: the front foot swings round to the leg side.
+        const auto symbol = create(name);
+        const auto& clip = as<BatsmanClip>(symbol);
+        EXPECT_NEAR(clip.pose(6).backFoot.x, clip.pose(20).backFoot.x, 1) << name;
+        EXPECT_LT(clip.pose(20).frontFoot.x, stand.frontFoot.x - 15) << name;
+    }
+    // The glance rolls the wrists: the face turns to the edge after the contact.
+    const auto glance = create("Glance0");
+    const auto& glanceClip = as<BatsmanClip>(glance);
+    EXPECT_GT(glanceClip.pose(BatsmanClip::CONTACT_FRAME).batFace - glanceClip.pose(20).batFace, 0.5);
+}
+
+// Waving the bat, his arms pass beside the helmet, never across it: inside the helmet nothing
+// shows of a sleeve, a glove, skin or the bat.
+TEST(BatsmanArt, WavingArmsStayClearOfTheHelmet)
+{
+    const auto wave = create("Wave");
+    auto& clip = as<BatsmanClip>(wave);
+    for (int frame = 1; frame <= clip.totalFrames(); ++frame) {
+        clip.gotoAndStop(frame);
+        const Point2 head = BatsmanFigure::headCentre(clip.pose(frame));
+        const NativePoint centre { BATSMAN_FEET.x + head.x, BATSMAN_FEET.y + head.y };
+        const auto image = render(clip, BATSMAN_FEET, 2);
+        int foreign = 0;
+        const double r = BatsmanFigure::HELMET_RADIUS * 0.85;
+        for (double dy = -r; dy <= r; dy += 0.5) {
+            for (double dx = -r; dx <= r; dx += 0.5) {
+                if (dx * dx + dy * dy > r * r)
+                    continue;
+                const std::uint32_t p = image->getPixel32(
+                    static_cast<int>((centre.x + dx) * 2), static_cast<int>((centre.y + dy) * 2));
+                const int red = (p >> 16) & 0xFF;
+                const int green = (p >> 8) & 0xFF;
+                const int blue = p & 0xFF;
+                foreign += red > blue + 40 || std::min({ red, green, blue }) > 200 ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(foreign, 0) << "frame " << frame;
+    }
+}
+
 TEST(BatsmanArt, ShadowLiesUnderTheFeet)
 {
     const auto shadow = create("BatsmanShadow");
@@ -297,6 +361,26 @@ TEST(TvArt, CloseUpShowsTheMachinesOwnFace)
         face.gotoAndStop(look);
         EXPECT_TRUE(render(face, { 100, 100 }, 2, { 0, 0, 200, 200 })
                         ->equals(*render(*machineFace, { 100, 100 }, 2, { 0, 0, 200, 200 })));
+    }
+}
+
+// A result replaces the picture beneath it: nothing of "welcome" shows through.
+TEST(TvArt, ResultsBlankThePictureBeneath)
+{
+    for (const char* name : { "ShotScoreLeft", "ShotScoreGoldenRight" }) {
+        const auto score = create(name);
+        auto& clip = as<platform::TimelineClip>(score);
+        clip.gotoAndStop("static");
+        const auto image = render(clip, STAGE_CENTRE);
+        const NativePoint screen
+            = std::string(name).find("Left") != std::string::npos ? TV_SCREEN_LEFT : TV_SCREEN_RIGHT;
+        for (const double dx : { -0.9, 0.0, 0.9 }) {
+            for (const double dy : { -0.9, 0.0, 0.9 })
+                EXPECT_EQ(
+                    alphaAt(*image, { screen.x + dx * TV_SCREEN_HALF_WIDTH, screen.y + dy * TV_SCREEN_HALF_HEIGHT }),
+                    0xFFu)
+                    << name;
+        }
     }
 }
 

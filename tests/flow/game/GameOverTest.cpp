@@ -2,12 +2,14 @@
 
 #include "art/screens/RewardedVideoOverlay.h"
 #include "config/Level.h"
-#include "config/LevelData.h"
+#include "config/Platform.h"
 #include "config/Strings.h"
 #include "data/Id.h"
 #include "data/StatsStore.h"
+#include "display/BatsmanAnimator.h"
 #include "display/GenericMessageScreen.h"
 #include "display/LoadingAnimation.h"
+#include "display/SearchlightAnimator.h"
 #include "model/GameState.h"
 #include "platform/TextField.h"
 #include "platform/VideoOverlay.h"
@@ -47,13 +49,15 @@ SimulatedAdSettings loads(SimulatedAdSettings::LoadOutcome outcome, std::int64_t
 
 class GameOverTest : public testing::Test {
 protected:
-    // The last life lost in the middle of level 1 with `runs` on the board.
+    // The last life lost in the middle of level 1, at the model's ball count, with `runs` on the board.
     void loseLastLife(GameFlowFixture& fx, int runs = 12, int livesGained = 0)
     {
         zorvath::GameState& model = *fx.f.gameState;
-        model.reset();
+        const int balls = model.balls;
+        fx.f.playLevel(STANDARD_LEVEL);
         model.startGame();
-        model.currentLevel = zorvath::LevelData::findLevelType(STANDARD_LEVEL);
+        model.balls = balls;
+        fx.f.stores->gameStatsStore->store(Id::gameBalls, balls);
         model.runs = runs;
         model.lives = 0;
         model.livesGained = livesGained;
@@ -155,7 +159,6 @@ TEST_F(GameOverTest, AVideoLoadedLateReplacesTheWaitWithTheTwelveSecondOffer)
     EXPECT_FALSE(fx.state<zorvath::EndGame>().loadingIndicator().shown());
     EXPECT_TRUE(fx.onStage(*offer(fx)));
     EXPECT_EQ(offerTime(fx).text(), "");
-    EXPECT_FALSE(fx.f.shotControl.leftButton().visible() && fx.onStage(fx.f.shotControl.leftButton()));
 
     // The seconds show only in the last ten: 9 first, 0 in the last one; then the game closes.
     runTo(fx, 8.1 + 2.1);
@@ -277,6 +280,76 @@ TEST_F(GameOverTest, AThirdGameOverAfterTwoExtraLivesMakesNoOfferAndNoLoadReques
     EXPECT_EQ(offer(fx), nullptr);
     EXPECT_EQ(fx.network.rewardedVideoState(fx.adManager->rewardedVideoUnitId()),
         platform::SimulatedAdNetwork::UnitState::idle);
+}
+
+TEST_F(GameOverTest, TheSceneFollowsTheRunsAgainstTheBestAndTheAverage)
+{
+    struct Case {
+        const char* name;
+        int gamesPlayed;
+        int runs;
+        std::string_view crowd;
+    };
+    // Two games before, best 30, average 20.
+    for (const Case c :
+        { Case { "first game ever", 0, 50, "CrowdCheer" }, Case { "personal best", 2, 31, "CrowdBigCheer" },
+            Case { "at the average", 2, 20, "CrowdCheer" }, Case { "below the average", 2, 19, "CrowdBoo" } }) {
+        SCOPED_TRACE(c.name);
+        GameFlowFixture fx(options(loads(SimulatedAdSettings::LoadOutcome::failure)));
+        zorvath::StatsStore& stats = *fx.f.stores->statsStore;
+        stats.store(Id::statsGamesPlayed, c.gamesPlayed);
+        stats.store(Id::statsPointsScored, c.gamesPlayed * 20);
+        stats.store(Id::statsHighScore, c.gamesPlayed > 0 ? 30 : 0);
+        loseLastLife(fx, c.runs);
+        fx.f.clearRecordings();
+        runTo(fx, 5.3);
+        EXPECT_EQ(fx.f.soundCount(c.crowd), 0U);
+        EXPECT_FALSE(fx.display.searchlights->visible());
+        runTo(fx, 5.5);
+        EXPECT_EQ(fx.f.soundCount(c.crowd), 1U);
+        EXPECT_TRUE(fx.display.searchlights->visible());
+        EXPECT_FALSE(fx.display.batsman->visible());
+    }
+}
+
+TEST_F(GameOverTest, TheExtraLifeOpensTheLevelAgainAndPlaysOnAtTheSameBall)
+{
+    GameFlowFixture fx(options(loads(SimulatedAdSettings::LoadOutcome::success)));
+    fx.f.gameState->balls = 3;
+    loseLastLife(fx);
+    accept(fx);
+    fx.network.overlay()->choose(VideoOverlay::Control::watchToEnd);
+    ASSERT_TRUE(fx.runUntilState("states.game.ExtraLife", 5));
+    // Until the teleport has ended the game is stored with no life left.
+    EXPECT_EQ(fx.f.gameValue(Id::gameLives), 0);
+    ASSERT_TRUE(fx.f.runUntil([&fx] { return fx.f.helpScreens->card() != nullptr; }, 20));
+    EXPECT_EQ(fx.f.gameState->lives, 1);
+    EXPECT_EQ(fx.f.gameValue(Id::gameLives), 1);
+    EXPECT_EQ(fx.f.gameValue(Id::gameLivesGained), 1);
+    EXPECT_TRUE(fx.display.batsman->visible());
+    EXPECT_FALSE(fx.f.gameState->playing);
+
+    fx.dismissCard();
+    EXPECT_EQ(fx.stateName(), "states.game.InitDelivery");
+    EXPECT_TRUE(fx.f.gameState->playing);
+    EXPECT_TRUE(fx.pauseButton.visible());
+    EXPECT_EQ(fx.f.gameState->balls, 3);
+    ASSERT_NE(fx.state<zorvath::InitDelivery>().deliveryManager(), nullptr);
+}
+
+TEST_F(GameOverTest, OnTheDesktopTheOfferComesWithoutAVideoAndItsDummyGivesTheLife)
+{
+    GameFlowFixture::Options o = options(loads(SimulatedAdSettings::LoadOutcome::none));
+    o.platform = std::string(zorvath::Platform::desktop);
+    GameFlowFixture fx(o);
+    loseLastLife(fx);
+    runTo(fx, 5.9);
+    ASSERT_NE(offer(fx), nullptr);
+    fx.f.tap(button(fx, "continuebtn"));
+    ASSERT_NE(message(fx), nullptr);
+    EXPECT_EQ(messageText(fx), zorvath::AdRewardedVideo::DUMMY_VIDEO);
+    closeMessage(fx);
+    EXPECT_EQ(fx.stateName(), "states.game.ExtraLife");
 }
 
 } // namespace

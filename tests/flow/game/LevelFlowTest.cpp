@@ -3,6 +3,7 @@
 #include "config/Level.h"
 #include "config/LevelTypeIds.h"
 #include "data/Id.h"
+#include "data/SettingsStore.h"
 #include "display/SearchlightAnimator.h"
 #include "display/Stadium.h"
 #include "model/GameState.h"
@@ -85,6 +86,58 @@ TEST(LevelFlow, TheLevelOpeningWaitsForEachStepThenShowsTheCardAndPlaysOnItsDism
         EXPECT_EQ(fx.stateName(), "states.game.InitDelivery");
         EXPECT_TRUE(fx.f.gameState->playing);
         EXPECT_EQ(fx.f.helpScreens->card(), nullptr);
+    }
+}
+
+TEST(LevelFlow, ARestartTakesTheFeaturesOffAndOpensLevelOneOfANewGameAtOnce)
+{
+    GameFlowFixture fx(levels(LevelTypeIds::special_fastStraight_NoStumps));
+    fx.playFrom<zorvath::InitDelivery>(LevelTypeIds::special_fastStraight_NoStumps);
+    fx.f.run(1);
+    ASSERT_TRUE(fx.f.gameState->noStumps);
+    fx.f.gameState->runs = 30;
+    fx.f.gameState->level = 4;
+    fx.f.deliveries().cancelAllDeliveries();
+    fx.pauseButton.setVisible(false);
+
+    const std::size_t from = fx.changes.size();
+    fx.machine.changeState<zorvath::RestartGame>();
+    EXPECT_EQ(since(fx, from), (std::vector<std::string> { "states.game.RestartGame", "states.game.InitLevel" }));
+    EXPECT_FALSE(fx.f.gameState->noStumps);
+    EXPECT_EQ(fx.f.gameState->level, 1);
+    EXPECT_EQ(fx.f.gameState->runs, 0);
+    EXPECT_EQ(fx.f.gameValue(Id::gameInProgress), 1);
+    EXPECT_EQ(fx.f.gameValue(Id::gameLevelTypeId), LevelTypeIds::special_fastStraight_NoStumps);
+    EXPECT_EQ(fx.hudText("score"), "0");
+    EXPECT_EQ(fx.hudText("level"), "1.0");
+    EXPECT_TRUE(fx.pauseButton.visible());
+    EXPECT_DOUBLE_EQ(fx.f.ticks.speedAdjust, 1.01);
+    // The level opening runs on from the restarted scene.
+    EXPECT_TRUE(fx.f.runUntil([&fx] { return fx.f.helpScreens->card() != nullptr; }, 15));
+}
+
+TEST(LevelFlow, TheSoundSettingDecidesTheVolumeOfANewGameAndOfEveryLevelChange)
+{
+    for (const std::string setting : { "1", "0" }) {
+        SCOPED_TRACE(setting);
+        const bool on = setting == "1";
+        GameFlowFixture fx(levels(LevelTypeIds::standard_medium));
+        fx.f.stores->settingsStore->store(Id::settingsVolume, setting);
+        fx.f.soundManager.setVolume(0.5);
+        fx.machine.changeState<zorvath::InitGame>();
+        EXPECT_DOUBLE_EQ(fx.f.soundManager.volume(), 0);
+        fx.f.run(1.1);
+        EXPECT_DOUBLE_EQ(fx.f.soundManager.volume(), on ? 1 : 0);
+
+        // Between levels the sound comes in again from silence, or is left alone.
+        fx.f.soundManager.setVolume(0.3);
+        const int counted = fx.f.gameState->levelsSinceInterstitial;
+        fx.machine.changeState<zorvath::AdInterstitial>();
+        EXPECT_EQ(fx.stateName(), "states.game.InitLevel");
+        EXPECT_EQ(fx.f.gameState->levelsSinceInterstitial, counted + 1);
+        EXPECT_DOUBLE_EQ(fx.f.soundManager.volume(), on ? 0 : 0.3);
+        fx.f.run(1.1);
+        EXPECT_DOUBLE_EQ(fx.f.soundManager.volume(), on ? 1 : 0.3);
     }
 }
 

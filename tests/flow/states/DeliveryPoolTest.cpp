@@ -85,6 +85,9 @@ TEST_F(BallTest, ACancelledBallIsNeverProcessed)
     bowl(1121);
     ASSERT_TRUE(runUntilIn<zorvath::WaitForDeadBall>());
     ASSERT_TRUE(manager->delivery.isOut);
+    // Ending the path now would be the dead ball the state waits for, the batsman being done.
+    ASSERT_TRUE(game.runUntil([this] { return !display().batsmanAnimationPlaying(); }, 0.5));
+    ASSERT_TRUE(manager->fsm.currentIs<zorvath::WaitForDeadBall>());
     ASSERT_TRUE(manager->ballAnimator.running);
     game.recorder.calls.clear();
 

@@ -39,8 +39,7 @@ TEST(CrossReference, OnlyTheBaseballDeliveriesDoNotPitch)
 
 TEST(CrossReference, ShotResultNamesAreExactlyTheShotResultPaths)
 {
-    if (Timelines::names().empty())
-        GTEST_SKIP() << "the path table is not built yet";
+    ASSERT_FALSE(Timelines::names().empty()) << "the path table is empty";
     const auto listed = Strokes::shotResultNames();
     for (std::string_view name : listed)
         EXPECT_NE(Timelines::find(name), nullptr) << name;
@@ -53,8 +52,7 @@ TEST(CrossReference, ShotResultNamesAreExactlyTheShotResultPaths)
 
 TEST(CrossReference, EveryDeliveryIdHasAPathThatOutlastsItsStumpsMomentAndPitchesUnlessABaseball)
 {
-    if (Timelines::names().empty())
-        GTEST_SKIP() << "the path table is not built yet";
+    ASSERT_FALSE(Timelines::names().empty()) << "the path table is empty";
     zorvath::Delivery delivery;
     for (int id : deliveryIds()) {
         const zorvath::BallPath* path = Timelines::find("C_" + std::to_string(id));

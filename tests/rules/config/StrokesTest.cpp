@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <set>
 #include <string>
 
@@ -63,6 +64,26 @@ TEST(Strokes, TimingSlotRoundsHalvesUpAndOnlySlotsZeroToTenAreInTheWindow)
         EXPECT_EQ(slot, c.slot) << c.slots;
         EXPECT_EQ(Strokes::inWindow(slot), c.inWindow) << c.slots;
     }
+}
+
+TEST(Strokes, TimingSlotsBeyondReachAreHeldAndATimeThatIsNotANumberIsALateMiss)
+{
+    struct Case {
+        double seconds;
+        int slot;
+    };
+    const Case cases[] = {
+        { 1e10, Strokes::SLOT_LIMIT },
+        { -1e10, -Strokes::SLOT_LIMIT },
+        { std::numeric_limits<double>::infinity(), Strokes::SLOT_LIMIT },
+        { std::numeric_limits<double>::quiet_NaN(), Strokes::SLOT_LIMIT },
+    };
+    for (const Case& c : cases) {
+        const int slot = Strokes::timingSlot(c.seconds, 0.5);
+        EXPECT_EQ(slot, c.slot) << c.seconds;
+        EXPECT_EQ(Strokes::resultAt(Strokes::HIT_RESULT_ARRAY, slot), Strokes::RESULT_MISS) << c.seconds;
+    }
+    EXPECT_EQ(Strokes::timingSlot(0.5, std::numeric_limits<double>::quiet_NaN()), Strokes::SLOT_LIMIT);
 }
 
 TEST(Strokes, PressAtTheBatIsLateForEveryPace)

@@ -40,8 +40,7 @@ TEST(Delivery, DecodesTheIdAndTheHitMomentsOfItsPace)
 
 TEST(Delivery, TakesItsPathFromTheTable)
 {
-    if (zorvath::Timelines::names().empty())
-        GTEST_SKIP() << "the path table is not built yet";
+    ASSERT_FALSE(zorvath::Timelines::names().empty()) << "the path table is empty";
     Delivery delivery;
     delivery.setDelivery(1123);
     const zorvath::BallPath* path = zorvath::Timelines::find("C_1123");

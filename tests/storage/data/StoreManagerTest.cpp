@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -95,6 +98,35 @@ TEST(StoreManager, ADamagedFileIsKeptAsideReportedAndAFreshGameStarts)
         stores.gameStatsStore->store(Id::gameScore, 6);
         EXPECT_EQ(storage.row("currentGame", "score"), "6");
     }
+}
+
+TEST(StoreManager, TwoDamagedFilesWithinOneSecondGoAsideUnderTwoNames)
+{
+    StorageFixture storage;
+    // The second damage must come within the time stamp's second: a run that crosses one is tried again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        for (const auto& entry : fs::directory_iterator(storage.dir.path()))
+            fs::remove(entry.path());
+        const auto start = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+        writeFile(storage.path(), "first file");
+        writeFile(storage.path() + "-wal", "first wal");
+        storage.open();
+        writeFile(storage.path(), "second file");
+        writeFile(storage.path() + "-wal", "second wal");
+        storage.open();
+        storage.close();
+        if (std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()) != start)
+            continue;
+        std::multiset<std::string> kept;
+        for (const auto& entry : fs::directory_iterator(storage.dir.path())) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with("zorvath.db.damaged-") && !name.ends_with("-shm"))
+                kept.insert(readFile(entry.path()));
+        }
+        EXPECT_EQ(kept, (std::multiset<std::string> { "first file", "first wal", "second file", "second wal" }));
+        return;
+    }
+    GTEST_SKIP() << "every run crossed a second";
 }
 
 TEST(StoreManager, OtherFailuresToOpenStopStartUpAndMoveNothing)

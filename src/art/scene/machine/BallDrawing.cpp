@@ -15,15 +15,18 @@ void body(platform::Graphics& g, std::uint32_t light, std::uint32_t mid, std::ui
 
 void seam(platform::Graphics& g, double bend, std::uint32_t rgb, double alpha)
 {
-    // Two arcs bowed the same way across the ball, as a seam seen a little from the side.
+    // Two arcs bowed the same way across the ball, as a seam seen a little from the side; their
+    // ends and stitches stay inside the outline.
+    constexpr double END_X = -28;
+    constexpr double END_Y = 34;
     for (const double offset : { -5.0, 5.0 }) {
-        g.stroke(Path().moveTo(-34 + offset, -36).quadTo(bend + offset, 0, -34 + offset, 36),
+        g.stroke(Path().moveTo(END_X + offset, -END_Y).quadTo(bend + offset, 0, END_X + offset, END_Y),
             Stroke::solid(2.5, rgb, alpha));
     }
     for (int i = -3; i <= 3; ++i) {
         const double y = i * 10.0;
-        const double t = (y + 36) / 72;
-        const double x = -34 + (bend + 34) * 2 * t * (1 - t);
+        const double t = (y + END_Y) / (2 * END_Y);
+        const double x = END_X + (bend - END_X) * 2 * t * (1 - t);
         g.line(x - 10, y - 2, x - 6, y + 2, Stroke::solid(2, rgb, alpha * 0.8));
         g.line(x + 6, y - 2, x + 10, y + 2, Stroke::solid(2, rgb, alpha * 0.8));
     }

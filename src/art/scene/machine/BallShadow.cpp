@@ -8,12 +8,14 @@ namespace zorvath::art {
 
 BallShadow::BallShadow()
 {
-    // Nested translucent ellipses give the shadow a soft edge and a dark core.
+    // A dark core fading smoothly to a soft edge: a round gradient squashed to half its height.
     auto& shape = make<platform::Shape>();
-    auto& g = shape.graphics();
-    g.fill(platform::Path().ellipse(0, 0, 50, 25), platform::Paint::solid(palette::SHADOW, 0.18));
-    g.fill(platform::Path().ellipse(0, 0, 40, 20), platform::Paint::solid(palette::SHADOW, 0.2));
-    g.fill(platform::Path().ellipse(0, 0, 28, 14), platform::Paint::solid(palette::SHADOW, 0.25));
+    shape.graphics().fill(platform::Path().circle(0, 0, 50),
+        platform::Paint::radial(0, 0, 50,
+            { platform::GradientStop { 0, palette::SHADOW, 0.55 },
+                platform::GradientStop { 0.55, palette::SHADOW, 0.42 },
+                platform::GradientStop { 1, palette::SHADOW, 0 } }));
+    shape.setScaleY(0.5);
     addChild(shape);
 }
 

@@ -48,12 +48,16 @@ platform::Rect overlayExtent()
 void addEllipticGlow(
     platform::Graphics& graphics, double cx, double cy, double rx, double ry, std::uint32_t rgb, double alpha)
 {
-    // A radial gradient is round; an ellipse of it is built by sampling rings of decreasing size.
-    constexpr int rings = 12;
+    // A radial gradient is round; an ellipse of it is built from nested rings of decreasing size,
+    // each adding just enough that the layers compose to alpha (1 - r)^3 at every ring's edge
+    // (r the distance out, 0 to 1). Fine steps, so no ring shows.
+    constexpr int rings = 32;
+    const auto profile = [alpha](double r) { return alpha * (1 - r) * (1 - r) * (1 - r); };
     for (int i = rings; i >= 1; --i) {
-        const double f = static_cast<double>(i) / rings;
-        const double ringAlpha = alpha * (1 - f) * (1 - f) / rings * 3;
-        graphics.fill(platform::Path().ellipse(cx, cy, rx * f, ry * f), platform::Paint::solid(rgb, ringAlpha));
+        const double outer = static_cast<double>(i) / rings;
+        const double inner = static_cast<double>(i - 1) / rings;
+        const double ringAlpha = 1 - (1 - profile(inner)) / (1 - profile(outer));
+        graphics.fill(platform::Path().ellipse(cx, cy, rx * outer, ry * outer), platform::Paint::solid(rgb, ringAlpha));
     }
 }
 

@@ -31,4 +31,20 @@ void Lightning::bolt(
     graphics.stroke(path, Stroke::solid(1.2, 0xFFFFFF, alpha));
 }
 
+void Lightning::bloom(platform::Shape& shape, double cx, double cy, double rx, double ry, double alpha)
+{
+    auto& g = shape.graphics();
+    g.clear();
+    shape.setX(cx);
+    shape.setY(cy);
+    shape.setScaleX(rx / ry);
+    shape.setScaleY(1);
+    if (alpha <= 0)
+        return;
+    g.fill(platform::Path().circle(0, 0, ry),
+        platform::Paint::radial(0, 0, ry,
+            { platform::GradientStop { 0, 0xFFFFFF, alpha }, platform::GradientStop { 0.6, 0xFFFFFF, alpha },
+                platform::GradientStop { 0.8, 0xFFFFFF, alpha * 0.35 }, platform::GradientStop { 1, 0xFFFFFF, 0 } }));
+}
+
 } // namespace zorvath::art

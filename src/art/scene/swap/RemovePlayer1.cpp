@@ -58,18 +58,16 @@ void RemovePlayer1::poseFrame(int frame)
         }
     }
 
-    // The white-out grows over the last frames until he is gone behind it.
-    auto& flash = flash_.graphics();
-    flash.clear();
+    // The white-out blooms over the last frames until he is gone behind it.
     const double white = std::clamp((frame - 15) / 8.0, 0.0, 1.0);
     if (white > 0) {
-        const platform::Rect figure = StandingBatsman().boundsInParent();
-        flash.fill(Path().ellipse(body.x, body.y - 10, 130, 210),
+        glow.fill(Path().ellipse(body.x, body.y - 10, 130, 210),
             Paint::radial(body.x, body.y - 10, 210,
                 { GradientStop { 0, ELECTRIC, 0.7 * white }, GradientStop { 1, ELECTRIC, 0 } }));
-        flash.fill(Path().roundRect(figure.x - 10, figure.y - 10, figure.width + 20, figure.height + 20, 36),
-            Paint::solid(0xFFFFFF, white));
     }
+    const platform::Rect figure = StandingBatsman().boundsInParent();
+    Lightning::bloom(flash_, figure.x + figure.width / 2, figure.y + figure.height / 2, figure.width * 1.2,
+        figure.height * 1.2, white);
 }
 
 } // namespace zorvath::art

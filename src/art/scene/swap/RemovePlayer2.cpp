@@ -65,14 +65,10 @@ void RemovePlayer2::poseFrame(int frame)
         }
     }
 
-    // The white-out of the strike, clearing over the first frames.
-    auto& flash = flash_.graphics();
-    flash.clear();
-    const double white = std::clamp(1 - (frame - 1) / 5.0, 0.0, 1.0);
-    if (white > 0) {
-        flash.fill(Path().roundRect(figure.x - 10, figure.y - 10, figure.width + 20, figure.height + 20, 36),
-            Paint::solid(0xFFFFFF, white));
-    }
+    // The white-out of the strike blooms away over the first three frames.
+    const double white = std::clamp(1 - (frame - 1) / 3.0, 0.0, 1.0);
+    Lightning::bloom(flash_, figure.x + figure.width / 2, figure.y + figure.height / 2,
+        figure.width * 1.2 * (2 - white), figure.height * 1.2, white);
 }
 
 } // namespace zorvath::art

@@ -17,8 +17,9 @@ ShotScore::ShotScore(TvSide side, bool golden)
     using platform::Path;
     const double hw = TV_SCREEN_HALF_WIDTH;
     const double hh = TV_SCREEN_HALF_HEIGHT;
-    // Darkens whatever picture is beneath so the number reads.
-    plate_.graphics().fill(Path().rect(-hw, -hh, 2 * hw, 2 * hh), Paint::solid(0x000000, 0.9));
+    // Blanks the picture beneath (the welcome or a feature's picture) so only the result shows.
+    plate_.graphics().fill(Path().rect(-hw, -hh, 2 * hw, 2 * hh),
+        Paint::linear(0, -hh, 0, hh, { GradientStop { 0, 0x0B1424 }, GradientStop { 1, 0x03060C } }));
     plate_.setX(centre_.x);
     plate_.setY(centre_.y);
     addChild(plate_);
