@@ -2,6 +2,7 @@
 
 #include "config/ScreenSize.h"
 #include "engine/display/BitmapConverters.h"
+#include "engine/display/FramePacking.h"
 
 namespace zorvath {
 
@@ -12,9 +13,13 @@ StadiumLighting::StadiumLighting(platform::Signal<double>& tick)
 void StadiumLighting::prepareClips(const std::map<std::string, const platform::DisplayObject*>& art)
 {
     for (const auto& [name, piece] : art) {
-        if (piece != nullptr)
-            overlays.insert_or_assign(
-                name, engine::convertDisplayObjectToBitmap(*piece, ScreenSize::scale, ScreenSize::scale));
+        if (piece == nullptr)
+            continue;
+        // Kept as its lit pieces: most of an overlay is transparent, and only the pieces are blended.
+        engine::BitmapFrames overlay(
+            { engine::convertDisplayObjectToBitmap(*piece, ScreenSize::scale, ScreenSize::scale) });
+        engine::FramePacking::pack(overlay);
+        overlays.insert_or_assign(name, std::move(overlay.frames.front()));
     }
 }
 
@@ -28,9 +33,7 @@ void StadiumLighting::selectImage(std::string_view name, double seconds)
         return;
     }
     incoming = name;
-    const engine::BitmapFrame* next = overlay(name);
-    fadeImage.setBitmapData(next ? next->bitmapData : nullptr);
-    fadeImage.setImageOffset(next ? next->offsetX : 0, next ? next->offsetY : 0);
+    showOverlay(fadeImage, overlay(name));
     startFade(seconds);
 }
 
@@ -76,10 +79,18 @@ void StadiumLighting::cancelFade()
 void StadiumLighting::show(const std::string& name)
 {
     shown = name;
-    const engine::BitmapFrame* frame = overlay(name);
-    setBitmapData(frame ? frame->bitmapData : nullptr);
-    setImageOffset(frame ? frame->offsetX : 0, frame ? frame->offsetY : 0);
+    showOverlay(*this, overlay(name));
     setAlpha(1);
+}
+
+void StadiumLighting::showOverlay(platform::Bitmap& image, const engine::BitmapFrame* frame)
+{
+    if (frame != nullptr) {
+        frame->showIn(image);
+        return;
+    }
+    image.setBitmapData(nullptr);
+    image.setImageOffset(0, 0);
 }
 
 const engine::BitmapFrame* StadiumLighting::overlay(std::string_view name) const

@@ -32,6 +32,7 @@ private:
     void cancelFade() override;
     void show(const std::string& name);
     [[nodiscard]] const engine::BitmapFrame* overlay(std::string_view name) const;
+    static void showOverlay(platform::Bitmap& image, const engine::BitmapFrame* frame);
 
     std::map<std::string, engine::BitmapFrame, std::less<>> overlays;
     std::string shown;

@@ -26,6 +26,15 @@
 namespace zorvath {
 namespace {
 
+// The scene pre-renders at the screen's scale: a small screen keeps each launch cheap.
+HeadlessGame::Options smallScreen()
+{
+    HeadlessGame::Options options;
+    options.width = 320;
+    options.height = 180;
+    return options;
+}
+
 // A game stored mid-level by an earlier run: level 2, one ball bowled, three lives.
 void seedMidLevelGame(const std::filesystem::path& dir)
 {
@@ -47,7 +56,7 @@ protected:
     void SetUp() override
     {
         seedMidLevelGame(dir.path());
-        app = std::make_unique<HeadlessGame>(dir.path(), HeadlessGame::Options {});
+        app = std::make_unique<HeadlessGame>(dir.path(), smallScreen());
         ASSERT_TRUE(app->stepUntil([&] { return app->stateName() != "states.game.Splash"; }, 600));
         ASSERT_EQ(app->stateName(), "states.game.InitDelivery");
     }
@@ -205,7 +214,7 @@ TEST(KilledGame, ALaunchAfterAKillMidBallResumesWithWhatTheChildWrote)
     ASSERT_NE(child, -1);
     if (child == 0) {
         close(pipeEnds[0]);
-        HeadlessGame app(dir.path(), {});
+        HeadlessGame app(dir.path(), smallScreen());
         app.stepUntil([&] { return app.stateName() != "states.game.Splash"; }, 600);
         Pause& pause = *app.zorvath->game().pause();
         auto* menu = dynamic_cast<platform::DisplayObjectContainer*>(pause.menu());
@@ -236,7 +245,7 @@ TEST(KilledGame, ALaunchAfterAKillMidBallResumesWithWhatTheChildWrote)
     ASSERT_EQ(std::sscanf(line, "%d %d %d %d %d", &level, &balls, &lives, &runs, &inPlay), 5);
     EXPECT_EQ(inPlay, 1) << "killed with a ball in the air";
 
-    HeadlessGame app(dir.path(), {});
+    HeadlessGame app(dir.path(), smallScreen());
     ASSERT_TRUE(app.stepUntil([&] { return app.stateName() != "states.game.Splash"; }, 600));
     const GameState& model = *app.zorvath->game().model();
     EXPECT_EQ(model.level, level);

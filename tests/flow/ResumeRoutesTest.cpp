@@ -2,9 +2,13 @@
 #include "support/RecordingAnalytics.h"
 #include "support/TempDirectory.h"
 
+#include "art/scene/hud/HudLeftScore.h"
+#include "art/scene/hud/HudRightTime.h"
+#include "config/LevelTypeIds.h"
 #include "data/Id.h"
 #include "data/StoreManager.h"
 #include "display/GameDisplay.h"
+#include "display/Stadium.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/events/TickProvider.h"
 #include "model/GameState.h"
@@ -20,6 +24,15 @@
 
 namespace zorvath {
 namespace {
+
+// The scene pre-renders at the screen's scale: a small screen keeps each launch cheap.
+HeadlessGame::Options smallScreen()
+{
+    HeadlessGame::Options options;
+    options.width = 320;
+    options.height = 180;
+    return options;
+}
 
 using Values = std::vector<std::pair<std::string_view, int>>;
 
@@ -43,46 +56,63 @@ void launchPastSplash(HeadlessGame& app)
     ASSERT_TRUE(app.stepUntil([&] { return app.stateName() != "states.game.Splash"; }, 600));
 }
 
-TEST(ResumeRoutes, EachStoredGameLeadsWhereItShould)
+Values bonus(int ballsPlayed)
 {
-    struct Case {
-        const char* name;
-        Values game;
-        Values stats;
-        std::string_view state;
-        bool pauseOpen;
-    };
-    const std::vector<Case> cases = {
-        { "no game, first run", {}, {}, "states.game.Welcome", false },
-        { "no game, returning player", {}, { { Id::statsGamesPlayed, 2 } }, "states.game.StartGame", false },
-        { "game over not wound up", { { Id::gameInProgress, 1 }, { Id::gameLives, 0 }, { Id::gameLevel, 3 } },
-            { { Id::statsGamesPlayed, 2 } }, "states.game.GameStats", false },
-        { "level 1 with no ball", { { Id::gameInProgress, 1 }, { Id::gameLives, 3 }, { Id::gameLevel, 1 } }, {},
-            "states.game.Welcome", false },
-        { "mid-level", { { Id::gameInProgress, 1 }, { Id::gameLives, 2 }, { Id::gameLevel, 3 }, { Id::gameBalls, 2 } },
-            {}, "states.game.InitDelivery", true },
-        { "start of a level", { { Id::gameInProgress, 1 }, { Id::gameLives, 2 }, { Id::gameLevel, 4 } }, {},
-            "states.game.ResumeGame", true },
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        platform::TempDirectory dir;
-        seed(dir.path(), c.game, c.stats);
-        HeadlessGame app(dir.path(), {});
-        launchPastSplash(app);
-        EXPECT_EQ(app.stateName(), c.state);
-        ASSERT_NE(app.zorvath->game().pause(), nullptr);
-        EXPECT_EQ(app.zorvath->game().pause()->isOpen(), c.pauseOpen);
-        EXPECT_TRUE(app.analytics.errors().empty());
-    }
+    return { { Id::gameInProgress, 1 }, { Id::gameLives, 2 }, { Id::gameLevel, 5 },
+        { Id::gameLevelTypeId, LevelTypeIds::special_fast_SuperSixtySecs }, { Id::gameIsInSixtySecs, 1 },
+        { Id::gameSixtySecsDeliveries, ballsPlayed } };
 }
+
+struct Route {
+    const char* name;
+    Values game;
+    Values stats;
+    std::string_view state;
+    bool pauseOpen;
+};
+
+const Route ROUTES[] = {
+    { "NoGameFirstRun", {}, {}, "states.game.Welcome", false },
+    { "NoGameReturningPlayer", {}, { { Id::statsGamesPlayed, 2 } }, "states.game.StartGame", false },
+    { "GameOverNotWoundUp", { { Id::gameInProgress, 1 }, { Id::gameLives, 0 }, { Id::gameLevel, 3 } },
+        { { Id::statsGamesPlayed, 2 } }, "states.game.GameStats", false },
+    { "LevelOneWithNoBall", { { Id::gameInProgress, 1 }, { Id::gameLives, 3 }, { Id::gameLevel, 1 } }, {},
+        "states.game.Welcome", false },
+    { "MidLevel", { { Id::gameInProgress, 1 }, { Id::gameLives, 2 }, { Id::gameLevel, 3 }, { Id::gameBalls, 2 } }, {},
+        "states.game.InitDelivery", true },
+    { "StartOfALevel", { { Id::gameInProgress, 1 }, { Id::gameLives, 2 }, { Id::gameLevel, 4 } }, {},
+        "states.game.ResumeGame", true },
+    { "BonusModeBeforeItsFirstBall", bonus(0), {}, "states.game.ResumeGame", true },
+    { "BonusModeWithTenBallsPlayed", bonus(10), {}, "states.game.PlaySixtySecs", true },
+    { "BonusModeWith29BallsPlayed", bonus(29), {}, "states.game.PlaySixtySecs", true },
+    // All thirty played: the level resumes as a normal one, through its card.
+    { "BonusModeWithAllThirtyPlayed", bonus(30), {}, "states.game.ResumeGame", true },
+};
+
+class ResumeRoute : public testing::TestWithParam<Route> { };
+
+TEST_P(ResumeRoute, TheStoredGameLeadsWhereItShould)
+{
+    const Route& route = GetParam();
+    platform::TempDirectory dir;
+    seed(dir.path(), route.game, route.stats);
+    HeadlessGame app(dir.path(), smallScreen());
+    launchPastSplash(app);
+    EXPECT_EQ(app.stateName(), route.state);
+    ASSERT_NE(app.zorvath->game().pause(), nullptr);
+    EXPECT_EQ(app.zorvath->game().pause()->isOpen(), route.pauseOpen);
+    EXPECT_TRUE(app.analytics.errors().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterTheSplash, ResumeRoute, testing::ValuesIn(ROUTES),
+    [](const testing::TestParamInfo<Route>& info) { return std::string(info.param.name); });
 
 TEST(ResumeRoutes, AGameLostButNotWoundUpIsRolledIntoTheStatistics)
 {
     platform::TempDirectory dir;
     seed(dir.path(), { { Id::gameInProgress, 1 }, { Id::gameLives, 0 }, { Id::gameLevel, 3 }, { Id::gameScore, 40 } },
         { { Id::statsGamesPlayed, 2 } });
-    HeadlessGame app(dir.path(), {});
+    HeadlessGame app(dir.path(), smallScreen());
     launchPastSplash(app);
     const StoreManager& stores = *app.zorvath->storeManager();
     EXPECT_EQ(stores.statsStore->retrieve(Id::statsGamesPlayed), 3);
@@ -96,7 +126,7 @@ TEST(ResumeRoutes, AResumedGameRestoresTheModelUnderThePauseMenuInSilence)
     seed(dir.path(),
         { { Id::gameInProgress, 1 }, { Id::gameLives, 2 }, { Id::gameLevel, 4 }, { Id::gameBalls, 3 },
             { Id::gameScore, 1234 } });
-    HeadlessGame app(dir.path(), {});
+    HeadlessGame app(dir.path(), smallScreen());
     launchPastSplash(app);
     Game& game = app.zorvath->game();
     const GameState& model = *game.model();
@@ -109,6 +139,24 @@ TEST(ResumeRoutes, AResumedGameRestoresTheModelUnderThePauseMenuInSilence)
     EXPECT_TRUE(game.pause()->isOpen());
     EXPECT_EQ(game.soundManager()->volume(), 0);
     EXPECT_NE(app.zorvath->storeManager()->gameStatsStore->retrieve(Id::gameLevelTypeId), 0);
+    GameDisplay& display = *game.display();
+    EXPECT_EQ(display.hudLeftScore->score().text(), "1,234");
+    EXPECT_EQ(display.hudLeftScore->level().text(), "4.3");
+    EXPECT_EQ(display.stadium->state(), "spotlights");
+}
+
+TEST(ResumeRoutes, TheBonusModeResumesWithTheTimeLeftForTheBallsNotYetPlayed)
+{
+    platform::TempDirectory dir;
+    seed(dir.path(), bonus(10));
+    HeadlessGame app(dir.path(), smallScreen());
+    launchPastSplash(app);
+    GameDisplay& display = *app.zorvath->game().display();
+    EXPECT_TRUE(app.zorvath->game().model()->sixtySecs);
+    EXPECT_EQ(display.stadium->state(), "bright");
+    EXPECT_EQ(display.hudRightTime->time().text(), "40");
+    EXPECT_TRUE(display.hudRightTime->visible());
+    EXPECT_FALSE(app.zorvath->game().pauseButton()->visible());
 }
 
 } // namespace

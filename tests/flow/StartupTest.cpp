@@ -14,6 +14,15 @@
 namespace zorvath {
 namespace {
 
+// The scene pre-renders at the screen's scale: a small screen keeps each launch cheap.
+HeadlessGame::Options smallScreen()
+{
+    HeadlessGame::Options options;
+    options.width = 320;
+    options.height = 180;
+    return options;
+}
+
 bool isEvent(const platform::RecordingAnalytics::Call& call, const std::string& name)
 {
     return call.kind == "event" && call.name == name;
@@ -22,7 +31,7 @@ bool isEvent(const platform::RecordingAnalytics::Call& call, const std::string& 
 TEST(Startup, SplashFirstThenStoresThenTheGame)
 {
     platform::TempDirectory dir;
-    HeadlessGame app(dir.path(), {});
+    HeadlessGame app(dir.path(), smallScreen());
 
     // Frame 0: only the splash, its figure not yet shown.
     EXPECT_EQ(app.stateName(), "states.game.Splash");
@@ -35,7 +44,7 @@ TEST(Startup, SplashFirstThenStoresThenTheGame)
     EXPECT_EQ(app.analytics.calls[0].kind, "start");
     EXPECT_EQ(app.analytics.calls[0].name, "1.0.1");
     ASSERT_TRUE(isEvent(app.analytics.calls[1], "Screen resolution"));
-    EXPECT_EQ(std::get<std::string>(app.analytics.calls[1].parameters.at(0).second), "480 x 270");
+    EXPECT_EQ(std::get<std::string>(app.analytics.calls[1].parameters.at(0).second), "320 x 180");
     ASSERT_NE(app.zorvath->storeManager(), nullptr);
     EXPECT_TRUE(std::filesystem::exists(app.zorvath->storeManager()->databasePath()));
     EXPECT_EQ(app.zorvath->game().model(), nullptr);
@@ -51,7 +60,7 @@ TEST(Startup, SplashFirstThenStoresThenTheGame)
 TEST(Startup, TheSplashFigureFadesInFromTwoAndAHalfSecondsAndCompletesAfterFive)
 {
     platform::TempDirectory dir;
-    HeadlessGame app(dir.path(), {});
+    HeadlessGame app(dir.path(), smallScreen());
     auto& splash = dynamic_cast<Splash&>(*app.zorvath->game().currentState());
     ASSERT_NE(splash.figure(), nullptr);
     int completions = 0;
@@ -78,7 +87,7 @@ TEST(Startup, ADatabaseThatCannotBeOpenedKeepsTheSplash)
     platform::TempDirectory dir;
     // A directory where the database file belongs can be neither opened nor replaced.
     std::filesystem::create_directories(dir.path() / "zorvath.db");
-    HeadlessGame app(dir.path(), {});
+    HeadlessGame app(dir.path(), smallScreen());
     app.steps(400);
 
     EXPECT_EQ(app.stateName(), "states.game.Splash");
@@ -92,7 +101,7 @@ TEST(Startup, ADatabaseThatCannotBeOpenedKeepsTheSplash)
 TEST(Startup, AFirstLaunchGoesFromTheSplashToTheWelcomeCards)
 {
     platform::TempDirectory dir;
-    HeadlessGame app(dir.path(), {});
+    HeadlessGame app(dir.path(), smallScreen());
     ASSERT_TRUE(app.stepUntil([&] { return app.zorvath->game().pause() != nullptr; }, 100));
     EXPECT_LT(app.frame(), 30u) << "the scene builds one step per frame";
     EXPECT_EQ(app.stateName(), "states.game.Splash");

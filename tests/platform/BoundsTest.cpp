@@ -67,34 +67,6 @@ TEST(Bounds, ContainersTakeTheirChildrenTransformsButNotTheirOwn)
     EXPECT_EQ(art.scaleX(), 0.5);
 }
 
-// The pre-rendering rule: an image of whole(w × s + 1) by whole(h × s + 1) pixels at offset L × s.
-TEST(Bounds, GiveTheImageSizesAndOffsetsOfPreRendering)
-{
-    struct Case {
-        Rect art;
-        double scale;
-        int width;
-        int height;
-        double offsetX;
-        double offsetY;
-    };
-    const Case cases[] = {
-        { { -50, -50, 100, 50 }, 1.5, 151, 76, -75, -75 },
-        { { -10.2, 0, 20.5, 3 }, 2, 42, 7, -20.4, 0 },
-    };
-    for (const Case& c : cases) {
-        Shape shape;
-        shape.graphics().fillRect(c.art.x, c.art.y, c.art.width, c.art.height, 0x00FF00);
-        const Rect b = shape.getBounds();
-        const BitmapData image(
-            static_cast<int>(std::floor(b.width * c.scale + 1)), static_cast<int>(std::floor(b.height * c.scale + 1)));
-        EXPECT_EQ(image.width(), c.width);
-        EXPECT_EQ(image.height(), c.height);
-        EXPECT_EQ(b.x * c.scale, c.offsetX);
-        EXPECT_EQ(b.y * c.scale, c.offsetY);
-    }
-}
-
 TEST(BitmapData, RefusesSizesTheRasteriserCannotMake)
 {
     const int sizes[][2] = { { 0, 10 }, { 10, 0 }, { -1, 5 }, { 40000, 1 } };

@@ -137,11 +137,7 @@ bool BitmapAnimation::jumpToTime(double seconds)
 
 void BitmapAnimation::drawFrame(const BitmapFrame& frame)
 {
-    if (frame.tiles)
-        setTiledImage(frame.tiles);
-    else
-        setBitmapData(frame.bitmapData);
-    setImageOffset(frame.offsetX, frame.offsetY);
+    frame.showIn(*this);
 }
 
 double BitmapAnimation::labelTime(const std::string& label) const

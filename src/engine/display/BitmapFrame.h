@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Bitmap.h"
 #include "platform/BitmapData.h"
 #include "platform/TiledImage.h"
 
@@ -31,6 +32,16 @@ struct BitmapFrame {
     double offsetY { 0 };
     std::optional<std::vector<std::string>> events;
     std::shared_ptr<const platform::TiledImage> tiles;
+
+    // Shows this frame's image, whole or tiled, at its offset in `image`.
+    void showIn(platform::Bitmap& image) const
+    {
+        if (tiles)
+            image.setTiledImage(tiles);
+        else
+            image.setBitmapData(bitmapData);
+        image.setImageOffset(offsetX, offsetY);
+    }
 };
 
 } // namespace engine

@@ -13,8 +13,7 @@ BitmapSprite::BitmapSprite()
 void BitmapSprite::init(const platform::DisplayObject& art, double scaleX, double scaleY)
 {
     image = convertDisplayObjectToBitmap(art, scaleX, scaleY);
-    setBitmapData(image->bitmapData);
-    setImageOffset(image->offsetX, image->offsetY);
+    image->showIn(*this);
     setX(0);
     setY(0);
 }

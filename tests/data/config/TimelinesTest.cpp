@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -254,12 +255,51 @@ TEST(Timelines, TimesAreTheRecordedQuotients)
     EXPECT_EQ(path("C_3121")[18].time, 0.6250000000000001);
     EXPECT_NE(path("C_3121")[18].time, 0.625);
     EXPECT_EQ(path("C_1121")[19].time, 0.5654761904761906);
-    EXPECT_EQ(path("CutEdge2")[5].time, stepTime(5, false));
+    // Steps over 48 x 0.7 = 33.599999999999994 frames a second, worked out once by hand.
+    EXPECT_EQ(path("CutEdge2")[5].time, 0.14880952380952384);
     EXPECT_EQ(path("CutEdge2")[6].time, 0.5654761904761906);
-    EXPECT_EQ(path("CutThree2").back().time, 34 / (48.0 * 0.7));
-    EXPECT_EQ(path("SweepSix1").back().time, 14 / (48.0 * 0.7));
-    EXPECT_EQ(path("OffdriveSix2").back().time, 112 / (48.0 * 0.7));
-    EXPECT_EQ(path("C_1123").back().time, 60 / (48.0 * 0.7));
+    EXPECT_EQ(path("CutThree2").back().time, 1.011904761904762);
+    EXPECT_EQ(path("SweepSix1").back().time, 0.41666666666666674);
+    EXPECT_EQ(path("OffdriveSix2").back().time, 3.333333333333334);
+    EXPECT_EQ(path("C_1123").back().time, 1.785714285714286);
+}
+
+// Independent of the table above: the paths whose last step is held, counted from the frames.
+TEST(Timelines, HeldEndsHideTheBallForTheirLastTwoFramesAndReactOnTheLast)
+{
+    const double step = 1 / (48.0 * 0.7);
+    int held = 0;
+    std::set<std::string_view> regularAtNineteen;
+    int shortestHold = 1000;
+    int longestHold = 0;
+    for (std::string_view name : Timelines::names()) {
+        if (name.starts_with("C_") || name.starts_with("Blow"))
+            continue;
+        SCOPED_TRACE(name);
+        const BallPath& frames = path(name);
+        const std::size_t last = frames.size() - 1;
+        const int endStep = static_cast<int>(std::lround(frames[last].time / step));
+        if (endStep == static_cast<int>(last)) {
+            if (endStep == 19)
+                regularAtNineteen.insert(name);
+            continue;
+        }
+        ++held;
+        const int hold = endStep - static_cast<int>(last - 1);
+        shortestHold = std::min(shortestHold, hold);
+        longestHold = std::max(longestHold, hold);
+        EXPECT_TRUE(endStep == 19 || (name == "SweepSix1" && endStep == 14) || (name == "CutThree2" && endStep == 34))
+            << endStep;
+        EXPECT_EQ(frames[last].event, EventNames::REACT_TO_SHOT);
+        for (const std::size_t k : { last - 1, last }) {
+            EXPECT_TRUE(std::isnan(frames[k].ballX)) << k;
+            EXPECT_TRUE(std::isnan(frames[k].shadowX)) << k;
+        }
+    }
+    EXPECT_EQ(held, 30);
+    EXPECT_EQ(shortestHold, 2); // PullTwo1
+    EXPECT_EQ(longestHold, 14); // CutEdge2 and SweepEdge2
+    EXPECT_EQ(regularAtNineteen, (std::set<std::string_view> { "GlanceEdge1", "SwabEdge1", "SweepThree1" }));
 }
 
 TEST(Timelines, EveryFrameKeepsThePathForm)

@@ -4,29 +4,31 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <set>
 #include <string>
+#include <string_view>
 
 namespace {
 
 using zorvath::AppConfig;
 using zorvath::Platform;
 
-TEST(AppConfig, RateUrlIsTheStorePrefixFollowedByTheListingId)
+TEST(AppConfig, RateUrlIsTheStorePrefixFollowedByAListingIdThatKeepsTheLinkWhole)
 {
     EXPECT_EQ(AppConfig::rateUrl, "market://details?id=" + std::string(AppConfig::rateStoreId));
-    EXPECT_EQ(AppConfig::rateStoreId, zorvath::build::rateStoreId);
+    ASSERT_FALSE(AppConfig::rateStoreId.empty());
+    for (const char c : AppConfig::rateStoreId)
+        EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_') << AppConfig::rateStoreId;
 }
 
-TEST(AppConfig, SettingsComeFromTheBuildHeader)
+TEST(AppConfig, ThisBuildIsForTheAndroidGoogleStoreWithAnAdvertUnitForEachUse)
 {
-    EXPECT_EQ(AppConfig::platform, zorvath::build::platform);
-    EXPECT_EQ(AppConfig::store, zorvath::build::store);
-    EXPECT_EQ(AppConfig::analyticsId, zorvath::build::analyticsId);
-    EXPECT_EQ(AppConfig::aboutUrl, zorvath::build::aboutUrl);
-    EXPECT_EQ(AppConfig::interstitialPhoneId, zorvath::build::interstitialPhoneId);
-    EXPECT_EQ(AppConfig::interstitialTabletId, zorvath::build::interstitialTabletId);
-    EXPECT_EQ(AppConfig::rewardedVideoPhoneId, zorvath::build::rewardedVideoPhoneId);
-    EXPECT_EQ(AppConfig::rewardedVideoTabletId, zorvath::build::rewardedVideoTabletId);
+    EXPECT_EQ(AppConfig::platform, Platform::android);
+    EXPECT_EQ(AppConfig::store, Platform::google);
+    const std::set<std::string_view> units { AppConfig::interstitialPhoneId, AppConfig::interstitialTabletId,
+        AppConfig::rewardedVideoPhoneId, AppConfig::rewardedVideoTabletId };
+    EXPECT_EQ(units.size(), 4u) << "no two uses share a unit";
+    EXPECT_TRUE(AppConfig::aboutUrl.starts_with("https://")) << AppConfig::aboutUrl;
 }
 
 TEST(AppConfig, SettingsHaveTheirDocumentedForm)

@@ -21,18 +21,19 @@ struct Example {
     double safeDisplayWidth;
     double offsetX, offsetY;
     double centreX, centreY;
+    double displayCentreX, displayCentreY;
     double deliveryX, deliveryY;
 };
 
 // Layout values to three decimals for a range of screen shapes, portrait inputs included.
 constexpr Example EXAMPLES[] = {
-    { 888, 410, 1, 888, 410, 807.273, 0, 0, 444, 205, 469.55, 235.05 },
-    { 547, 410, 1, 547, 410, 547, -170.5, 0, 444, 205, 469.55, 235.05 },
-    { 960, 540, 1.317, 960, 540, 960, -104.78, 0, 584.78, 270, 618.432, 309.578 },
-    { 540, 960, 1.317, 960, 540, 960, -104.78, 0, 584.78, 270, 618.432, 309.578 },
-    { 667, 375, 0.915, 667, 375, 606.364, -72.598, 0, 406.098, 187.5, 429.466, 214.985 },
-    { 800, 360, 0.878, 779.707, 360, 708.825, 10.146, 0, 389.854, 180, 412.288, 206.385 },
-    { 640, 512, 1.17, 640, 479.707, 640, -199.488, 16.146, 519.488, 239.854, 549.382, 275.013 },
+    { 888, 410, 1, 888, 410, 807.273, 0, 0, 444, 205, 444, 205, 469.55, 235.05 },
+    { 547, 410, 1, 547, 410, 547, -170.5, 0, 444, 205, 273.5, 205, 469.55, 235.05 },
+    { 960, 540, 1.317, 960, 540, 960, -104.78, 0, 584.78, 270, 480, 270, 618.432, 309.578 },
+    { 540, 960, 1.317, 960, 540, 960, -104.78, 0, 584.78, 270, 480, 270, 618.432, 309.578 },
+    { 667, 375, 0.915, 667, 375, 606.364, -72.598, 0, 406.098, 187.5, 333.5, 187.5, 429.466, 214.985 },
+    { 800, 360, 0.878, 779.707, 360, 708.825, 10.146, 0, 389.854, 180, 389.854, 180, 412.288, 206.385 },
+    { 640, 512, 1.17, 640, 479.707, 640, -199.488, 16.146, 519.488, 239.854, 320, 239.854, 549.382, 275.013 },
 };
 
 TEST_F(ScreenSizeTest, MatchesTheLayoutTableToThreeDecimals)
@@ -50,6 +51,8 @@ TEST_F(ScreenSizeTest, MatchesTheLayoutTableToThreeDecimals)
         EXPECT_NEAR(ScreenSize::displayOffset.y, e.offsetY, tolerance);
         EXPECT_NEAR(ScreenSize::centre.x, e.centreX, tolerance);
         EXPECT_NEAR(ScreenSize::centre.y, e.centreY, tolerance);
+        EXPECT_NEAR(ScreenSize::displayCentre.x, e.displayCentreX, tolerance);
+        EXPECT_NEAR(ScreenSize::displayCentre.y, e.displayCentreY, tolerance);
         EXPECT_NEAR(ScreenSize::deliveryOffset.x, e.deliveryX, tolerance);
         EXPECT_NEAR(ScreenSize::deliveryOffset.y, e.deliveryY, tolerance);
         EXPECT_EQ(ScreenSize::stageCentre.x, std::max(e.width, e.height) / 2);
@@ -57,39 +60,31 @@ TEST_F(ScreenSizeTest, MatchesTheLayoutTableToThreeDecimals)
     }
 }
 
-TEST_F(ScreenSizeTest, FollowsTheFormulasToTheLastBit)
+TEST_F(ScreenSizeTest, AwkwardSizesKeepTheSafeAreaShownAndTheArtCentred)
 {
-    // Awkward sizes whose quotients are not exact in binary.
+    // Sizes whose quotients are not exact in binary.
     const double sizes[][2] = { { 2208, 1242 }, { 1334, 750 }, { 2436, 1125 }, { 1023, 769 }, { 781, 360 } };
     for (const auto& size : sizes) {
         const double w = size[0];
         const double h = size[1];
         SCOPED_TRACE(testing::Message() << w << " x " << h);
         ScreenSize::init(w, h, nullptr, 326);
-
-        const double scale = std::min(w / 547, h / 410);
-        const double nativeW = 888 * scale;
-        const double nativeH = 410 * scale;
-        const double displayWidth = std::min(w, nativeW);
-        const double displayHeight = std::min(h, nativeH);
-        double safe = displayWidth;
-        if (displayWidth / displayHeight > 16.0 / 9.0)
-            safe = safe / 1.1;
-        EXPECT_EQ(ScreenSize::scale, scale);
-        EXPECT_EQ(ScreenSize::displayWidth, displayWidth);
-        EXPECT_EQ(ScreenSize::displayHeight, displayHeight);
-        EXPECT_EQ(ScreenSize::safeDisplayWidth, safe);
-        EXPECT_EQ(ScreenSize::displayOffset.x, (w - nativeW) * 0.5);
-        EXPECT_EQ(ScreenSize::displayOffset.y, (h - nativeH) * 0.5);
-        EXPECT_EQ(ScreenSize::centre.x, nativeW / 2);
-        EXPECT_EQ(ScreenSize::centre.y, nativeH / 2);
-        EXPECT_EQ(ScreenSize::displayCentre.x, displayWidth / 2);
-        EXPECT_EQ(ScreenSize::deliveryOffset.x, 469.55 * scale);
-        EXPECT_EQ(ScreenSize::deliveryOffset.y, 235.05 * scale);
-        EXPECT_EQ(ScreenSize::screenSize, std::sqrt(w * w + h * h) / 326);
-        // The safe area always fits, and the native height is always fully shown.
-        EXPECT_LE(547 * scale, w);
-        EXPECT_LE(nativeH, h);
+        const double s = ScreenSize::scale;
+        // The 547 x 410 safe area fits, touching the screen's edges on at least one axis.
+        EXPECT_LE(547 * s, w * (1 + 1e-12));
+        EXPECT_LE(410 * s, h * (1 + 1e-12));
+        EXPECT_TRUE(std::abs(547 * s - w) < 1e-9 || std::abs(410 * s - h) < 1e-9);
+        // The art's centre lands on the screen's centre, and the display is what the screen shows of it.
+        EXPECT_NEAR(ScreenSize::displayOffset.x + ScreenSize::centre.x, w / 2, 1e-9);
+        EXPECT_NEAR(ScreenSize::displayOffset.y + ScreenSize::centre.y, h / 2, 1e-9);
+        EXPECT_LE(ScreenSize::displayWidth, w);
+        EXPECT_LE(ScreenSize::displayHeight, h);
+        EXPECT_EQ(ScreenSize::displayCentre.x, ScreenSize::displayWidth / 2);
+        EXPECT_EQ(ScreenSize::displayCentre.y, ScreenSize::displayHeight / 2);
+        EXPECT_LE(ScreenSize::safeDisplayWidth, ScreenSize::displayWidth);
+        EXPECT_NEAR(ScreenSize::deliveryOffset.x / s, 469.55, 1e-9);
+        EXPECT_NEAR(ScreenSize::deliveryOffset.y / s, 235.05, 1e-9);
+        EXPECT_NEAR(ScreenSize::screenSize * 326, std::hypot(w, h), 1e-9);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "art/screens/RewardedVideoOverlay.h"
 #include "config/Level.h"
+#include "config/LevelTypeIds.h"
 #include "config/Platform.h"
 #include "config/Strings.h"
 #include "data/Id.h"
@@ -350,6 +351,32 @@ TEST_F(GameOverTest, OnTheDesktopTheOfferComesWithoutAVideoAndItsDummyGivesTheLi
     EXPECT_EQ(messageText(fx), zorvath::AdRewardedVideo::DUMMY_VIDEO);
     closeMessage(fx);
     EXPECT_EQ(fx.stateName(), "states.game.ExtraLife");
+}
+
+TEST_F(GameOverTest, AnExtraLifeAfterTheSixthBallReplaysTheFinishedLevelTypeUnderTheNewNumber)
+{
+    GameFlowFixture::Options o = options(loads(SimulatedAdSettings::LoadOutcome::success));
+    o.levelType = zorvath::LevelTypeIds::test_wicket;
+    GameFlowFixture fx(o);
+    fx.playFrom<zorvath::InitDelivery>(zorvath::LevelTypeIds::test_wicket);
+    zorvath::GameState& model = *fx.f.gameState;
+    model.lives = 1;
+    model.balls = 5;
+    ASSERT_TRUE(fx.runUntilState("states.game.EndGame", 12));
+    EXPECT_EQ(model.level, 2);
+    EXPECT_EQ(model.balls, 0);
+    startedAt = fx.f.clock.getTimer();
+
+    accept(fx);
+    fx.network.overlay()->choose(VideoOverlay::Control::watchToEnd);
+    ASSERT_TRUE(fx.runUntilState("states.game.ExtraLife", 5));
+    ASSERT_TRUE(fx.f.runUntil([&fx] { return fx.f.helpScreens->card() != nullptr; }, 20));
+    fx.dismissCard();
+    ASSERT_EQ(fx.stateName(), "states.game.InitDelivery");
+    EXPECT_EQ(model.currentLevel->type, zorvath::LevelTypeIds::test_wicket);
+    EXPECT_EQ(fx.hudText("level"), "2.0");
+    EXPECT_DOUBLE_EQ(fx.f.ticks.speedAdjust, 1.01);
+    EXPECT_EQ(fx.f.gameValue(Id::gameLevelTypeId), 0);
 }
 
 } // namespace

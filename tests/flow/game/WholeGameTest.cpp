@@ -24,6 +24,9 @@ namespace {
 using zorvath::Id;
 using zorvath::Strokes;
 
+constexpr int LONG_FRAME = 50;
+constexpr int SHORT_FRAME = 20;
+
 // The shot that meets the ball, if any.
 std::optional<int> shotThatMeets(const zorvath::Delivery& delivery)
 {
@@ -42,7 +45,6 @@ TEST(WholeGame, LevelsOfBallsThenThreeWicketsAndTheStatistics)
     GameFlowFixture::Options o;
     o.levelType = zorvath::LevelTypeIds::standard_slowStraight;
     o.adverts.loadOutcome = platform::SimulatedAdSettings::LoadOutcome::failure;
-    o.flow.frameMilliseconds = 25;
     GameFlowFixture fx(o);
     zorvath::GameState& model = *fx.f.gameState;
 
@@ -68,35 +70,37 @@ TEST(WholeGame, LevelsOfBallsThenThreeWicketsAndTheStatistics)
     fx.machine.changeState<zorvath::InitGame>();
     zorvath::DeliveryManager* pressedFor = nullptr;
     int pressedAt = -1;
-    const bool finished = fx.f.runUntil(
-        [&] {
-            if (fx.stateName() == "states.game.GameStats")
-                return true;
-            if (fx.f.helpScreens->card() != nullptr) {
-                fx.dismissCard();
-                return false;
-            }
-            if (!fx.machine.currentIs<zorvath::InitDelivery>())
-                return false;
-            zorvath::DeliveryManager* ball = fx.state<zorvath::InitDelivery>().deliveryManager();
-            if (ball == nullptr || !ball->fsm.currentIs<zorvath::BallApproaching>())
-                return false;
-            const zorvath::Delivery& delivery = ball->delivery;
-            const int ballNumber = model.level * 10 + model.balls;
-            if (pressedFor == ball && pressedAt == ballNumber)
-                return false;
-            // Two levels of sixes and fours, then edges onto the stumps. A frame moves the ball by
-            // less than a slot, so the press lands in the slot aimed at.
-            const int aim = model.level <= 2 ? 5 : 1;
-            if (Strokes::timingSlot(delivery.ballTimePassed, delivery.ballEntersHitWindow) < aim)
-                return false;
-            if (const std::optional<int> shot = shotThatMeets(delivery))
-                fx.f.tapShot(*shot);
-            pressedFor = ball;
-            pressedAt = ballNumber;
-            return false;
-        },
-        300);
+    // Long frames, and short ones while a press is near, so that a frame moves the ball by less
+    // than a slot and the press lands in the slot aimed at.
+    const auto nextFrame = [&]() -> int {
+        if (fx.f.helpScreens->card() != nullptr) {
+            fx.dismissCard();
+            return LONG_FRAME;
+        }
+        if (!fx.machine.currentIs<zorvath::InitDelivery>())
+            return LONG_FRAME;
+        zorvath::DeliveryManager* ball = fx.state<zorvath::InitDelivery>().deliveryManager();
+        if (ball == nullptr || !ball->fsm.currentIs<zorvath::BallApproaching>())
+            return LONG_FRAME;
+        const zorvath::Delivery& delivery = ball->delivery;
+        const int ballNumber = model.level * 10 + model.balls;
+        if (pressedFor == ball && pressedAt == ballNumber)
+            return LONG_FRAME;
+        // Two levels of sixes, then edges onto the stumps.
+        const int aim = model.level <= 2 ? 5 : 1;
+        const double aimedAt = delivery.ballEntersHitWindow + (aim - 0.5) / Strokes::SLOTS_PER_SECOND;
+        if (Strokes::timingSlot(delivery.ballTimePassed, delivery.ballEntersHitWindow) < aim)
+            return delivery.ballTimePassed + 0.1 < aimedAt ? LONG_FRAME : SHORT_FRAME;
+        if (const std::optional<int> shot = shotThatMeets(delivery))
+            fx.f.tapShot(*shot);
+        pressedFor = ball;
+        pressedAt = ballNumber;
+        return LONG_FRAME;
+    };
+    const std::int64_t limit = fx.f.clock.getTimer() + 300000;
+    while (fx.stateName() != "states.game.GameStats" && fx.f.clock.getTimer() < limit)
+        fx.f.step(nextFrame());
+    const bool finished = fx.stateName() == "states.game.GameStats";
     ASSERT_TRUE(finished) << fx.stateName() << " at level " << model.level << "." << model.balls;
 
     EXPECT_TRUE(mismatches.empty()) << mismatches.front();

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <iterator>
+#include <utility>
+
 namespace {
 
 using platform::ColorTransform;
@@ -25,36 +29,44 @@ TEST(Constant, SpeedTintsAreTheVeryColourObjectsTheyName)
     EXPECT_NE(&Constant::COLOR_TRANSFORM_ORANGE, &Constant::COLOR_TRANSFORM_BOWLO_ORANGE);
 }
 
-TEST(Constant, TintValuesTable)
+TEST(Constant, SolidTintsPaintTheirColourAndKeepTheArtsTransparency)
 {
-    struct Case {
-        const char* name;
-        const ColorTransform& tint;
-        ColorTransform expected;
+    const std::pair<const char*, const ColorTransform&> tints[] = {
+        { "red", Constant::COLOR_TRANSFORM_RED },
+        { "orange", Constant::COLOR_TRANSFORM_ORANGE },
+        { "green", Constant::COLOR_TRANSFORM_GREEN },
+        { "grey", Constant::COLOR_TRANSFORM_GREY },
+        { "blue", Constant::COLOR_TRANSFORM_BLUE },
+        { "bowloRed", Constant::COLOR_TRANSFORM_BOWLO_RED },
+        { "bowloOrange", Constant::COLOR_TRANSFORM_BOWLO_ORANGE },
+        { "bowloGreen", Constant::COLOR_TRANSFORM_BOWLO_GREEN },
+        { "bowloGrey", Constant::COLOR_TRANSFORM_BOWLO_GREY },
+        { "bowloBlue", Constant::COLOR_TRANSFORM_BOWLO_BLUE },
+        { "greenHud", Constant::COLOR_TRANSFORM_GREEN_HUD },
     };
-    const Case cases[] = {
-        { "standard", Constant::COLOR_TRANSFORM_STANDARD, { 1, 1, 1, 1, 0, 0, 0, 0 } },
-        { "red", Constant::COLOR_TRANSFORM_RED, { 0, 0, 0, 1, 255, 0, 0, 0 } },
-        { "orange", Constant::COLOR_TRANSFORM_ORANGE, { 0, 0, 0, 1, 255, 165, 0, 0 } },
-        { "green", Constant::COLOR_TRANSFORM_GREEN, { 0, 0, 0, 1, 0, 204, 0, 0 } },
-        { "grey", Constant::COLOR_TRANSFORM_GREY, { 0, 0, 0, 1, 102, 102, 102, 0 } },
-        { "blue", Constant::COLOR_TRANSFORM_BLUE, { 0, 0, 0, 1, 51, 51, 255, 0 } },
-        { "bowloRed", Constant::COLOR_TRANSFORM_BOWLO_RED, { 0, 0, 0, 1, 255, 51, 51, 0 } },
-        { "bowloOrange", Constant::COLOR_TRANSFORM_BOWLO_ORANGE, { 0, 0, 0, 1, 255, 165, 0, 0 } },
-        { "bowloGreen", Constant::COLOR_TRANSFORM_BOWLO_GREEN, { 0, 0, 0, 1, 0, 255, 0, 0 } },
-        { "bowloGrey", Constant::COLOR_TRANSFORM_BOWLO_GREY, { 0, 0, 0, 1, 153, 153, 153, 0 } },
-        { "bowloBlue", Constant::COLOR_TRANSFORM_BOWLO_BLUE, { 0, 0, 0, 1, 102, 102, 255, 0 } },
-        { "dim", Constant::COLOR_TRANSFORM_DIM, { 0.2, 0.2, 0.2, 1, 0, 0, 0, 0 } },
-        { "dimSlight", Constant::COLOR_TRANSFORM_DIM_SLIGHT, { 0.4, 0.4, 0.4, 1, 0, 0, 0, 0 } },
-        { "dimReverse", Constant::COLOR_TRANSFORM_DIM_REVERSE, { 5, 5, 5, 1, 0, 0, 0, 0 } },
-        { "greenHud", Constant::COLOR_TRANSFORM_GREEN_HUD, { 0, 0, 0, 1, 0, 202, 0, 0 } },
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(c.tint, c.expected) << c.name;
-    EXPECT_EQ(Constant::TIER_BACKGROUND_FAST, 0xFF0000u);
-    EXPECT_EQ(Constant::TIER_BACKGROUND_MEDIUM, 0xFFA500u);
-    EXPECT_EQ(Constant::TIER_BACKGROUND_SLOW, 0x00CC00u);
-    EXPECT_EQ(Constant::TIER_BACKGROUND_RANDOM, 0x999999u);
+    const std::uint32_t colours[] = { 0xFF0000, 0xFFA500, 0x00CC00, 0x666666, 0x3333FF, 0xFF3333, 0xFFA500, 0x00FF00,
+        0x999999, 0x6666FF, 0x00CA00 };
+    for (std::size_t i = 0; i < std::size(tints); ++i) {
+        const auto& [name, tint] = tints[i];
+        for (const std::uint32_t art : { 0xFF000000u, 0x80FFFFFFu, 0x4012AB34u })
+            EXPECT_EQ(tint.transformArgb(art), (art & 0xFF000000u) | colours[i]) << name << " over " << std::hex << art;
+    }
+    // A banner shows the colour the pace's tint paints; the random pace's is the machine's grey.
+    auto painted = [](const ColorTransform& tint) { return tint.transformArgb(0xFF000000u) & 0xFFFFFFu; };
+    EXPECT_EQ(Constant::TIER_BACKGROUND_FAST, painted(Constant::COLOR_TRANSFORM_FAST));
+    EXPECT_EQ(Constant::TIER_BACKGROUND_MEDIUM, painted(Constant::COLOR_TRANSFORM_MEDIUM));
+    EXPECT_EQ(Constant::TIER_BACKGROUND_SLOW, painted(Constant::COLOR_TRANSFORM_SLOW));
+    EXPECT_EQ(Constant::TIER_BACKGROUND_RANDOM, painted(Constant::COLOR_TRANSFORM_BOWLO_RANDOM));
+}
+
+TEST(Constant, DimmingTintsScaleTheArtAndTheReverseUndoesTheDim)
+{
+    EXPECT_EQ(Constant::COLOR_TRANSFORM_STANDARD.transformArgb(0x80123456u), 0x80123456u);
+    EXPECT_EQ(Constant::COLOR_TRANSFORM_DIM.transformArgb(0xFFFFFFFFu), 0xFF333333u); // a fifth of 255
+    EXPECT_EQ(Constant::COLOR_TRANSFORM_DIM_SLIGHT.transformArgb(0xC0FFFFFFu), 0xC0666666u);
+    const ColorTransform undone = Constant::COLOR_TRANSFORM_DIM_REVERSE.concat(Constant::COLOR_TRANSFORM_DIM);
+    for (const std::uint32_t art : { 0xFF336699u, 0x80FFFFFFu, 0xFF0000FFu })
+        EXPECT_EQ(undone.transformArgb(art), art) << std::hex << art;
 }
 
 TEST(BallType, IsAOfPlainBallIsFalseWhateverTheSetHolds)

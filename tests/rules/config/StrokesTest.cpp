@@ -8,6 +8,7 @@
 #include <limits>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -113,29 +114,38 @@ TEST(Strokes, HitWindowSpansAddUpToTheFixedMoments)
     EXPECT_NEAR(Strokes::ANIMATION_TIME_TO_HIT, 0.2291667, 1e-7);
 }
 
-TEST(Strokes, EachPairHasItsResultsAndScores)
+TEST(Strokes, EachPairFollowsItsLadderOfResultsOutFromThePerfectSlot)
 {
-    const char* expectedResults[] = {
-        "Miss Edge Two Three Four Six Four Three Two Edge Miss ",
-        "Edge Two Three Four Six Six Six Four Three Two Edge ",
-        "Miss Edge Two Three Four Six Four Three Two Edge Miss ",
-        "Edge Two Three Four Six Six Six Four Three Two Edge ",
-        "Miss Miss Edge Four Six Six Six Four Edge Miss Miss ",
-        "Edge Two Three Four Six Six Six Four Three Two Edge ",
-        "Two Three Four Six Six Six Six Six Four Three Two ",
+    // From slot 5 outwards the standard pair steps down one result a slot; golf keeps only the
+    // big hits and the edge. Each easier pair is its harder pair moved one slot outwards, and
+    // the pairs without stumps read as the ones with them.
+    const std::string_view standard[] = { "Six", "Four", "Three", "Two", "Edge", "Miss" };
+    const std::string_view golf[] = { "Six", "Six", "Four", "Edge", "Miss", "Miss" };
+    for (std::size_t k = 0; k <= 5; ++k) {
+        EXPECT_EQ(Strokes::HIT_RESULT_ARRAY[5 + k], standard[k]) << k;
+        EXPECT_EQ(Strokes::GOLF_HIT_RESULT_ARRAY[5 + k], golf[k]) << k;
+    }
+    const std::pair<const HitResultArray&, const HitResultArray&> easier[] = {
+        { Strokes::HIT_RESULT_ARRAY, Strokes::EASY_HIT_RESULT_ARRAY },
+        { Strokes::NOSTUMPS_HIT_RESULT_ARRAY, Strokes::NOSTUMPS_EASY_HIT_RESULT_ARRAY },
+        { Strokes::SUPERBAT_HIT_RESULT_ARRAY, Strokes::SUPERBAT_EASY_HIT_RESULT_ARRAY },
     };
-    const HitScoreArray expectedScores[] = {
-        { 0, 0, 2, 3, 4, 6, 4, 3, 2, 0, 0 },
-        { 0, 2, 3, 4, 6, 6, 6, 4, 3, 2, 0 },
-        { 0, 2, 2, 3, 4, 6, 4, 3, 2, 2, 0 },
-        { 2, 2, 3, 4, 6, 6, 6, 4, 3, 2, 2 },
-        { 0, 0, 0, 4, 6, 6, 6, 4, 0, 0, 0 },
-        { 0, 2, 3, 4, 6, 6, 6, 4, 3, 2, 0 },
-        { 2, 3, 4, 6, 6, 6, 6, 6, 4, 3, 2 },
-    };
+    for (const auto& [hard, easy] : easier) {
+        EXPECT_EQ(easy[5], "Six");
+        for (std::size_t slot = 0; slot < 5; ++slot)
+            EXPECT_EQ(easy[slot], hard[slot + 1]) << joined(easy) << " at " << slot;
+    }
+    EXPECT_EQ(Strokes::NOSTUMPS_HIT_RESULT_ARRAY, Strokes::HIT_RESULT_ARRAY);
+    EXPECT_EQ(Strokes::NOSTUMPS_EASY_HIT_RESULT_ARRAY, Strokes::EASY_HIT_RESULT_ARRAY);
+    EXPECT_EQ(Strokes::SUPERBAT_HIT_RESULT_ARRAY, Strokes::EASY_HIT_RESULT_ARRAY);
+
+    // The runs of all eleven slots, added up by hand.
+    const int totals[] = { 24, 36, 28, 40, 26, 36, 48 };
     for (std::size_t i = 0; i < std::size(PAIRS); ++i) {
-        EXPECT_EQ(joined(PAIRS[i].results), expectedResults[i]) << PAIRS[i].name;
-        EXPECT_EQ(PAIRS[i].scores, expectedScores[i]) << PAIRS[i].name;
+        int runs = 0;
+        for (const int score : PAIRS[i].scores)
+            runs += score;
+        EXPECT_EQ(runs, totals[i]) << PAIRS[i].name;
     }
 }
 

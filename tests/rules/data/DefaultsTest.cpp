@@ -12,24 +12,22 @@ namespace {
 using zorvath::Defaults;
 using zorvath::Id;
 
-const std::string_view HELP_IDS[] = { Id::helpIntro, Id::helpIntro2, Id::helpHitting, Id::helpPraco, Id::helpNoStumps,
-    Id::helpGoldenBalls, Id::helpBaseball, Id::helpBigStumps, Id::helpEvilEye, Id::helpGlare, Id::helpGlow,
-    Id::helpGolfBalls, Id::helpHiddenRandom, Id::helpInvisiBalls, Id::helpSuperSixtySecs, Id::helpLifeLost,
-    Id::helpLifeGained, Id::helpSuperBallLife, Id::helpSuperBallSSS };
+// The row names of the three tables as the stored files spell them.
+const std::string_view HELP_IDS[] = { "helpIntro", "helpIntro2", "helpHitting", "helpPraco", "helpNoStumps",
+    "helpGoldenBalls", "helpBaseball", "helpBigStumps", "helpEvilEye", "helpGlare", "helpGlow", "helpGolfBalls",
+    "helpHiddenRandom", "helpInvisiBalls", "helpSuperSixtySecs", "helpLifeLost", "helpLifeGained", "helpSuperBallLife",
+    "helpSuperBallSSS" };
 
-const std::string_view STATS_IDS[]
-    = { Id::statsHighScore, Id::statsHighScoreSSS, Id::statsHighLevel, Id::statsSixesStreak, Id::statsSixesOneGame,
-          Id::statsLivesGainedOneGame, Id::statsHitInHead, Id::statsTvHit, Id::statsPerfectLevels, Id::statsGamesPlayed,
-          Id::statsPointsScored, Id::statsSecondsPlayed, Id::statsSixesHit, Id::statsFoursHit, Id::statsThreesHit,
-          Id::statsTwosHit, Id::statsWicketsLost, Id::statsHomeRuns, Id::statsGolfBallSixes, Id::statsSuperBallSixes,
-          Id::statsInvisiBallSixes, Id::statsGoldenBallSixes, Id::statsGlowBallSixes };
+const std::string_view STATS_IDS[] = { "highScore", "highScoreSSS", "highLevel", "sixesStreak", "sixesOneGame",
+    "livesGainedOneGame", "hitInHead", "tvHit", "perfectLevels", "gamesPlayed", "pointsScored", "secondsPlayed",
+    "sixesHit", "foursHit", "threesHit", "twosHit", "wicketsLost", "homeRuns", "golfBallSixes", "superBallSixes",
+    "invisiBallSixes", "goldenBallSixes", "glowBallSixes" };
 
-const std::string_view GAME_IDS[] = { Id::gameInProgress, Id::gameScore, Id::gameLevel, Id::gameLevelTypeId,
-    Id::gameBalls, Id::gameLives, Id::gameCurrentSixesStreak, Id::gameMaxSixesStreak, Id::gameMaxScoreSSS,
-    Id::gameCurrentScoreSSS, Id::gameLivesGained, Id::gameIsInSixtySecs, Id::gameSixtySecsDeliveries, Id::gameHitInHead,
-    Id::gameTvHit, Id::gamePerfectLevels, Id::gameSecondsPlayed, Id::gameSixesHit, Id::gameFoursHit, Id::gameThreesHit,
-    Id::gameTwosHit, Id::gameWicketsLost, Id::gameHomeRuns, Id::gameGolfBallSixes, Id::gameSuperBallSixes,
-    Id::gameInvisiBallSixes, Id::gameGoldenBallSixes, Id::gameGlowBallSixes, Id::gameLevelModifiers };
+const std::string_view GAME_IDS[]
+    = { "inProgress", "score", "level", "levelTypeId", "balls", "lives", "currentSixesStreak", "maxSixesStreak",
+          "maxScoreSSS", "currentScoreSSS", "livesGained", "isInSixtySecs", "sixtySecsDeliveries", "hitInHead", "tvHit",
+          "perfectLevels", "secondsPlayed", "sixesHit", "foursHit", "threesHit", "twosHit", "wicketsLost", "homeRuns",
+          "golfBallSixes", "superBallSixes", "invisiBallSixes", "goldenBallSixes", "glowBallSixes", "levelModifiers" };
 
 TEST(Defaults, EveryIdHasItsDefaultRowInItsTableAndNothingElse)
 {
@@ -48,7 +46,7 @@ TEST(Defaults, EveryIdHasItsDefaultRowInItsTableAndNothingElse)
         EXPECT_EQ(std::set<std::string_view>(ids.begin(), ids.end()).size(), ids.size());
         for (std::string_view id : ids) {
             ASSERT_TRUE(map.contains(id)) << id;
-            EXPECT_EQ(map.at(id), id == Id::gameLevel ? 1 : 0) << id;
+            EXPECT_EQ(map.at(id), id == "level" ? 1 : 0) << id;
         }
     }
     EXPECT_EQ(std::size(HELP_IDS), 19u);
