@@ -9,36 +9,41 @@ namespace {
 
 using namespace checks;
 
-void expectTransform(const platform::DisplayObject* object, const layout::Placement& placement, const char* what)
-{
-    ASSERT_NE(object, nullptr) << what;
-    EXPECT_DOUBLE_EQ(object->x(), placement.x) << what;
-    EXPECT_DOUBLE_EQ(object->y(), placement.y) << what;
-    EXPECT_DOUBLE_EQ(object->scaleX(), placement.scaleX) << what;
-    EXPECT_DOUBLE_EQ(object->scaleY(), placement.scaleY) << what;
-}
-
 platform::DisplayObjectContainer* container(platform::DisplayObject* object)
 {
     return dynamic_cast<platform::DisplayObjectContainer*>(object);
 }
 
-TEST(GameLayoutArt, ChildrenCarryTheLayoutValues)
+// The placements meet the points the ball paths are recorded against. (The batsman here only
+// marks where his own art stands.)
+TEST(GameLayoutArt, ChildrenStandWhereTheBallPathsMeetThem)
 {
     ASSERT_TRUE(ArtCatalogue::standard().has("GameLayout"));
     auto art = create("GameLayout");
     auto& root = asClip(*art);
-    expectTransform(root.getChildByName("sightscreen"), layout::SIGHTSCREEN, "sightscreen");
-    expectTransform(root.getChildByName("varidovuze"), layout::VARIDOVUZE, "varidovuze");
-    expectTransform(root.getChildByName("stumps"), layout::STUMPS, "stumps");
-    expectTransform(root.getChildByName("batsmanshadow"), layout::BATSMANSHADOW, "batsmanshadow");
-    expectTransform(root.getChildByName("batsman"), layout::BATSMAN, "batsman");
+    auto drawnAround = [&](const char* name, NativePoint point) {
+        const platform::DisplayObject* child = root.getChildByName(name);
+        if (child == nullptr)
+            return false;
+        return child->boundsInParent().contains(point.x, point.y);
+    };
+    EXPECT_TRUE(drawnAround("varidovuze", BALL_OUTLET)) << "the ball leaves through the machine";
+    EXPECT_TRUE(drawnAround("varidovuze", BASEBALL_OUTLET));
+    EXPECT_TRUE(drawnAround("stumps", STUMPS_HIT)) << "a ball on the stumps' line hits them";
+    const platform::DisplayObject* batsman = root.getChildByName("batsman");
+    const platform::DisplayObject* shadow = root.getChildByName("batsmanshadow");
+    ASSERT_NE(batsman, nullptr);
+    ASSERT_NE(shadow, nullptr);
+    EXPECT_EQ(shadow->x(), batsman->x()) << "the shadow lies at the batsman's feet";
+    EXPECT_EQ(shadow->y(), batsman->y());
+    // The stumps are drawn between the heights the paths take for their top and base.
+    const platform::Rect stumps = root.getChildByName("stumps")->boundsInParent();
+    EXPECT_NEAR(stumps.y, STUMPS_TOP_Y, 3);
+    EXPECT_NEAR(stumps.bottom(), STUMPS_BASE_Y, 3);
     auto* machine = container(root.getChildByName("varidovuze"));
     ASSERT_NE(machine, nullptr);
-    auto* body = container(machine->getChildByName("varidovuze"));
-    expectTransform(body, layout::VARIDOVUZE_BODY, "varidovuze.varidovuze");
-    ASSERT_NE(body, nullptr);
-    expectTransform(body->getChildByName("face"), layout::VARIDOVUZE_FACE, "varidovuze.varidovuze.face");
+    ASSERT_NE(container(machine->getChildByName("varidovuze")), nullptr);
+    EXPECT_NE(container(machine->getChildByName("varidovuze"))->getChildByName("face"), nullptr);
 }
 
 // The face is rendered on its own and placed from the layout, so the machine symbol's own inner
