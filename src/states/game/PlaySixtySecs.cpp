@@ -53,8 +53,11 @@ void PlaySixtySecs::update(double seconds)
     const double clock = std::max(std::min(END_TIME + 1 - timePassed_, END_TIME), 0.0);
     display_.showSixtySecsScore(static_cast<unsigned>(std::max(gameState_.runs, 0)), static_cast<unsigned>(clock));
 
-    if (timePassed_ >= nextBallTime_ && ballsStarted_ < BALLS)
+    if (timePassed_ >= nextBallTime_ && ballsStarted_ < BALLS) {
         startBall();
+        if (machine_.currentState() != this)
+            return;
+    }
     if (timePassed_ >= WARNING_TIME && !tenSecsSoundPlayed_) {
         soundManager_.playSound("CrowdCountdown10");
         tenSecsSoundPlayed_ = true;

@@ -1,5 +1,6 @@
 #include "flow/game/GameFlowFixture.h"
 
+#include "config/Constant.h"
 #include "config/Level.h"
 #include "config/LevelTypeIds.h"
 #include "data/Id.h"
@@ -87,6 +88,26 @@ TEST(LevelFlow, TheLevelOpeningWaitsForEachStepThenShowsTheCardAndPlaysOnItsDism
         EXPECT_TRUE(fx.f.gameState->playing);
         EXPECT_EQ(fx.f.helpScreens->card(), nullptr);
     }
+}
+
+TEST(LevelFlow, ALightingChangeStartedByAFeatureIsWaitedForBeforeTheCard)
+{
+    GameFlowFixture fx(levels(LevelTypeIds::special_medium_EvilEye));
+    int tvDone = 0;
+    const platform::Connection counting = fx.display.tvAnimationComplete().connect([&tvDone] { ++tvDone; });
+    fx.machine.changeState<zorvath::InitGame>();
+    ASSERT_TRUE(fx.runUntilState("states.game.InitLevel", 8));
+    bool waitedForLighting = false;
+    ASSERT_TRUE(fx.f.runUntil(
+        [&] {
+            if (tvDone == 4 && fx.display.stadiumTransitionRunning() && fx.f.helpScreens->card() == nullptr)
+                waitedForLighting = true;
+            return fx.f.helpScreens->card() != nullptr;
+        },
+        15));
+    EXPECT_TRUE(waitedForLighting);
+    EXPECT_FALSE(fx.display.stadiumTransitionRunning());
+    EXPECT_EQ(fx.display.stadium->state(), std::string(zorvath::Constant::STADIUM_EVILEYE));
 }
 
 TEST(LevelFlow, ARestartTakesTheFeaturesOffAndOpensLevelOneOfANewGameAtOnce)
