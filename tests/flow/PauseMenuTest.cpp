@@ -1,4 +1,4 @@
-#include "support/HeadlessGame.h"
+#include "flow/WholeGame.h"
 #include "support/RecordingAnalytics.h"
 #include "support/TempDirectory.h"
 
@@ -26,29 +26,13 @@
 namespace zorvath {
 namespace {
 
-// The scene pre-renders at the screen's scale: a small screen keeps each launch cheap.
-HeadlessGame::Options smallScreen()
-{
-    HeadlessGame::Options options;
-    options.width = 320;
-    options.height = 180;
-    return options;
-}
-
 // A game stored mid-level by an earlier run: level 2, one ball bowled, three lives.
 void seedMidLevelGame(const std::filesystem::path& dir)
 {
-    platform::RecordingAnalytics service;
-    Analytics analytics(service);
-    StoreManager stores(dir, analytics);
-    stores.init();
-    stores.gameStatsStore->store(Id::gameInProgress, 1);
-    stores.gameStatsStore->store(Id::gameLevel, 2);
-    stores.gameStatsStore->store(Id::gameBalls, 1);
-    stores.gameStatsStore->store(Id::gameLives, 3);
-    stores.gameStatsStore->store(Id::gameScore, 10);
-    stores.statsStore->store(Id::statsGamesPlayed, 1);
-    StoreBase::resetConnection();
+    seedStoredGame(dir,
+        { { Id::gameInProgress, 1 }, { Id::gameLevel, 2 }, { Id::gameBalls, 1 }, { Id::gameLives, 3 },
+            { Id::gameScore, 10 } },
+        { { Id::statsGamesPlayed, 1 } });
 }
 
 class PauseMenuTest : public testing::Test {
@@ -57,7 +41,7 @@ protected:
     {
         seedMidLevelGame(dir.path());
         app = std::make_unique<HeadlessGame>(dir.path(), smallScreen());
-        ASSERT_TRUE(app->stepUntil([&] { return app->stateName() != "states.game.Splash"; }, 600));
+        ASSERT_TRUE(launchPastSplash(*app));
         ASSERT_EQ(app->stateName(), "states.game.InitDelivery");
     }
 
@@ -215,7 +199,7 @@ TEST(KilledGame, ALaunchAfterAKillMidBallResumesWithWhatTheChildWrote)
     if (child == 0) {
         close(pipeEnds[0]);
         HeadlessGame app(dir.path(), smallScreen());
-        app.stepUntil([&] { return app.stateName() != "states.game.Splash"; }, 600);
+        launchPastSplash(app);
         Pause& pause = *app.zorvath->game().pause();
         auto* menu = dynamic_cast<platform::DisplayObjectContainer*>(pause.menu());
         if (menu != nullptr)
@@ -246,7 +230,7 @@ TEST(KilledGame, ALaunchAfterAKillMidBallResumesWithWhatTheChildWrote)
     EXPECT_EQ(inPlay, 1) << "killed with a ball in the air";
 
     HeadlessGame app(dir.path(), smallScreen());
-    ASSERT_TRUE(app.stepUntil([&] { return app.stateName() != "states.game.Splash"; }, 600));
+    ASSERT_TRUE(launchPastSplash(app));
     const GameState& model = *app.zorvath->game().model();
     EXPECT_EQ(model.level, level);
     EXPECT_EQ(model.balls, balls);

@@ -1,4 +1,4 @@
-#include "support/HeadlessGame.h"
+#include "flow/WholeGame.h"
 #include "support/RecordingAnalytics.h"
 #include "support/TempDirectory.h"
 
@@ -25,36 +25,7 @@
 namespace zorvath {
 namespace {
 
-// The scene pre-renders at the screen's scale: a small screen keeps each launch cheap.
-HeadlessGame::Options smallScreen()
-{
-    HeadlessGame::Options options;
-    options.width = 320;
-    options.height = 180;
-    return options;
-}
-
-using Values = std::vector<std::pair<std::string_view, int>>;
-
-// Writes a stored game (and lifetime statistics) as an earlier run would have left them.
-void seed(const std::filesystem::path& dir, const Values& game, const Values& stats = {})
-{
-    platform::RecordingAnalytics service;
-    Analytics analytics(service);
-    StoreManager stores(dir, analytics);
-    stores.init();
-    for (const auto& [id, value] : game)
-        stores.gameStatsStore->store(id, value);
-    for (const auto& [id, value] : stats)
-        stores.statsStore->store(id, value);
-    StoreBase::resetConnection();
-}
-
-// Runs a launch until the first state after the splash.
-void launchPastSplash(HeadlessGame& app)
-{
-    ASSERT_TRUE(app.stepUntil([&] { return app.stateName() != "states.game.Splash"; }, 600));
-}
+using Values = StoredValues;
 
 Values bonus(int ballsPlayed)
 {
@@ -95,9 +66,9 @@ TEST_P(ResumeRoute, TheStoredGameLeadsWhereItShould)
 {
     const Route& route = GetParam();
     platform::TempDirectory dir;
-    seed(dir.path(), route.game, route.stats);
+    seedStoredGame(dir.path(), route.game, route.stats);
     HeadlessGame app(dir.path(), smallScreen());
-    launchPastSplash(app);
+    ASSERT_TRUE(launchPastSplash(app));
     EXPECT_EQ(app.stateName(), route.state);
     ASSERT_NE(app.zorvath->game().pause(), nullptr);
     EXPECT_EQ(app.zorvath->game().pause()->isOpen(), route.pauseOpen);
@@ -110,10 +81,11 @@ INSTANTIATE_TEST_SUITE_P(AfterTheSplash, ResumeRoute, testing::ValuesIn(ROUTES),
 TEST(ResumeRoutes, AGameLostButNotWoundUpIsRolledIntoTheStatistics)
 {
     platform::TempDirectory dir;
-    seed(dir.path(), { { Id::gameInProgress, 1 }, { Id::gameLives, 0 }, { Id::gameLevel, 3 }, { Id::gameScore, 40 } },
+    seedStoredGame(dir.path(),
+        { { Id::gameInProgress, 1 }, { Id::gameLives, 0 }, { Id::gameLevel, 3 }, { Id::gameScore, 40 } },
         { { Id::statsGamesPlayed, 2 } });
     HeadlessGame app(dir.path(), smallScreen());
-    launchPastSplash(app);
+    ASSERT_TRUE(launchPastSplash(app));
     const StoreManager& stores = *app.zorvath->storeManager();
     EXPECT_EQ(stores.statsStore->retrieve(Id::statsGamesPlayed), 3);
     EXPECT_EQ(stores.statsStore->retrieve(Id::statsHighScore), 40);
@@ -123,11 +95,11 @@ TEST(ResumeRoutes, AGameLostButNotWoundUpIsRolledIntoTheStatistics)
 TEST(ResumeRoutes, AResumedGameRestoresTheModelUnderThePauseMenuInSilence)
 {
     platform::TempDirectory dir;
-    seed(dir.path(),
+    seedStoredGame(dir.path(),
         { { Id::gameInProgress, 1 }, { Id::gameLives, 2 }, { Id::gameLevel, 4 }, { Id::gameBalls, 3 },
             { Id::gameScore, 1234 } });
     HeadlessGame app(dir.path(), smallScreen());
-    launchPastSplash(app);
+    ASSERT_TRUE(launchPastSplash(app));
     Game& game = app.zorvath->game();
     const GameState& model = *game.model();
     EXPECT_EQ(model.level, 4);
@@ -148,9 +120,9 @@ TEST(ResumeRoutes, AResumedGameRestoresTheModelUnderThePauseMenuInSilence)
 TEST(ResumeRoutes, TheBonusModeResumesWithTheTimeLeftForTheBallsNotYetPlayed)
 {
     platform::TempDirectory dir;
-    seed(dir.path(), bonus(10));
+    seedStoredGame(dir.path(), bonus(10));
     HeadlessGame app(dir.path(), smallScreen());
-    launchPastSplash(app);
+    ASSERT_TRUE(launchPastSplash(app));
     GameDisplay& display = *app.zorvath->game().display();
     EXPECT_TRUE(app.zorvath->game().model()->sixtySecs);
     EXPECT_EQ(display.stadium->state(), "bright");

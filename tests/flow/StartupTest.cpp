@@ -1,4 +1,4 @@
-#include "support/HeadlessGame.h"
+#include "flow/WholeGame.h"
 #include "support/TempDirectory.h"
 
 #include "data/StoreManager.h"
@@ -13,15 +13,6 @@
 
 namespace zorvath {
 namespace {
-
-// The scene pre-renders at the screen's scale: a small screen keeps each launch cheap.
-HeadlessGame::Options smallScreen()
-{
-    HeadlessGame::Options options;
-    options.width = 320;
-    options.height = 180;
-    return options;
-}
 
 bool isEvent(const platform::RecordingAnalytics::Call& call, const std::string& name)
 {
