@@ -1,10 +1,28 @@
 #include "ScriptedPlayer.h"
 
+#include "art/scene/hud/HudLeftLives.h"
+#include "art/scene/hud/HudLeftScore.h"
+#include "art/scene/hud/HudRightSpeed.h"
+#include "art/scene/hud/HudRightTime.h"
+#include "config/ScreenSize.h"
+#include "config/ShotOutcome.h"
+#include "config/Strokes.h"
+#include "model/Delivery.h"
+#include "model/GameState.h"
+#include "platform/BitmapData.h"
 #include "platform/DisplayObjectContainer.h"
 #include "platform/Event.h"
+#include "platform/JsonText.h"
+#include "platform/Renderer.h"
 #include "platform/Stage.h"
 #include "platform/VideoOverlay.h"
+#include "services/DeliveryManager.h"
+#include "services/DeliveryManagerProvider.h"
+#include "services/ShotControl.h"
+#include "states/delivery/DeliveryShots.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace zorvath::autoplay {
@@ -54,6 +72,32 @@ void findVisibleIn(platform::DisplayObject& object, const std::string& name, pla
     }
 }
 
+constexpr std::string_view NULL_STATE = "states.NullState";
+constexpr std::string_view BALL_APPROACHING = "states.delivery.BallApproaching";
+
+bool isBowling(std::string_view state)
+{
+    return state == "states.delivery.InitBowl" || state == "states.delivery.InitBowlShort";
+}
+
+// The HUD panels on the stage, by the name of their art.
+void collectHud(
+    const platform::DisplayObject& object, std::vector<std::pair<std::string, const platform::DisplayObject*>>& found)
+{
+    if (dynamic_cast<const art::HudLeftScore*>(&object) != nullptr)
+        found.emplace_back("HudLeftScore", &object);
+    else if (dynamic_cast<const art::HudLeftLives*>(&object) != nullptr)
+        found.emplace_back("HudLeftLives", &object);
+    else if (dynamic_cast<const art::HudRightSpeed*>(&object) != nullptr)
+        found.emplace_back("HudRightSpeed", &object);
+    else if (dynamic_cast<const art::HudRightTime*>(&object) != nullptr)
+        found.emplace_back("HudRightTime", &object);
+    if (const auto* container = dynamic_cast<const platform::DisplayObjectContainer*>(&object)) {
+        for (int i = 0; i < container->numChildren(); ++i)
+            collectHud(*container->getChildAt(i), found);
+    }
+}
+
 } // namespace
 
 ScriptedPlayer::ScriptedPlayer(const PlayerOptions& options)
@@ -86,6 +130,7 @@ ScriptedPlayer::ScriptedPlayer(const PlayerOptions& options)
 
 ScriptedPlayer::~ScriptedPlayer()
 {
+    deliveries_.clear();
     gameStates_.reset();
     errors_.reset();
     if (game_ != nullptr)
@@ -132,8 +177,12 @@ void ScriptedPlayer::runCommand(const Command& command)
             throw ScriptError(command.line, "no visible object is named \"" + command.text + "\"");
         break;
     case Command::Kind::press:
+        if (!press(command.shot))
+            throw ScriptError(command.line, "the shot buttons are not built yet");
+        break;
     case Command::Kind::pressAtSlot:
-        throw ScriptError(command.line, "shot presses are not supported yet");
+        pressAtSlot(command.shot, command.slot, command.line);
+        break;
     case Command::Kind::keyBack:
         keyBack();
         break;
@@ -164,6 +213,7 @@ bool ScriptedPlayer::step()
         return false;
     const bool running = game_->step();
     game_->sound.forgetEnded();
+    watchDeliveries();
     answerVideoWhenShown();
     return running;
 }
@@ -201,6 +251,14 @@ void ScriptedPlayer::tapAt(double x, double y)
 
 platform::DisplayObject* ScriptedPlayer::findVisible(const std::string& name)
 {
+    if (name == PAUSE_BUTTON) {
+        platform::DisplayObject* button = game_->game().pauseButton();
+        for (platform::DisplayObject* at = button; at != nullptr; at = at->parent()) {
+            if (!at->visible())
+                return nullptr;
+        }
+        return button != nullptr && button->stage() != nullptr ? button : nullptr;
+    }
     platform::DisplayObject* found = nullptr;
     findVisibleIn(game_->stage, name, found);
     return found;
@@ -215,6 +273,151 @@ bool ScriptedPlayer::tapNamed(const std::string& name)
     trace_.write(TraceLine(frame(), "tapObject").text("name", name));
     tapAt(x, y);
     return true;
+}
+
+bool ScriptedPlayer::press(Shot shot)
+{
+    ShotControl* control = game_->game().shotControl();
+    if (control == nullptr || (shot != Shot::left && shot != Shot::right))
+        return false;
+    ShotControlButton& button = shot == Shot::left ? control->leftButton() : control->rightButton();
+    const auto [x, y] = platform::HeadlessBackend::centreOf(button);
+    trace_.write(TraceLine(frame(), "press").text("shot", shot == Shot::left ? "left" : "right"));
+    // The shot buttons act on the pointer going down.
+    game_->errors.run([&] { game_->backend.pointerDown(x, y); });
+    game_->errors.run([&] { game_->backend.pointerUp(x, y); });
+    return true;
+}
+
+void ScriptedPlayer::pressAtSlot(Shot shot, int slot, int line, std::int64_t maxFrames)
+{
+    watchDeliveries();
+    std::optional<std::uint64_t> number;
+    for (std::int64_t i = 0;; ++i) {
+        const std::optional<Ball> ball = ballInPlay();
+        if (number && (!ball || ball->number != *number))
+            throw ScriptError(line, "the ball was dead before timing slot " + std::to_string(slot));
+        if (ball) {
+            number = ball->number;
+            if (ball->slot && *ball->slot >= slot) {
+                const std::optional<Shot> side = sideFor(*ball->manager, shot);
+                if (!side)
+                    throw ScriptError(line,
+                        std::string("no side ") + (shot == Shot::hit ? "meets" : "misses") + " delivery "
+                            + std::to_string(ball->manager->delivery.id));
+                press(*side);
+                return;
+            }
+        }
+        if (i == maxFrames)
+            throw ScriptError(line,
+                "no ball reached timing slot " + std::to_string(slot) + " in " + std::to_string(maxFrames) + " frames");
+        if (!step())
+            throw ScriptError(line, "the application has quit");
+    }
+}
+
+std::optional<ScriptedPlayer::Ball> ScriptedPlayer::ballInPlay()
+{
+    const Watched* watched = oldestBallInPlay();
+    if (watched == nullptr)
+        return std::nullopt;
+    Ball ball { watched->manager, watched->ball, std::nullopt };
+    if (watched->manager->fsm.currentStateName() == BALL_APPROACHING) {
+        const Delivery& delivery = watched->manager->delivery;
+        ball.slot = Strokes::timingSlot(delivery.ballTimePassed, delivery.ballEntersHitWindow);
+    }
+    return ball;
+}
+
+std::optional<Shot> ScriptedPlayer::sideFor(const DeliveryManager& manager, Shot shot)
+{
+    if (shot == Shot::left || shot == Shot::right)
+        return shot;
+    const ShotRow& row = strokeRowFor(manager.delivery.id);
+    for (const int side : { Strokes::SHOT_LEFT, Strokes::SHOT_RIGHT }) {
+        const bool meets = row.at(static_cast<std::size_t>(side)).outcome == ShotOutcome::BALL_HITS_BAT;
+        if (meets == (shot == Shot::hit))
+            return side == Strokes::SHOT_LEFT ? Shot::left : Shot::right;
+    }
+    return std::nullopt;
+}
+
+ScriptedPlayer::Watched* ScriptedPlayer::oldestBallInPlay()
+{
+    Watched* oldest = nullptr;
+    for (const auto& watched : deliveries_) {
+        const std::string_view state = watched->manager->fsm.currentStateName();
+        if ((isBowling(state) || state == BALL_APPROACHING) && (oldest == nullptr || watched->ball < oldest->ball))
+            oldest = watched.get();
+    }
+    return oldest;
+}
+
+void ScriptedPlayer::watchDeliveries()
+{
+    const DeliveryManagerProvider* pool = game_->game().deliveries();
+    if (pool == nullptr)
+        return;
+    for (std::size_t i = deliveries_.size(); i < pool->all().size(); ++i) {
+        auto watched = std::make_unique<Watched>();
+        watched->manager = pool->all()[i];
+        watched->name = "delivery " + std::to_string(i);
+        Watched& entry = *watched;
+        entry.changes = entry.manager->fsm.stateChanged.connect(
+            [this, &entry](const engine::StateChange& change) { deliveryStateChanged(entry, change); });
+        // A manager made for a ball is started before it can be watched.
+        const std::string_view state = entry.manager->fsm.currentStateName();
+        if (state != NULL_STATE && state != "null")
+            deliveryStateChanged(entry, engine::StateChange { NULL_STATE, state });
+        deliveries_.push_back(std::move(watched));
+    }
+}
+
+void ScriptedPlayer::deliveryStateChanged(Watched& watched, const engine::StateChange& change)
+{
+    traceStateChange(watched.name, change);
+    if (isBowling(change.current) && !isBowling(change.previous)) {
+        watched.ball = ++ballsStarted_;
+        watched.hitResult.clear();
+    }
+    // The ball meets the bat, or not, as it leaves its approach: the arrays in force then are
+    // those the press was timed against.
+    if (change.previous == BALL_APPROACHING) {
+        const Delivery& delivery = watched.manager->delivery;
+        const GameState* model = game_->game().model();
+        watched.hitResult = std::string(Strokes::RESULT_MISS);
+        if (delivery.batSwung && model != nullptr && model->hitResultArray != nullptr
+            && Strokes::inWindow(delivery.shotFrame))
+            watched.hitResult = std::string(Strokes::resultAt(*model->hitResultArray, delivery.shotFrame));
+    }
+    if (change.current == NULL_STATE && change.previous != NULL_STATE && change.previous != "null")
+        traceBallEnd(watched, change.previous != "states.delivery.BowlComplete");
+}
+
+void ScriptedPlayer::traceBallEnd(const Watched& watched, bool cancelled)
+{
+    ++ballsEnded_;
+    if (!cancelled)
+        ++ballsCompleted_;
+    const Delivery& delivery = watched.manager->delivery;
+    const GameState* model = game_->game().model();
+    TraceLine line(frame(), "ball");
+    line.text("machine", watched.name)
+        .integer("delivery", delivery.id)
+        .boolean("shotPlayed", delivery.batSwung)
+        .integer("shotFrame", delivery.shotFrame)
+        .text("hitResult", watched.hitResult)
+        .text("shotResult", delivery.shotResult)
+        .integer("shotScore", delivery.shotScore)
+        .boolean("out", delivery.isOut)
+        .boolean("cancelled", cancelled);
+    if (model != nullptr)
+        line.integer("runs", model->runs)
+            .integer("lives", model->lives)
+            .integer("level", model->level)
+            .integer("balls", model->balls);
+    trace_.write(line);
 }
 
 void ScriptedPlayer::keyBack()
@@ -242,7 +445,67 @@ void ScriptedPlayer::activate()
 void ScriptedPlayer::screenshot(const std::string& file)
 {
     game_->screenshot(file);
-    trace_.write(TraceLine(frame(), "screenshot").text("file", file));
+    const ScreenCheck check = checkScreen();
+    std::string outside = "[";
+    for (const std::string& name : check.outsideSafeArea)
+        outside += (outside.size() > 1 ? "," : "") + platform::jsonString(name);
+    outside += "]";
+    trace_.write(TraceLine(frame(), "screenshot")
+                     .text("file", file)
+                     .integer("uncovered", check.uncovered)
+                     .json("outsideSafeArea", outside));
+}
+
+ScriptedPlayer::ScreenCheck ScriptedPlayer::checkScreen()
+{
+    ScreenCheck check;
+    // A pixel that changes with the stage's own colour is one that nothing covers.
+    platform::Stage& stage = game_->stage;
+    const std::uint32_t colour = stage.color();
+    platform::Renderer first;
+    platform::Renderer second;
+    stage.setColor(0xFF00FF);
+    const platform::BitmapData& magenta = first.render(stage);
+    stage.setColor(0x00FF00);
+    const platform::BitmapData& green = second.render(stage);
+    stage.setColor(colour);
+    for (int y = 0; y < magenta.height(); ++y) {
+        for (int x = 0; x < magenta.width(); ++x) {
+            if (magenta.getPixel32(x, y) != green.getPixel32(x, y))
+                ++check.uncovered;
+        }
+    }
+
+    // The safe display area: the part of the visible art that every screen shape shows whole.
+    const double left = (stage.stageWidth() - ScreenSize::safeDisplayWidth) / 2;
+    const double top = std::max(0.0, ScreenSize::displayOffset.y);
+    const double right = left + ScreenSize::safeDisplayWidth;
+    const double bottom = top + ScreenSize::displayHeight;
+    const auto within = [&](const std::string& name, const platform::DisplayObject* object) {
+        if (object == nullptr || object->stage() == nullptr)
+            return;
+        for (const platform::DisplayObject* at = object; at != nullptr; at = at->parent()) {
+            if (!at->visible())
+                return;
+        }
+        const platform::Rect box = object->concatenatedMatrix().mapRect(object->getBounds());
+        constexpr double slack = 0.5;
+        if (box.x < left - slack || box.y < top - slack || box.x + box.width > right + slack
+            || box.y + box.height > bottom + slack)
+            check.outsideSafeArea.push_back(name + " at (" + std::to_string(std::lround(box.x)) + ", "
+                + std::to_string(std::lround(box.y)) + ") size " + std::to_string(std::lround(box.width)) + " x "
+                + std::to_string(std::lround(box.height)));
+    };
+    if (ShotControl* control = game_->game().shotControl()) {
+        within("left shot button", &control->leftButton());
+        within("right shot button", &control->rightButton());
+    }
+    within("pause button", game_->game().pauseButton());
+    std::vector<std::pair<std::string, const platform::DisplayObject*>> panels;
+    collectHud(stage, panels);
+    for (const auto& [name, object] : panels)
+        within(name, object);
+    return check;
 }
 
 void ScriptedPlayer::quit()

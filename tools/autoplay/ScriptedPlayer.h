@@ -19,7 +19,14 @@ class DisplayObject;
 class VideoOverlay;
 } // namespace platform
 
+namespace zorvath {
+class DeliveryManager;
+}
+
 namespace zorvath::autoplay {
+
+// What `tap` calls the pause button, which has no name of its own.
+inline constexpr const char* PAUSE_BUTTON = "pausebutton";
 
 struct PlayerOptions {
     std::filesystem::path data;
@@ -51,12 +58,26 @@ public:
     void tapAt(double x, double y);
     // Taps the topmost visible object of that name; false when none is visible.
     bool tapNamed(const std::string& name);
+    // A press on that shot button now; false when the shot buttons are not built yet.
+    bool press(Shot shot);
+    // Waits for the ball in play (in the bonus mode the oldest one approaching) to reach timing
+    // slot `slot`, then presses; throws ScriptError (naming `line`) when the ball is dead first
+    // or none comes within `maxFrames`.
+    void pressAtSlot(Shot shot, int slot, int line, std::int64_t maxFrames = DEFAULT_UNTIL_FRAMES);
     void keyBack();
     void deactivate();
     void activate();
     // How the next rewarded video ends, chosen on its first frame.
     void answerVideo(VideoAnswer answer) { answer_ = answer; }
+    // Writes the composed stage and checks it: the trace line gives the stage pixels no art
+    // covers and the shot buttons and HUD panels that reach outside the safe area.
     void screenshot(const std::string& file);
+
+    struct ScreenCheck {
+        std::int64_t uncovered { 0 };
+        std::vector<std::string> outsideSafeArea;
+    };
+    [[nodiscard]] ScreenCheck checkScreen();
     // The system closing the application; the frame it is handled on runs at once.
     void quit();
     // The end of the process, as far as the trace goes: nothing is written after it.
@@ -66,11 +87,41 @@ public:
     [[nodiscard]] std::uint64_t frame() const { return game_ != nullptr ? game_->frame() : 0; }
     [[nodiscard]] Trace& trace() { return trace_; }
 
-    // The topmost visible object of that name on the stage, or none.
+    // The topmost visible object of that name on the stage (PAUSE_BUTTON: the pause button),
+    // or none.
     [[nodiscard]] platform::DisplayObject* findVisible(const std::string& name);
 
+    // The ball in play (in the bonus mode the oldest one not yet at the bat): its number among
+    // the balls started, and its timing slot now once it is approaching.
+    struct Ball {
+        DeliveryManager* manager { nullptr };
+        std::uint64_t number { 0 };
+        std::optional<int> slot;
+    };
+    [[nodiscard]] std::optional<Ball> ballInPlay();
+    // The side a `hit` or `miss` press takes for the ball; none when no side does that.
+    [[nodiscard]] static std::optional<Shot> sideFor(const DeliveryManager& manager, Shot shot);
+
+    // Every ball bowled so far that has ended, normally or cancelled.
+    [[nodiscard]] std::uint64_t ballsEnded() const { return ballsEnded_; }
+    // Those of them that ended normally, processed into the model.
+    [[nodiscard]] std::uint64_t ballsCompleted() const { return ballsCompleted_; }
+
 private:
+    struct Watched {
+        DeliveryManager* manager { nullptr };
+        std::string name;
+        // Which ball the manager runs: the count of balls started when this one started.
+        std::uint64_t ball { 0 };
+        std::string hitResult;
+        platform::Connection changes;
+    };
+
     void runCommand(const Command& command);
+    void watchDeliveries();
+    void deliveryStateChanged(Watched& watched, const engine::StateChange& change);
+    void traceBallEnd(const Watched& watched, bool cancelled);
+    [[nodiscard]] Watched* oldestBallInPlay();
     void afterInput();
     void answerVideoWhenShown();
     void traceStateChange(std::string_view machine, const engine::StateChange& change);
@@ -84,6 +135,10 @@ private:
     std::optional<VideoAnswer> answer_;
     const platform::VideoOverlay* answered_ { nullptr };
     bool ended_ { false };
+    std::vector<std::unique_ptr<Watched>> deliveries_;
+    std::uint64_t ballsStarted_ { 0 };
+    std::uint64_t ballsEnded_ { 0 };
+    std::uint64_t ballsCompleted_ { 0 };
     platform::Connection gameStates_;
     platform::Connection errors_;
 };

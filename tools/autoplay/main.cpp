@@ -1,7 +1,10 @@
 #include "CommandLine.h"
+#include "ProcessMemory.h"
 #include "Script.h"
 #include "ScriptedPlayer.h"
+#include "Soak.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -33,7 +36,11 @@ int runScript(const CommandLine& line)
     }
     ScriptedPlayer player(line.player);
     try {
-        if (player.run(commands) == ScriptedPlayer::Ending::kill) {
+        const ScriptedPlayer::Ending ending = player.run(commands);
+        std::printf("%llu frames, peak resident memory %.1f MB\n", static_cast<unsigned long long>(player.frame()),
+            static_cast<double>(peakResidentBytes()) / 1e6);
+        std::fflush(stdout);
+        if (ending == ScriptedPlayer::Ending::kill) {
             // The process ends at once: no destructor runs and nothing more is written.
             std::_Exit(0);
         }
@@ -46,6 +53,23 @@ int runScript(const CommandLine& line)
     return 0;
 }
 
+int runSoakGames(const CommandLine& line)
+{
+    const SoakReport report = runSoak(line.player, *line.soakGames, stdout);
+    std::printf("%d games, %d launches, %llu balls, %llu frames: %d uncaught errors, %d stuck states, %d stored "
+                "values that disagreed with the model\n",
+        report.games, report.launches, static_cast<unsigned long long>(report.balls),
+        static_cast<unsigned long long>(report.frames), report.uncaughtErrors, report.stuck, report.mismatches);
+    const auto& resident = report.residentAfterGame;
+    if (!resident.empty()) {
+        const std::size_t tenth = std::min<std::size_t>(9, resident.size() - 1);
+        std::printf("resident after game 1: %.1f MB, game %zu: %.1f MB, game %zu: %.1f MB\n",
+            static_cast<double>(resident.front()) / 1e6, tenth + 1, static_cast<double>(resident[tenth]) / 1e6,
+            resident.size(), static_cast<double>(resident.back()) / 1e6);
+    }
+    return report.clean() ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -55,7 +79,7 @@ int main(int argc, char** argv)
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     try {
         const CommandLine line = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-        return runScript(line);
+        return line.soakGames ? runSoakGames(line) : runScript(line);
     } catch (const UsageError& error) {
         std::fprintf(stderr, "zorvath_autoplay: %s\n%s\n", error.what(), USAGE);
         return 2;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "display/ScreenServices.h"
 #include "engine/fsm/State.h"
 #include "platform/Signal.h"
 
@@ -24,7 +25,6 @@ class GameState;
 class ShotControl;
 class StatsScreen;
 class StoreManager;
-struct ScreenServices;
 
 // The end of a game: a fade to black, the statistics screen, a fade back and the rating prompt;
 // Play fades to black and back again and starts a new game.
@@ -67,7 +67,8 @@ private:
     platform::DisplayObject& pauseButton_;
     engine::SoundManager& soundManager_;
     platform::Lifecycle& lifecycle_;
-    const ScreenServices& screenServices_;
+    // A copy: the caller's services may be a temporary of the composition.
+    ScreenServices screenServices_;
 
     std::unique_ptr<StatsScreen> statsScreen_;
     std::unique_ptr<engine::Fader> fader_;

@@ -1,0 +1,82 @@
+#include "Autopilot.h"
+#include "ScriptedPlayer.h"
+#include "data/Id.h"
+#include "data/StoreManager.h"
+#include "services/Analytics.h"
+#include "support/RecordingAnalytics.h"
+#include "support/TempDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace zorvath::autoplay {
+namespace {
+
+void storeAPlayedGame(const std::filesystem::path& data)
+{
+    std::filesystem::create_directories(data);
+    platform::RecordingAnalytics recording;
+    Analytics analytics(recording);
+    StoreManager stores(data, analytics);
+    stores.init();
+    stores.statsStore->store(Id::statsGamesPlayed, 1);
+    stores.statsStore->store(Id::statsHighScore, 98765);
+}
+
+class ScreenShapes : public testing::TestWithParam<std::pair<int, int>> { };
+
+// The front screen, a ball in flight and the pause menu, written into the build tree: every
+// stage pixel covered, the shot buttons and the HUD inside the safe area.
+TEST_P(ScreenShapes, EveryScreenCoversTheStageAndKeepsItsControlsInTheSafeArea)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "a whole scene at full size is too slow under the sanitizers";
+#endif
+    const auto [width, height] = GetParam();
+    const std::filesystem::path out
+        = std::filesystem::path(ZORVATH_SCREENSHOTS) / (std::to_string(width) + "x" + std::to_string(height));
+    std::filesystem::create_directories(out);
+    platform::TempDirectory dir;
+    PlayerOptions options;
+    options.data = dir.path() / "data";
+    options.trace = dir.path() / "trace.jsonl";
+    options.width = width;
+    options.height = height;
+    options.realSounds = false;
+    storeAPlayedGame(options.data);
+    {
+        ScriptedPlayer player(options);
+        player.run(parseScript("until states.game.StartGame max 1000\nframes 120\n"));
+        player.screenshot((out / "front.png").string());
+        Autopilot pilot(player);
+        ASSERT_TRUE(pilot.playUntil(
+            [&] {
+                const auto ball = player.ballInPlay();
+                return ball && ball->slot && *ball->slot >= 0;
+            },
+            20000));
+        player.screenshot((out / "ball.png").string());
+        player.run(parseScript("tap pausebutton\nframes 90\n"));
+        player.screenshot((out / "pause.png").string());
+    }
+    std::ifstream trace(options.trace);
+    int screenshots = 0;
+    for (std::string line; std::getline(trace, line);) {
+        if (line.find(R"("type":"screenshot")") == std::string::npos)
+            continue;
+        ++screenshots;
+        EXPECT_NE(line.find(R"("uncovered":0,)"), std::string::npos) << line;
+        EXPECT_NE(line.find(R"("outsideSafeArea":[])"), std::string::npos) << line;
+    }
+    EXPECT_EQ(screenshots, 3);
+    for (const char* file : { "front.png", "ball.png", "pause.png" })
+        EXPECT_GT(std::filesystem::file_size(out / file), 1000u) << file;
+}
+
+INSTANTIATE_TEST_SUITE_P(ThreeShapes, ScreenShapes,
+    testing::Values(std::pair { 1920, 1080 }, std::pair { 1024, 768 }, std::pair { 2340, 1080 }),
+    [](const auto& info) { return std::to_string(info.param.first) + "x" + std::to_string(info.param.second); });
+
+} // namespace
+} // namespace zorvath::autoplay
