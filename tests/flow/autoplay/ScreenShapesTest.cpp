@@ -1,9 +1,7 @@
 #include "Autopilot.h"
 #include "ScriptedPlayer.h"
 #include "data/Id.h"
-#include "data/StoreManager.h"
-#include "services/Analytics.h"
-#include "support/RecordingAnalytics.h"
+#include "flow/WholeGame.h"
 #include "support/TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -16,12 +14,7 @@ namespace {
 void storeAPlayedGame(const std::filesystem::path& data)
 {
     std::filesystem::create_directories(data);
-    platform::RecordingAnalytics recording;
-    Analytics analytics(recording);
-    StoreManager stores(data, analytics);
-    stores.init();
-    stores.statsStore->store(Id::statsGamesPlayed, 1);
-    stores.statsStore->store(Id::statsHighScore, 98765);
+    seedStoredGame(data, {}, { { Id::statsGamesPlayed, 1 }, { Id::statsHighScore, 98765 } });
 }
 
 class ScreenShapes : public testing::TestWithParam<std::pair<int, int>> { };

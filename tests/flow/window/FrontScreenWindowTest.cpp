@@ -1,9 +1,7 @@
 #include "ScriptedPlayer.h"
 #include "data/Id.h"
-#include "data/StoreManager.h"
+#include "flow/WholeGame.h"
 #include "platform/BitmapData.h"
-#include "services/Analytics.h"
-#include "support/RecordingAnalytics.h"
 #include "support/TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -31,12 +29,7 @@ constexpr int GRID_ROWS = 9;
 void storeAPlayedGame(const std::filesystem::path& data)
 {
     std::filesystem::create_directories(data);
-    platform::RecordingAnalytics recording;
-    Analytics analytics(recording);
-    StoreManager stores(data, analytics);
-    stores.init();
-    stores.statsStore->store(Id::statsGamesPlayed, 1);
-    stores.statsStore->store(Id::statsHighScore, HIGH_SCORE);
+    seedStoredGame(data, {}, { { Id::statsGamesPlayed, 1 }, { Id::statsHighScore, HIGH_SCORE } });
 }
 
 // The mean colour of each cell of a coarse grid over a picture, read through `pixel`.
