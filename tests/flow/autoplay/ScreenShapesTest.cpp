@@ -1,9 +1,6 @@
 #include "Autopilot.h"
 #include "ScriptedPlayer.h"
-#include "data/Id.h"
-#include "data/StoreManager.h"
-#include "services/Analytics.h"
-#include "support/RecordingAnalytics.h"
+#include "StoredValues.h"
 #include "support/TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -12,17 +9,6 @@
 
 namespace zorvath::autoplay {
 namespace {
-
-void storeAPlayedGame(const std::filesystem::path& data)
-{
-    std::filesystem::create_directories(data);
-    platform::RecordingAnalytics recording;
-    Analytics analytics(recording);
-    StoreManager stores(data, analytics);
-    stores.init();
-    stores.statsStore->store(Id::statsGamesPlayed, 1);
-    stores.statsStore->store(Id::statsHighScore, 98765);
-}
 
 class ScreenShapes : public testing::TestWithParam<std::pair<int, int>> { };
 
@@ -38,13 +24,8 @@ TEST_P(ScreenShapes, EveryScreenCoversTheStageAndKeepsItsControlsInTheSafeArea)
         = std::filesystem::path(ZORVATH_SCREENSHOTS) / (std::to_string(width) + "x" + std::to_string(height));
     std::filesystem::create_directories(out);
     platform::TempDirectory dir;
-    PlayerOptions options;
-    options.data = dir.path() / "data";
-    options.trace = dir.path() / "trace.jsonl";
-    options.width = width;
-    options.height = height;
-    options.realSounds = false;
-    storeAPlayedGame(options.data);
+    const PlayerOptions options = quickOptions(dir.path(), width, height);
+    storePlayedGame(options.data, 98765);
     {
         ScriptedPlayer player(options);
         player.run(parseScript("until states.game.StartGame max 1000\nframes 120\n"));

@@ -1,9 +1,6 @@
 #include "ScriptedPlayer.h"
-#include "data/Id.h"
-#include "data/StoreManager.h"
+#include "StoredValues.h"
 #include "platform/BitmapData.h"
-#include "services/Analytics.h"
-#include "support/RecordingAnalytics.h"
 #include "support/TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -27,17 +24,6 @@ namespace {
 constexpr int HIGH_SCORE = 4321;
 constexpr int GRID_COLUMNS = 16;
 constexpr int GRID_ROWS = 9;
-
-void storeAPlayedGame(const std::filesystem::path& data)
-{
-    std::filesystem::create_directories(data);
-    platform::RecordingAnalytics recording;
-    Analytics analytics(recording);
-    StoreManager stores(data, analytics);
-    stores.init();
-    stores.statsStore->store(Id::statsGamesPlayed, 1);
-    stores.statsStore->store(Id::statsHighScore, HIGH_SCORE);
-}
 
 // The mean colour of each cell of a coarse grid over a picture, read through `pixel`.
 template <typename Pixel> std::vector<double> cells(int width, int height, Pixel pixel)
@@ -78,13 +64,8 @@ double matching(const std::vector<double>& a, const std::vector<double>& b, doub
 std::vector<double> headlessFrontScreen(int width, int height)
 {
     platform::TempDirectory dir;
-    PlayerOptions options;
-    options.data = dir.path() / "data";
-    options.trace = dir.path() / "trace.jsonl";
-    options.width = width;
-    options.height = height;
-    options.realSounds = false;
-    storeAPlayedGame(options.data);
+    const PlayerOptions options = quickOptions(dir.path(), width, height);
+    storePlayedGame(options.data, HIGH_SCORE);
     ScriptedPlayer player(options);
     player.run(parseScript("until states.game.StartGame max 2000\nframes 120\n"));
     const platform::BitmapData& image = player.game().backend.render();
@@ -140,7 +121,7 @@ TEST(FrontScreenWindow, TheGameRunsFullScreenToTheFrontScreen)
 
     platform::TempDirectory dir;
     // The game keeps its files in the system's data directory for it.
-    storeAPlayedGame(dir.path() / "zorvath");
+    storePlayedGame(dir.path() / "zorvath", HIGH_SCORE);
     std::vector<std::string> variables { "XDG_DATA_HOME=" + dir.path().string(), "SDL_AUDIODRIVER=dummy" };
     for (char** variable = environ; *variable != nullptr; ++variable) {
         const std::string text = *variable;
