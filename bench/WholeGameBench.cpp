@@ -4,7 +4,8 @@
 #include "Autopilot.h"
 #include "ProcessMemory.h"
 #include "ScriptedPlayer.h"
-#include "StoredValues.h"
+#include "data/Id.h"
+#include "flow/WholeGame.h"
 #include "model/GameState.h"
 #include "support/TempDirectory.h"
 
@@ -22,6 +23,13 @@ using namespace zorvath::autoplay;
 using Clock = std::chrono::steady_clock;
 
 constexpr std::string_view START_GAME = "states.game.StartGame";
+
+// A player who has played before: the front screen follows the splash.
+void seedReturningPlayer(const platform::TempDirectory& dir)
+{
+    std::filesystem::create_directories(dir.path() / "data");
+    seedStoredGame(dir.path() / "data", {}, { { Id::statsGamesPlayed, 1 } });
+}
 
 PlayerOptions fullHd(const platform::TempDirectory& dir, bool realSounds)
 {
@@ -45,7 +53,7 @@ double percentile(std::vector<double> values, double fraction)
 void BM_WholeGameInPlayFrame(benchmark::State& state)
 {
     platform::TempDirectory dir;
-    storePlayedGame(dir.path() / "data");
+    seedReturningPlayer(dir);
     ScriptedPlayer player(fullHd(dir, false));
     Autopilot pilot(player);
     if (!pilot.playUntil([&] { return player.ballInPlay().has_value(); }, 36000)) {
@@ -74,7 +82,7 @@ void BM_WholeGameStartUp(benchmark::State& state)
 {
     for (auto _ : state) {
         platform::TempDirectory dir;
-        storePlayedGame(dir.path() / "data");
+        seedReturningPlayer(dir);
         const Clock::time_point start = Clock::now();
         ScriptedPlayer player(fullHd(dir, false));
         while (player.game().stateName() != START_GAME && player.frame() < 1000)
@@ -95,7 +103,7 @@ void BM_WholeGamePeakMemory(benchmark::State& state)
         std::ofstream("/proc/self/clear_refs") << "5";
         const std::uint64_t before = residentBytes();
         platform::TempDirectory dir;
-        storePlayedGame(dir.path() / "data");
+        seedReturningPlayer(dir);
         ScriptedPlayer player(fullHd(dir, true));
         Autopilot pilot(player);
         // Late shots: wickets come soon, as in the whole-game test.

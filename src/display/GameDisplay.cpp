@@ -23,6 +23,8 @@
 #include "platform/Timers.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 namespace zorvath {
 
@@ -47,6 +49,13 @@ std::optional<std::uint32_t> tierColourForSpeed(int speed)
 }
 
 constexpr std::uint32_t TIER_TEXT_COLOUR = 0xFFFFFF;
+
+// Every new text lays the field out again; a counter shown each frame mostly repeats itself.
+void setTextIfChanged(platform::TextField& field, std::string text)
+{
+    if (field.text() != text)
+        field.setText(std::move(text));
+}
 
 } // namespace
 
@@ -284,8 +293,8 @@ void GameDisplay::showScore(int runs, int level, int balls)
 
 void GameDisplay::showSixtySecsScore(std::uint32_t runs, std::uint32_t seconds)
 {
-    hudLeftScore->score().setText(engine::withCommas(runs));
-    hudRightTime->time().setText(std::to_string(seconds));
+    setTextIfChanged(hudLeftScore->score(), engine::withCommas(runs));
+    setTextIfChanged(hudRightTime->time(), std::to_string(seconds));
 }
 
 void GameDisplay::showHighScore()

@@ -270,19 +270,28 @@ void GameDisplayInitialiser::convertOne(Prerender& prerender)
 {
     const auto start = std::chrono::steady_clock::now();
     prerender.converter->convertNext();
-    renderTime += std::chrono::steady_clock::now() - start;
+    const auto took = std::chrono::steady_clock::now() - start;
+    renderTime += took;
     pixelsRendered += prerender.framePixels;
+    prerender.renderTime += took;
+    ++prerender.framesRendered;
 }
 
 std::chrono::duration<double> GameDisplayInitialiser::workLeft() const
 {
     if (pixelsRendered <= 0)
         return {};
-    double left = 0;
-    for (const auto& prerender : prerenders)
-        left += prerender->frames ? 0 : prerender->framePixels * prerender->converter->framesLeft();
-    // Later clips cost more per pixel than the first ones measured: the estimate errs long.
-    return renderTime * (WORK_MARGIN * left / pixelsRendered);
+    // A clip begun is judged by its own frames, one not begun by its size at the pace so far.
+    std::chrono::duration<double> left { 0 };
+    for (const auto& prerender : prerenders) {
+        if (prerender->frames)
+            continue;
+        const auto perFrame = prerender->framesRendered > 0 ? prerender->renderTime / prerender->framesRendered
+                                                            : renderTime * (prerender->framePixels / pixelsRendered);
+        left += perFrame * prerender->converter->framesLeft();
+    }
+    // Poses later in a clip reach further than its first: the estimate errs long.
+    return left * WORK_MARGIN;
 }
 
 void GameDisplayInitialiser::buildBackgrounds()

@@ -55,8 +55,10 @@ public:
         std::unique_ptr<platform::DisplayObject> art;
         std::unique_ptr<engine::ClipConverter> converter;
         std::optional<engine::BitmapFrames> frames;
-        // Pixels of one rendered frame, roughly: what a frame costs to render.
+        // Pixels of one rendered frame, roughly: what a frame costs to render before one is timed.
         double framePixels { 0 };
+        std::chrono::duration<double> renderTime { 0 };
+        int framesRendered { 0 };
     };
 
     // Steps still to run.

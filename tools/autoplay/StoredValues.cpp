@@ -1,11 +1,7 @@
 #include "StoredValues.h"
 
-#include "data/Id.h"
-#include "data/StoreManager.h"
 #include "platform/SqlDatabase.h"
 #include "platform/SqlStatement.h"
-#include "services/Analytics.h"
-#include "support/RecordingAnalytics.h"
 
 #include <charconv>
 
@@ -38,17 +34,6 @@ std::optional<long long> StoredValues::number(const std::string& id) const
     if (error != std::errc() || end != value->data() + value->size())
         return std::nullopt;
     return result;
-}
-
-void storePlayedGame(const std::filesystem::path& data, int highScore)
-{
-    std::filesystem::create_directories(data);
-    platform::RecordingAnalytics recording;
-    Analytics analytics(recording);
-    StoreManager stores(data, analytics);
-    stores.init();
-    stores.statsStore->store(Id::statsGamesPlayed, 1);
-    stores.statsStore->store(Id::statsHighScore, highScore);
 }
 
 } // namespace zorvath::autoplay

@@ -24,8 +24,4 @@ private:
     std::map<std::string, std::string> rows_;
 };
 
-// Makes the database in `data` that of a player who has played a game, with that best score,
-// so the front screen follows the splash.
-void storePlayedGame(const std::filesystem::path& data, int highScore = 0);
-
 } // namespace zorvath::autoplay

@@ -1,6 +1,7 @@
 #include "engine/display/BitmapSprite.h"
 
 #include "engine/display/BitmapConverters.h"
+#include "engine/display/FramePacking.h"
 
 namespace engine {
 
@@ -12,7 +13,9 @@ BitmapSprite::BitmapSprite()
 
 void BitmapSprite::init(const platform::DisplayObject& art, double scaleX, double scaleY)
 {
-    image = convertDisplayObjectToBitmap(art, scaleX, scaleY);
+    BitmapFrames rendered({ convertDisplayObjectToBitmap(art, scaleX, scaleY) });
+    FramePacking::pack(rendered);
+    image = std::move(rendered.frames.front());
     image->showIn(*this);
     setX(0);
     setY(0);

@@ -1,6 +1,7 @@
 #include "Autopilot.h"
 #include "ScriptedPlayer.h"
-#include "StoredValues.h"
+#include "data/Id.h"
+#include "flow/WholeGame.h"
 #include "support/TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,12 @@
 
 namespace zorvath::autoplay {
 namespace {
+
+void storeAPlayedGame(const std::filesystem::path& data)
+{
+    std::filesystem::create_directories(data);
+    seedStoredGame(data, {}, { { Id::statsGamesPlayed, 1 }, { Id::statsHighScore, 98765 } });
+}
 
 class ScreenShapes : public testing::TestWithParam<std::pair<int, int>> { };
 
@@ -25,7 +32,7 @@ TEST_P(ScreenShapes, EveryScreenCoversTheStageAndKeepsItsControlsInTheSafeArea)
     std::filesystem::create_directories(out);
     platform::TempDirectory dir;
     const PlayerOptions options = quickOptions(dir.path(), width, height);
-    storePlayedGame(options.data, 98765);
+    storeAPlayedGame(options.data);
     {
         ScriptedPlayer player(options);
         player.run(parseScript("until states.game.StartGame max 1000\nframes 120\n"));

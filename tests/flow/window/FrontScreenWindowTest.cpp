@@ -1,5 +1,6 @@
 #include "ScriptedPlayer.h"
-#include "StoredValues.h"
+#include "data/Id.h"
+#include "flow/WholeGame.h"
 #include "platform/BitmapData.h"
 #include "support/TempDirectory.h"
 
@@ -24,6 +25,12 @@ namespace {
 constexpr int HIGH_SCORE = 4321;
 constexpr int GRID_COLUMNS = 16;
 constexpr int GRID_ROWS = 9;
+
+void storeAPlayedGame(const std::filesystem::path& data)
+{
+    std::filesystem::create_directories(data);
+    seedStoredGame(data, {}, { { Id::statsGamesPlayed, 1 }, { Id::statsHighScore, HIGH_SCORE } });
+}
 
 // The mean colour of each cell of a coarse grid over a picture, read through `pixel`.
 template <typename Pixel> std::vector<double> cells(int width, int height, Pixel pixel)
@@ -65,7 +72,7 @@ std::vector<double> headlessFrontScreen(int width, int height)
 {
     platform::TempDirectory dir;
     const PlayerOptions options = quickOptions(dir.path(), width, height);
-    storePlayedGame(options.data, HIGH_SCORE);
+    storeAPlayedGame(options.data);
     ScriptedPlayer player(options);
     player.run(parseScript("until states.game.StartGame max 2000\nframes 120\n"));
     const platform::BitmapData& image = player.game().backend.render();
@@ -121,7 +128,7 @@ TEST(FrontScreenWindow, TheGameRunsFullScreenToTheFrontScreen)
 
     platform::TempDirectory dir;
     // The game keeps its files in the system's data directory for it.
-    storePlayedGame(dir.path() / "zorvath", HIGH_SCORE);
+    storeAPlayedGame(dir.path() / "zorvath");
     std::vector<std::string> variables { "XDG_DATA_HOME=" + dir.path().string(), "SDL_AUDIODRIVER=dummy" };
     for (char** variable = environ; *variable != nullptr; ++variable) {
         const std::string text = *variable;
