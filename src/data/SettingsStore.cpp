@@ -43,6 +43,16 @@ void SettingsStore::store(std::string_view id, const std::string& value)
     writeThrough(cache_, table_, id, value);
 }
 
+bool SettingsStore::soundOn() const
+{
+    return retrieve(Id::settingsVolume) == "1";
+}
+
+void SettingsStore::storeSoundOn(bool on)
+{
+    store(Id::settingsVolume, on ? "1" : "0");
+}
+
 // As in the integer stores: a default that cannot be inserted is reported and still cached,
 // and the ids after it are still inserted.
 void SettingsStore::updateDefaults()

@@ -23,6 +23,10 @@ public:
     // Writes only a value that differs from the cached one.
     void store(std::string_view id, const std::string& value);
 
+    // The sound setting: on only while stored as "1".
+    [[nodiscard]] bool soundOn() const;
+    void storeSoundOn(bool on);
+
 private:
     void updateDefaults();
 

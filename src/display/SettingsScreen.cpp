@@ -2,7 +2,6 @@
 
 #include "config/AppConfig.h"
 #include "config/ScreenSize.h"
-#include "data/Id.h"
 #include "data/StoreManager.h"
 #include "display/ScreenChildren.h"
 #include "platform/TextField.h"
@@ -11,13 +10,6 @@
 
 namespace zorvath {
 
-namespace {
-
-constexpr const char* SOUND_ON = "1";
-constexpr const char* SOUND_OFF = "0";
-
-} // namespace
-
 SettingsScreen::SettingsScreen(platform::Signal<double>& fixedTick, StoreManager& storeManager, ScreenServices services)
     : fixedTick_(fixedTick)
     , settingsStore_(*storeManager.settingsStore)
@@ -25,7 +17,7 @@ SettingsScreen::SettingsScreen(platform::Signal<double>& fixedTick, StoreManager
 {
     setScaleX(ScreenSize::scale);
     setScaleY(ScreenSize::scale);
-    soundOn_ = settingsStore_.retrieve(Id::settingsVolume) == SOUND_ON;
+    soundOn_ = settingsStore_.soundOn();
 
     auto& version = namedChild<platform::DisplayObjectContainer>(*this, "version");
     version.setX(-ScreenSize::safeDisplayWidth / (2 * ScreenSize::scale));
@@ -51,7 +43,7 @@ void SettingsScreen::onSound(platform::Event& event)
 {
     event.stopPropagation();
     soundOn_ = !soundOn_;
-    settingsStore_.store(Id::settingsVolume, soundOn_ ? SOUND_ON : SOUND_OFF);
+    settingsStore_.storeSoundOn(soundOn_);
     showSound();
     services_.analytics.soundStateSettingsMenu(soundOn_);
 }

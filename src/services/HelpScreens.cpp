@@ -190,7 +190,7 @@ void HelpScreens::dismiss(int)
         stores_.helpStore->setShown(overlayHelpId_);
         overlayHelpId_.clear();
     }
-    if (soundManager_.volume() == 0 && stores_.settingsStore->retrieve(Id::settingsVolume) == "1") {
+    if (soundManager_.volume() == 0 && stores_.settingsStore->soundOn()) {
         soundManager_.setVolume(1);
         soundManager_.fadeIn(1);
     }

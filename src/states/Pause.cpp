@@ -2,7 +2,6 @@
 
 #include "art/ArtCatalogue.h"
 #include "config/ScreenSize.h"
-#include "data/Id.h"
 #include "data/SettingsStore.h"
 #include "display/GameDisplay.h"
 #include "engine/audio/SoundManager.h"
@@ -65,7 +64,7 @@ void Pause::enter()
         shotControl_.stop();
         ++controlEnabled_;
     }
-    soundOn_ = settingSoundOn();
+    soundOn_ = settings_.soundOn();
 
     menu_ = art::ArtCatalogue::standard().create("PauseMenu");
     menu_->setScaleX(ScreenSize::scale);
@@ -168,14 +167,14 @@ void Pause::onSound(platform::Event& event)
 {
     event.stopPropagation();
     soundOn_ = !soundOn_;
-    settings_.store(Id::settingsVolume, soundOn_ ? "1" : "0");
+    settings_.storeSoundOn(soundOn_);
     showSoundButton();
     analytics_.soundState(soundOn_);
 }
 
 void Pause::soundOnClosing()
 {
-    if (settingSoundOn()) {
+    if (settings_.soundOn()) {
         soundManager_.setVolume(1);
         soundManager_.fadeIn(SOUND_FADE_SECONDS);
     } else {
@@ -196,11 +195,6 @@ platform::DisplayObject* Pause::button(const char* name) const
     if (child == nullptr)
         throw platform::Error(std::string("the pause menu has no button ") + name);
     return child;
-}
-
-bool Pause::settingSoundOn() const
-{
-    return settings_.retrieve(Id::settingsVolume).value_or("") == "1";
 }
 
 } // namespace zorvath

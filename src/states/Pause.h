@@ -61,7 +61,6 @@ private:
     void showSoundButton();
     void close(bool restartInput);
     [[nodiscard]] platform::DisplayObject* button(const char* name) const;
-    [[nodiscard]] bool settingSoundOn() const;
 
     engine::StateMachine& machine_;
     GameState& gameState_;

@@ -2,7 +2,6 @@
 
 #include "states/game/InitLevel.h"
 
-#include "data/Id.h"
 #include "data/SettingsStore.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/fsm/StateMachine.h"
@@ -23,7 +22,7 @@ void AdInterstitial::enter()
     ++gameState_.levelsSinceInterstitial;
     gameState_.playing = true;
     // With the sound on, every change of level brings it in again from silence.
-    if (settingsStore_.retrieve(Id::settingsVolume) == "1") {
+    if (settingsStore_.soundOn()) {
         soundManager_.setVolume(1);
         soundManager_.fadeIn(1);
     }

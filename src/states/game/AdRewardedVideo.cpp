@@ -5,7 +5,6 @@
 
 #include "config/Platform.h"
 #include "config/Strings.h"
-#include "data/Id.h"
 #include "data/SettingsStore.h"
 #include "display/AdManager.h"
 #include "display/GenericMessageScreen.h"
@@ -108,7 +107,7 @@ void AdRewardedVideo::closed(const MoPubEvent& /*event*/)
 void AdRewardedVideo::nextState()
 {
     if (rewardedVideoCompleted_ || platform_ == Platform::desktop) {
-        if (settingsStore_.retrieve(Id::settingsVolume) == "1") {
+        if (settingsStore_.soundOn()) {
             soundManager_.setVolume(1);
             soundManager_.fadeIn(1);
         }

@@ -5,7 +5,6 @@
 #include "config/Constant.h"
 #include "config/Levels.h"
 #include "config/Strings.h"
-#include "data/Id.h"
 #include "data/SettingsStore.h"
 #include "display/GameDisplay.h"
 #include "engine/audio/SoundManager.h"
@@ -44,7 +43,7 @@ void InitGame::enter()
     pauseButton_.setVisible(true);
     shotControl_.initialise();
     soundManager_.loopSound("CrowdAmbient");
-    if (settingsStore_.retrieve(Id::settingsVolume) == "1") {
+    if (settingsStore_.soundOn()) {
         soundManager_.setVolume(1);
         soundManager_.fadeIn(1);
     } else {
