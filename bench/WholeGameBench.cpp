@@ -5,10 +5,8 @@
 #include "ProcessMemory.h"
 #include "ScriptedPlayer.h"
 #include "data/Id.h"
-#include "data/StoreManager.h"
+#include "flow/WholeGame.h"
 #include "model/GameState.h"
-#include "services/Analytics.h"
-#include "support/RecordingAnalytics.h"
 #include "support/TempDirectory.h"
 
 #include <benchmark/benchmark.h>
@@ -26,22 +24,16 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::string_view START_GAME = "states.game.StartGame";
 
-// A returning player: the front screen follows the splash.
-void storeAPlayedGame(const std::filesystem::path& data)
+// A player who has played before: the front screen follows the splash.
+void seedReturningPlayer(const platform::TempDirectory& dir)
 {
-    std::filesystem::create_directories(data);
-    platform::RecordingAnalytics recording;
-    Analytics analytics(recording);
-    StoreManager stores(data, analytics);
-    stores.init();
-    stores.statsStore->store(Id::statsGamesPlayed, 1);
+    std::filesystem::create_directories(dir.path() / "data");
+    seedStoredGame(dir.path() / "data", {}, { { Id::statsGamesPlayed, 1 } });
 }
 
 PlayerOptions fullHd(const platform::TempDirectory& dir, bool realSounds)
 {
-    PlayerOptions options;
-    options.data = dir.path() / "data";
-    options.trace = dir.path() / "trace.jsonl";
+    PlayerOptions options = quickOptions(dir.path(), 1920, 1080);
     options.realSounds = realSounds;
     return options;
 }
@@ -61,7 +53,7 @@ double percentile(std::vector<double> values, double fraction)
 void BM_WholeGameInPlayFrame(benchmark::State& state)
 {
     platform::TempDirectory dir;
-    storeAPlayedGame(dir.path() / "data");
+    seedReturningPlayer(dir);
     ScriptedPlayer player(fullHd(dir, false));
     Autopilot pilot(player);
     if (!pilot.playUntil([&] { return player.ballInPlay().has_value(); }, 36000)) {
@@ -89,20 +81,19 @@ BENCHMARK(BM_WholeGameInPlayFrame)->Iterations(3000)->Unit(benchmark::kMilliseco
 void BM_WholeGameStartUp(benchmark::State& state)
 {
     for (auto _ : state) {
-        state.PauseTiming();
         platform::TempDirectory dir;
-        storeAPlayedGame(dir.path() / "data");
-        state.ResumeTiming();
+        seedReturningPlayer(dir);
         const Clock::time_point start = Clock::now();
         ScriptedPlayer player(fullHd(dir, false));
         while (player.game().stateName() != START_GAME && player.frame() < 1000)
             player.step();
+        const double elapsed = millisecondsSince(start);
+        state.SetIterationTime(elapsed / 1000);
         state.counters["frames"] = static_cast<double>(player.frame());
-        state.counters["to_front_screen_ms"] = millisecondsSince(start);
-        state.PauseTiming();
+        state.counters["to_front_screen_ms"] = elapsed;
     }
 }
-BENCHMARK(BM_WholeGameStartUp)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeGameStartUp)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The most memory resident at once over a whole game: launch, one game to its statistics.
 void BM_WholeGamePeakMemory(benchmark::State& state)
@@ -112,10 +103,11 @@ void BM_WholeGamePeakMemory(benchmark::State& state)
         std::ofstream("/proc/self/clear_refs") << "5";
         const std::uint64_t before = residentBytes();
         platform::TempDirectory dir;
-        storeAPlayedGame(dir.path() / "data");
+        seedReturningPlayer(dir);
         ScriptedPlayer player(fullHd(dir, true));
         Autopilot pilot(player);
-        pilot.shot = Shot::miss;
+        // Late shots: wickets come soon, as in the whole-game test.
+        pilot.slot = 10;
         pilot.buttons = { "playbtn", "nobtn", "cancel" };
         const bool over = pilot.playUntil([&] { return player.game().stateName() == "states.game.GameStats"; }, 200000);
         state.counters["peak_MB"] = static_cast<double>(peakResidentBytes()) / 1e6;

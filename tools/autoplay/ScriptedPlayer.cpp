@@ -100,6 +100,17 @@ void collectHud(
 
 } // namespace
 
+PlayerOptions quickOptions(const std::filesystem::path& directory, int width, int height)
+{
+    PlayerOptions options;
+    options.data = directory / "data";
+    options.trace = directory / "trace.jsonl";
+    options.width = width;
+    options.height = height;
+    options.realSounds = false;
+    return options;
+}
+
 ScriptedPlayer::ScriptedPlayer(const PlayerOptions& options)
     : trace_(options.trace)
 {

@@ -38,6 +38,9 @@ struct PlayerOptions {
     bool realSounds { true };
 };
 
+// A quick launch for tests and benchmarks: data and trace inside `directory`, stub sounds.
+[[nodiscard]] PlayerOptions quickOptions(const std::filesystem::path& directory, int width, int height);
+
 // One launch of the whole game, headless, with everything that happens written to the trace:
 // state changes, sounds, analytics calls and uncaught errors. Its operations are the player's
 // inputs, each run between two frames.

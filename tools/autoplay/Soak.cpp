@@ -87,6 +87,7 @@ private:
         targetSlot_.reset();
         reactivateAt_.reset();
         nextTap_ = 0;
+        nextButtonTap_ = 0;
     }
 
     void fault(const std::string& what)
@@ -218,6 +219,9 @@ private:
         const GameState* model = player_->game().game().model();
         if (model != nullptr && model->playing && disrupt())
             return;
+        // A menu or screen over the game comes first: under the pause menu a ball stands frozen.
+        if (tapAButton())
+            return;
         if (const auto ball = player_->ballInPlay()) {
             playBall(*ball);
             return;
@@ -231,7 +235,6 @@ private:
             }
             return;
         }
-        tapAButton();
     }
 
     // The rare things a player does while playing; true when one was done.
@@ -279,7 +282,8 @@ private:
         player_->press(side.value_or(chance(0.5) ? Shot::left : Shot::right));
     }
 
-    void tapAButton()
+    // True when a screen button is visible: one is tapped once it has been looked at a moment.
+    bool tapAButton()
     {
         std::vector<const Button*> visible;
         int total = 0;
@@ -290,12 +294,11 @@ private:
             }
         }
         if (visible.empty()) {
-            // A button that shows up is looked at for a moment first.
-            nextTap_ = frame() + static_cast<std::uint64_t>(between(30, 180));
-            return;
+            nextButtonTap_ = frame() + static_cast<std::uint64_t>(between(30, 180));
+            return false;
         }
-        if (frame() < nextTap_)
-            return;
+        if (frame() < nextButtonTap_)
+            return true;
         int pick = between(0, total - 1);
         for (const Button* button : visible) {
             pick -= button->weight;
@@ -304,7 +307,8 @@ private:
                 break;
             }
         }
-        nextTap_ = frame() + static_cast<std::uint64_t>(between(30, 180));
+        nextButtonTap_ = frame() + static_cast<std::uint64_t>(between(30, 180));
+        return true;
     }
 
     PlayerOptions options_;
@@ -324,6 +328,7 @@ private:
     Shot shot_ { Shot::hit };
     std::optional<std::uint64_t> reactivateAt_;
     std::uint64_t nextTap_ { 0 };
+    std::uint64_t nextButtonTap_ { 0 };
 };
 
 } // namespace

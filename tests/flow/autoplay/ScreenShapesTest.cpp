@@ -31,12 +31,7 @@ TEST_P(ScreenShapes, EveryScreenCoversTheStageAndKeepsItsControlsInTheSafeArea)
         = std::filesystem::path(ZORVATH_SCREENSHOTS) / (std::to_string(width) + "x" + std::to_string(height));
     std::filesystem::create_directories(out);
     platform::TempDirectory dir;
-    PlayerOptions options;
-    options.data = dir.path() / "data";
-    options.trace = dir.path() / "trace.jsonl";
-    options.width = width;
-    options.height = height;
-    options.realSounds = false;
+    const PlayerOptions options = quickOptions(dir.path(), width, height);
     storeAPlayedGame(options.data);
     {
         ScriptedPlayer player(options);

@@ -19,15 +19,9 @@ std::vector<std::string> lines(const std::filesystem::path& file)
     return result;
 }
 
-PlayerOptions smallGame(const platform::TempDirectory& dir, const std::string& trace = "trace.jsonl")
+PlayerOptions smallGame(const platform::TempDirectory& dir)
 {
-    PlayerOptions options;
-    options.data = dir.path() / "data";
-    options.trace = dir.path() / trace;
-    options.width = 480;
-    options.height = 270;
-    options.realSounds = false;
-    return options;
+    return quickOptions(dir.path(), 480, 270);
 }
 
 bool has(const std::vector<std::string>& trace, const std::string& part)

@@ -72,16 +72,7 @@ const platform::TextField* textField(platform::DisplayObject* object, const std:
 
 class WholeGameTest : public testing::Test {
 protected:
-    PlayerOptions options() const
-    {
-        PlayerOptions options;
-        options.data = dir.path() / "data";
-        options.trace = dir.path() / "trace.jsonl";
-        options.width = 320;
-        options.height = 180;
-        options.realSounds = false;
-        return options;
-    }
+    PlayerOptions options() const { return quickOptions(dir.path(), 320, 180); }
     [[nodiscard]] std::filesystem::path database() const { return dir.path() / "data" / "zorvath.db"; }
     [[nodiscard]] StoredValues stored(StoreTable table) const { return StoredValues(database(), table); }
 

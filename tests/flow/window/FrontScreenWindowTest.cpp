@@ -71,12 +71,7 @@ double matching(const std::vector<double>& a, const std::vector<double>& b, doub
 std::vector<double> headlessFrontScreen(int width, int height)
 {
     platform::TempDirectory dir;
-    PlayerOptions options;
-    options.data = dir.path() / "data";
-    options.trace = dir.path() / "trace.jsonl";
-    options.width = width;
-    options.height = height;
-    options.realSounds = false;
+    const PlayerOptions options = quickOptions(dir.path(), width, height);
     storeAPlayedGame(options.data);
     ScriptedPlayer player(options);
     player.run(parseScript("until states.game.StartGame max 2000\nframes 120\n"));
