@@ -60,8 +60,6 @@ Game::Game(platform::DisplayObjectContainer& root, GameServices services, Analyt
     , analytics_(analytics)
     , ticks_(root.enterFrame(), services.clock)
 {
-    // The stage itself forgets an object leaving the display that held the keyboard focus, so
-    // key presses keep reaching the stage.
     machine_.primeStates(
         std::make_shared<Splash>(machine_, ticks_.absoluteTick(), root_), std::make_shared<NullState>());
     ticks_.addFixed(&machine_, &engine::StateMachine::update);

@@ -61,9 +61,6 @@ public:
         int framesRendered { 0 };
     };
 
-    // Steps still to run.
-    [[nodiscard]] std::size_t stepsLeft() const { return toProcess.size() - nextStep; }
-
 private:
     void onFrame();
     void buildBackgrounds();
