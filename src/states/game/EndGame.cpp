@@ -49,7 +49,6 @@ EndGame::EndGame(engine::StateMachine& machine, platform::Signal<double>& fixedT
     engine::SoundManager& soundManager, StatsStore& statsStore, platform::DisplayObjectContainer& root,
     AdManager& adManager, std::string_view platform)
     : machine_(machine)
-    , fixedTick_(fixedTick)
     , gameState_(gameState)
     , shotControl_(shotControl)
     , display_(display)

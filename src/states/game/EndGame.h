@@ -78,7 +78,6 @@ private:
     void noClicked(platform::Event& event);
 
     engine::StateMachine& machine_;
-    platform::Signal<double>& fixedTick_;
     GameState& gameState_;
     ShotControl& shotControl_;
     GameDisplay& display_;
