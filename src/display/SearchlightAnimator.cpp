@@ -1,9 +1,8 @@
 #include "display/SearchlightAnimator.h"
 
+#include "display/FrameAtTime.h"
 #include "platform/Error.h"
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 
 namespace zorvath {
@@ -59,8 +58,7 @@ void SearchlightAnimator::update(double seconds)
         return;
     }
     animationTime += seconds;
-    const double frame = std::floor(animationTime * FRAME_RATE + 1);
-    showBeams(frame < totalFrames ? std::max(1, static_cast<int>(frame)) : totalFrames);
+    showBeams(frameAtTime(animationTime, FRAME_RATE, totalFrames));
     if (animationFrame == totalFrames) {
         animationTime = 0;
         showBeams(1);

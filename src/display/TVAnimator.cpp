@@ -2,10 +2,10 @@
 
 #include "config/Constant.h"
 #include "config/Strokes.h"
+#include "display/FrameAtTime.h"
 #include "platform/Error.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace zorvath {
 
@@ -277,7 +277,7 @@ void TVAnimator::step(double seconds)
 void TVAnimator::stepResult()
 {
     if (run == Run::AnimatedResult) {
-        const int frame = frameAt(animationTime, totalFrames);
+        const int frame = frameAtTime(animationTime, FRAME_RATE, totalFrames);
         if (animation != nullptr)
             animation->clip->gotoAndStop(frame);
         if (frame < totalFrames)
@@ -299,7 +299,7 @@ void TVAnimator::stepFace()
     const Run sequence = run;
     const bool zoom = sequence == Run::ZoomIn || sequence == Run::ZoomOut;
     platform::TimelineClip& moved = zoom ? faceArt(*varidovuze) : *varidovuze->clip;
-    const int frame = frameAt(animationTime, totalFrames);
+    const int frame = frameAtTime(animationTime, FRAME_RATE, totalFrames);
     moved.gotoAndStop(frame);
     if (frame < sequenceEnd)
         return;
@@ -316,7 +316,7 @@ void TVAnimator::stepFace()
 void TVAnimator::stepSmash(double seconds)
 {
     smashTime += seconds;
-    const int frame = frameAt(smashTime, smashTotalFrames);
+    const int frame = frameAtTime(smashTime, FRAME_RATE, smashTotalFrames);
     smashOverlay->clip->gotoAndStop(frame);
     if (frame < smashTotalFrames)
         return;
@@ -328,14 +328,6 @@ void TVAnimator::stepSmash(double seconds)
 platform::TimelineClip& TVAnimator::faceArt(const engine::ClipAndFrameRate& record) const
 {
     return static_cast<platform::TimelineClip&>(*record.container);
-}
-
-int TVAnimator::frameAt(double time, int frames) const
-{
-    const double frame = std::floor(time * FRAME_RATE + 1);
-    if (!(frame < frames))
-        return frames;
-    return frame < 1 ? 1 : static_cast<int>(frame);
 }
 
 void TVAnimator::tintEye()

@@ -72,7 +72,6 @@ private:
     void stepFace();
     void stepSmash(double seconds);
     [[nodiscard]] platform::TimelineClip& faceArt(const engine::ClipAndFrameRate& record) const;
-    [[nodiscard]] int frameAt(double time, int frames) const;
     void tintEye();
 
     platform::Signal<double>& tick;
