@@ -305,7 +305,10 @@ void ScriptedPlayer::pressAtSlot(Shot shot, int slot, int line, std::int64_t max
     watchDeliveries();
     std::optional<std::uint64_t> number;
     for (std::int64_t i = 0;; ++i) {
-        const std::optional<Ball> ball = ballInPlay();
+        std::optional<Ball> ball = ballInPlay();
+        // A ball pressed at a slot already is played: the next press is for the next ball.
+        if (ball && ball->number <= pressedAtSlot_)
+            ball.reset();
         if (number && (!ball || ball->number != *number))
             throw ScriptError(line, "the ball was dead before timing slot " + std::to_string(slot));
         if (ball) {
@@ -317,6 +320,7 @@ void ScriptedPlayer::pressAtSlot(Shot shot, int slot, int line, std::int64_t max
                         std::string("no side ") + (shot == Shot::hit ? "meets" : "misses") + " delivery "
                             + std::to_string(ball->manager->delivery.id));
                 press(*side);
+                pressedAtSlot_ = ball->number;
                 return;
             }
         }

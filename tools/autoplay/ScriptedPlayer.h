@@ -142,6 +142,7 @@ private:
     std::uint64_t ballsStarted_ { 0 };
     std::uint64_t ballsEnded_ { 0 };
     std::uint64_t ballsCompleted_ { 0 };
+    std::uint64_t pressedAtSlot_ { 0 };
     platform::Connection gameStates_;
     platform::Connection errors_;
 };

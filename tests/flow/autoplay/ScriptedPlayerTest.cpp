@@ -1,4 +1,7 @@
 #include "ScriptedPlayer.h"
+#include "Autopilot.h"
+#include "data/Id.h"
+#include "flow/WholeGame.h"
 #include "support/TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +104,26 @@ TEST(ScriptedPlayer, ACommandThatCannotBeCarriedOutIsAnErrorNamingItsLine)
         EXPECT_EQ(error.line(), 1);
         EXPECT_NE(std::string(error.what()).find("\"nosuchbutton\""), std::string::npos);
     }
+}
+
+TEST(ScriptedPlayer, APressAtASlotTheBallNeverReachesIsAnError)
+{
+    platform::TempDirectory dir;
+    const PlayerOptions options = quickOptions(dir.path(), 320, 180);
+    std::filesystem::create_directories(options.data);
+    seedStoredGame(options.data, {}, { { Id::statsGamesPlayed, 1 } });
+    ScriptedPlayer player(options);
+    Autopilot pilot(player);
+    ASSERT_TRUE(pilot.playUntil([&] { return player.ballInPlay().has_value(); }, 5000));
+    try {
+        player.run(parseScript("\npress miss slot 40\n"));
+        ADD_FAILURE() << "no error";
+    } catch (const ScriptError& error) {
+        EXPECT_EQ(error.line(), 2);
+        EXPECT_NE(std::string(error.what()).find("the ball was dead before timing slot 40"), std::string::npos)
+            << error.what();
+    }
+    EXPECT_FALSE(player.ballInPlay().has_value()) << "the ball went past the bat unplayed";
 }
 
 TEST(ScriptedPlayer, QuitEndsTheApplicationAsTheSystemClosingItWould)

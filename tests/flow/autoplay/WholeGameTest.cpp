@@ -107,9 +107,18 @@ protected:
             + stored(StoreTable::stats).size() + stored(StoreTable::currentGame).size());
         std::ofstream(dir.path() / "rows") << rowsAtLaunch;
 
-        // Six balls at slot 5 on the side that meets the bat.
-        if (!pilot.playUntil([&] { return player.ballsCompleted() == 6; }, 20000))
+        // The introduction cards and the level's card, then six balls pressed at slot 5 on the
+        // side that meets the bat, as a script says it.
+        if (!pilot.playUntil([&] { return player.ballInPlay().has_value(); }, 20000))
             return 11;
+        try {
+            player.run(parseScript("press hit slot 5\npress hit slot 5\npress hit slot 5\n"
+                                   "press hit slot 5\npress hit slot 5\npress hit slot 5\n"));
+        } catch (const ScriptError&) {
+            return 18;
+        }
+        if (!pilot.playUntil([&] { return player.ballsCompleted() == 6; }, 2000))
+            return 19;
         // Level 2: a pause while the ball flies, the sound switched off in the menu.
         if (!pilot.playUntil(
                 [&] {
