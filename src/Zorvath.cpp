@@ -101,9 +101,12 @@ void Zorvath::onFrame()
 
 void Zorvath::initDataStore()
 {
-    ScreenSize::init(stageWidth(), stageHeight(), &services_.stage, services_.lifecycle.screenDpi());
+    const int width = stageWidth();
+    const int height = stageHeight();
+    const double dpi = services_.lifecycle.screenDpi();
+    ScreenSize::init(width, height, &services_.stage, dpi);
     analytics_.start();
-    analytics_.screenResolution(stageWidth(), stageHeight(), services_.lifecycle.screenDpi());
+    analytics_.screenResolution(width, height, dpi);
     // A desktop has no ambient mode; the lifecycle records the request.
     services_.lifecycle.setAudioPlaybackMode(platform::AudioPlaybackMode::Ambient);
     step_ = Step::failed;
