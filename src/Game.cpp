@@ -36,23 +36,9 @@
 #include "states/game/Welcome.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string>
 
 namespace zorvath {
-
-namespace {
-
-// Setting "soundVolume" read as a decimal integer: 1 is on, anything else off.
-double settingsVolume(const SettingsStore& settings)
-{
-    const std::string text = settings.retrieve(Id::settingsVolume).value_or("");
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() && value >= 1 ? 1 : 0;
-}
-
-} // namespace
 
 Game::Game(platform::DisplayObjectContainer& root, GameServices services, Analytics& analytics)
     : root_(root)
@@ -85,7 +71,7 @@ void Game::init(StoreManager& stores, bool isMobile)
     else
         shotControl_ = std::make_unique<KeyboardShotControl>(root_, ticks_.fixedTick());
     sounds_ = std::make_unique<engine::SoundManager>(ticks_.absoluteTick(), services_.sound);
-    sounds_->setVolume(settingsVolume(*stores.settingsStore));
+    sounds_->setVolume(stores.settingsStore->soundOn() ? 1 : 0);
     drawStadium();
 }
 

@@ -105,7 +105,7 @@ TEST(SixtySecs, AStoredModeContinuesAtItsBallCount)
         std::string firstClock;
         bool warning;
     };
-    for (const Case c : { Case { 10, "40", true }, Case { 25, "10", false } }) {
+    for (const Case& c : { Case { 10, "40", true }, Case { 25, "10", false } }) {
         SCOPED_TRACE(c.balls);
         GameFlowFixture fx(bonusLevels());
         fx.playFrom<zorvath::InitDelivery>(LevelTypeIds::special_fast_SuperSixtySecs);
