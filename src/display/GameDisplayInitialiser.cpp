@@ -296,21 +296,18 @@ std::chrono::duration<double> GameDisplayInitialiser::workLeft() const
 
 void GameDisplayInitialiser::buildBackgrounds()
 {
+    // "spotlights" and "blackout" are the plain stadium with a piece over it: the stadium is
+    // rendered once and each piece drawn over a copy.
     const auto plain = create("Background");
-    auto withOverlay = [](std::string_view overlay) {
-        auto container = std::make_unique<platform::DisplayObjectContainer>();
-        container->addChild(container->own(create("Background")));
-        platform::DisplayObject& piece = container->own(create(overlay));
-        piece.setX(ScreenSize::nativeWidth / 2);
-        piece.setY(ScreenSize::nativeHeight / 2);
-        container->addChild(piece);
-        return container;
-    };
-    const auto spotlights = withOverlay("Spotlights");
-    const auto blackout = withOverlay("Blackout");
     StadiumBackgrounds& background = display->stadium->background;
-    background.prepareClips(
-        { { "plain", plain.get() }, { "spotlights", spotlights.get() }, { "blackout", blackout.get() } });
+    background.prepareClips({ { "plain", plain.get() } });
+    for (const auto& [name, symbol] :
+        { std::pair { "spotlights", "Spotlights" }, std::pair { "blackout", "Blackout" } }) {
+        const auto piece = create(symbol);
+        piece->setX(ScreenSize::nativeWidth / 2);
+        piece->setY(ScreenSize::nativeHeight / 2);
+        background.prepareOver(name, "plain", *piece);
+    }
     background.setX(-ScreenSize::displayOffset.x);
     background.setY(-ScreenSize::displayOffset.y);
 }

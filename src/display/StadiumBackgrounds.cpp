@@ -23,6 +23,22 @@ void StadiumBackgrounds::prepareClips(const std::map<std::string, const platform
     }
 }
 
+void StadiumBackgrounds::prepareOver(
+    const std::string& name, std::string_view base, const platform::DisplayObject& overlay)
+{
+    const auto found = images.find(base);
+    if (found == images.end() || found->second == nullptr)
+        return;
+    const double scale = ScreenSize::scale;
+    const platform::Matrix matrix { scale, 0, 0, scale, ScreenSize::displayOffset.x, ScreenSize::displayOffset.y };
+    const platform::BitmapData& under = *found->second;
+    auto image = std::make_shared<platform::BitmapData>(under.width(), under.height());
+    engine::drawWithQuality(*image, under, platform::Matrix {}, platform::RenderQuality::high);
+    // The overlay's own placement applies as it would for a child of the base's container.
+    engine::drawWithQuality(*image, overlay, matrix.concat(overlay.matrix()), platform::RenderQuality::high);
+    images[name] = std::move(image);
+}
+
 void StadiumBackgrounds::selectImage(std::string_view name, double seconds)
 {
     settleFade();

@@ -20,6 +20,9 @@ public:
 
     // Renders each piece of art once over the whole stage, the art's origin on the display's.
     void prepareClips(const std::map<std::string, const platform::DisplayObject*>& art);
+    // A prepared image with more art drawn over it, as if the two were one piece of art: the base
+    // is rendered once for every image that shows it. Nothing when the base was never prepared.
+    void prepareOver(const std::string& name, std::string_view base, const platform::DisplayObject& overlay);
     // At once when nothing is shown yet, when the layer is off the display or over 0 seconds.
     void selectImage(std::string_view name, double seconds);
     void update(double seconds) override;

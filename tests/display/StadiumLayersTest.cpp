@@ -3,8 +3,10 @@
 
 #include "SceneFixture.h"
 
+#include "art/ArtCatalogue.h"
 #include "config/ScreenSize.h"
 #include "engine/display/BitmapConverters.h"
+#include "platform/DisplayObjectContainer.h"
 #include "platform/Stage.h"
 
 #include <gtest/gtest.h>
@@ -160,6 +162,38 @@ TEST_F(StadiumLayersTest, LightingCrossFadesEvenFromNothingAndFadesOut)
     EXPECT_EQ(lighting.bitmapData(), nullptr);
     EXPECT_EQ(lighting.alpha(), 1);
     EXPECT_EQ(ticks.numListeners(), 0u);
+}
+
+// The stadium is rendered once for the images that show it under a piece: each such image is the
+// one a container of the two would give.
+TEST(StadiumBackgrounds, AnImagePreparedOverAnotherEqualsTheTwoRenderedAsOne)
+{
+    platform::Stage stage(1000, 410);
+    ScreenSize::init(1000, 410, &stage);
+    platform::Signal<double> ticks;
+    const auto base = art::ArtCatalogue::standard().create("Background");
+    auto piece = art::ArtCatalogue::standard().create("Spotlights");
+    piece->setX(ScreenSize::nativeWidth / 2);
+    piece->setY(ScreenSize::nativeHeight / 2);
+    platform::DisplayObjectContainer together;
+    together.addChild(together.own(art::ArtCatalogue::standard().create("Background")));
+    together.addChild(*piece);
+
+    StadiumBackgrounds whole(ticks);
+    whole.prepareClips({ { "spotlights", &together } });
+    whole.selectImage("spotlights", 0);
+    StadiumBackgrounds layered(ticks);
+    layered.prepareClips({ { "plain", base.get() } });
+    layered.prepareOver("spotlights", "plain", *piece);
+    layered.selectImage("spotlights", 0);
+    ASSERT_NE(whole.bitmapData(), nullptr);
+    ASSERT_NE(layered.bitmapData(), nullptr);
+    EXPECT_TRUE(whole.bitmapData()->equals(*layered.bitmapData()));
+    layered.prepareOver("missing", "nothing", *piece);
+    layered.selectImage("missing", 0);
+    EXPECT_EQ(layered.bitmapData(), nullptr);
+    together.removeChild(*piece);
+    ScreenSize::reset();
 }
 
 } // namespace
