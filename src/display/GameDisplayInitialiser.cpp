@@ -38,10 +38,15 @@ constexpr double MACHINE_FRAME_RATE = 30;
 constexpr double SHOT_FRAME_RATE = 48;
 constexpr double STANCE_FRAME_RATE = 24;
 constexpr double SWAP_FRAME_RATE = 15;
-// Later frames of a clip can cost more than those measured: the estimate errs long.
+// A piece can cost more or less than its first few frames foretold: estimates are scaled by how
+// far they were out for the pieces done (within these bounds), and until one is done by this.
 constexpr double WORK_MARGIN = 1.25;
-// Frames of each piece rendered before any piece is rendered whole: its first, its last and its
-// middle one.
+constexpr double MIN_MARGIN = 0.5;
+constexpr double MAX_MARGIN = 2;
+// A still image, rendered whole, starts only within this share of a frame's pace.
+constexpr double UNKNOWN_STILL_SHARE = 1.0 / 3;
+// Frames of each piece rendered before any piece is rendered whole: its first, its middle one and
+// one between.
 constexpr int SAMPLE_FRAMES = 3;
 
 // The lighting overlays and their art.
@@ -239,6 +244,7 @@ void GameDisplayInitialiser::queue(const std::string& key, std::unique_ptr<platf
     auto prerender = std::make_unique<Prerender>();
     prerender->key = key;
     prerender->converter = std::make_unique<engine::ClipConverter>(*clip, *clip, frameRate, scaleX, scaleY);
+    prerender->totalFrames = clip->totalFrames();
     prerender->art = std::move(art);
     prerenders.push_back(std::move(prerender));
 }
@@ -260,6 +266,11 @@ bool rendered(const GameDisplayInitialiser::Prerender& prerender)
     return prerender.frames.has_value() || (prerender.converter && prerender.converter->done());
 }
 
+bool finished(const GameDisplayInitialiser::Prerender& prerender)
+{
+    return prerender.frames.has_value() && prerender.frames->packed;
+}
+
 int framesLeft(const GameDisplayInitialiser::Prerender& prerender)
 {
     if (prerender.frames)
@@ -267,20 +278,24 @@ int framesLeft(const GameDisplayInitialiser::Prerender& prerender)
     return prerender.converter ? prerender.converter->framesLeft() : 1;
 }
 
-void finish(GameDisplayInitialiser::Prerender& prerender)
+} // namespace
+
+void GameDisplayInitialiser::finish(Prerender& prerender)
 {
-    engine::BitmapFrames done = prerender.converter
-        ? prerender.converter->take()
-        : engine::BitmapFrames(
-            { engine::convertDisplayObjectToBitmap(*prerender.art, prerender.stillScale, prerender.stillScale) });
+    if (!prerender.frames)
+        prerender.frames = prerender.converter->take();
     // Packed at once, so frames rendered ahead wait in as little memory as they can.
-    engine::FramePacking::pack(done);
-    prerender.frames = std::move(done);
+    const auto start = std::chrono::steady_clock::now();
+    engine::FramePacking::pack(*prerender.frames);
+    packTime += std::chrono::steady_clock::now() - start;
+    framesPacked += prerender.totalFrames;
+    if (prerender.sampledEstimate.count() > 0) {
+        estimatedDone += prerender.sampledEstimate;
+        tookDone += prerender.renderTime;
+    }
     prerender.converter.reset();
     prerender.art.reset();
 }
-
-} // namespace
 
 engine::BitmapFrames GameDisplayInitialiser::frames(const std::string& key)
 {
@@ -289,7 +304,7 @@ engine::BitmapFrames GameDisplayInitialiser::frames(const std::string& key)
     if (found == prerenders.end() || (*found)->takenAt + 1 != nextStep)
         throw platform::Error("no step was given " + key + " to take");
     Prerender& prerender = **found;
-    if (!prerender.frames)
+    if (!finished(prerender))
         finish(prerender);
     engine::BitmapFrames result = std::move(*prerender.frames);
     prerenders.erase(found);
@@ -304,13 +319,17 @@ void GameDisplayInitialiser::renderAhead(std::chrono::steady_clock::time_point s
             break;
         while (!rendered(*prerender))
             convertOne(*prerender);
-        if (!prerender->frames)
+        if (!finished(*prerender))
             finish(*prerender);
     }
-    // Renders the next frame of the piece when that fits in the pace; false when it does not.
+    // Renders the next frame of the piece when that fits in the pace; false when it does not. A
+    // still image is rendered whole, at a cost not known before: only early in a frame.
     auto renderNext = [&](Prerender& prerender) {
         const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-        if (spent + nextFrameTime(prerender) > pace(spent))
+        const auto framePace = pace(spent);
+        if (spent + nextFrameTime(prerender) > framePace)
+            return false;
+        if (!prerender.converter && spent > framePace * UNKNOWN_STILL_SHARE)
             return false;
         convertOne(prerender);
         return true;
@@ -323,7 +342,7 @@ void GameDisplayInitialiser::renderAhead(std::chrono::steady_clock::time_point s
     // waits for a frame with more room.
     for (const auto& prerender : prerenders) {
         while (!rendered(*prerender) && renderNext(*prerender)) { }
-        if (rendered(*prerender) && !prerender->frames)
+        if (rendered(*prerender) && !finished(*prerender))
             finish(*prerender);
     }
 }
@@ -334,19 +353,27 @@ void GameDisplayInitialiser::convertOne(Prerender& prerender)
     if (prerender.converter)
         prerender.converter->convertNext();
     else
-        finish(prerender);
+        prerender.frames = engine::BitmapFrames(
+            { engine::convertDisplayObjectToBitmap(*prerender.art, prerender.stillScale, prerender.stillScale) });
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     renderTime += took;
     ++framesRendered;
     longestFrame = std::max(longestFrame, took);
+    if (prerender.framesRendered == 0)
+        prerender.firstFrameTime = took;
     prerender.renderTime += took;
     ++prerender.framesRendered;
+    if (prerender.framesRendered == SAMPLE_FRAMES && prerender.totalFrames > SAMPLE_FRAMES)
+        prerender.sampledEstimate = prerender.firstFrameTime + nextFrameTime(prerender) * (prerender.totalFrames - 1);
 }
 
 std::chrono::duration<double> GameDisplayInitialiser::nextFrameTime(const Prerender& prerender) const
 {
+    // The first frame of a piece also pays for what its art sets up once: the later ones judge it.
+    if (prerender.framesRendered > 1)
+        return (prerender.renderTime - prerender.firstFrameTime) / (prerender.framesRendered - 1);
     if (prerender.framesRendered > 0)
-        return prerender.renderTime / prerender.framesRendered;
+        return prerender.renderTime;
     // A clip's frame is judged by every frame so far; a still image, whole, by the longest.
     if (prerender.converter && framesRendered > 0)
         return renderTime / framesRendered;
@@ -355,12 +382,11 @@ std::chrono::duration<double> GameDisplayInitialiser::nextFrameTime(const Preren
 
 std::chrono::duration<double> GameDisplayInitialiser::timeLeft(const Prerender& prerender) const
 {
-    // A piece begun is judged by its own frames, one not begun by every frame so far.
-    if (prerender.framesRendered > 0)
-        return prerender.renderTime / prerender.framesRendered * framesLeft(prerender);
-    if (framesRendered > 0)
-        return renderTime / framesRendered * framesLeft(prerender);
-    return {};
+    if (finished(prerender))
+        return {};
+    // Packing goes over every frame of the piece once they are all rendered.
+    const auto packing = framesPacked > 0 ? packTime / framesPacked * prerender.totalFrames : packTime;
+    return nextFrameTime(prerender) * framesLeft(prerender) + packing;
 }
 
 std::chrono::duration<double> GameDisplayInitialiser::pace(std::chrono::duration<double> spent) const
@@ -370,8 +396,12 @@ std::chrono::duration<double> GameDisplayInitialiser::pace(std::chrono::duration
     std::chrono::duration<double> longest = FRAME_BUDGET;
     std::chrono::duration<double> needed { 0 };
     const std::size_t current = nextStep - 1;
+    // How far the estimates made after sampling were out for the pieces done.
+    const double margin = estimatedDone.count() > 0
+        ? std::clamp(tookDone.count() / estimatedDone.count(), MIN_MARGIN, MAX_MARGIN)
+        : WORK_MARGIN;
     for (const auto& prerender : prerenders) {
-        needed += timeLeft(*prerender) * WORK_MARGIN;
+        needed += timeLeft(*prerender) * margin;
         const auto frames = static_cast<double>(prerender->takenAt - current);
         longest = std::max(longest, (needed + spent) / frames);
     }

@@ -30,8 +30,8 @@ class GameDisplay;
 // per frame of the display over twenty frames; `complete` comes on the twenty-first. It fills
 // the display's parts and stacks nothing. The art the steps take pre-rendered is rendered ahead,
 // a frame at a time, in each frame's spare time: at a pace that has what every coming step takes
-// ready by that step's frame, judged by what the art has cost so far, so no frame has to render
-// a heavy clip whole. What is drawn does not depend on when it was rendered.
+// ready by the frame before that step's, judged by what sampled frames of each piece cost, so no
+// frame has to render a heavy clip whole. What is drawn does not depend on when it was rendered.
 class GameDisplayInitialiser : public platform::Subscriber {
 public:
     static constexpr int STEPS { 20 };
@@ -57,11 +57,16 @@ public:
         std::unique_ptr<platform::DisplayObject> art;
         std::unique_ptr<engine::ClipConverter> converter;
         double stillScale { 1 };
+        int totalFrames { 1 };
+        // Packed once finished.
         std::optional<engine::BitmapFrames> frames;
         // The step that takes the frames.
         std::size_t takenAt { 0 };
         std::chrono::duration<double> renderTime { 0 };
+        std::chrono::duration<double> firstFrameTime { 0 };
         int framesRendered { 0 };
+        // What the whole piece was expected to take once its first frames were rendered.
+        std::chrono::duration<double> sampledEstimate { 0 };
     };
 
 private:
@@ -102,6 +107,8 @@ private:
     // What rendering the rest of the art would take at the pace measured so far.
     [[nodiscard]] std::chrono::duration<double> timeLeft(const Prerender& prerender) const;
     void convertOne(Prerender& prerender);
+    // Renders what is left of the piece and packs its frames.
+    void finish(Prerender& prerender);
     // A hidden clip animation of the symbol, scaled to the screen; the display keeps the art.
     [[nodiscard]] std::unique_ptr<engine::ClipAnimation> clipAnimation(
         std::string_view symbol, double frameRate, double x, double y);
@@ -119,6 +126,11 @@ private:
     std::chrono::duration<double> renderTime { 0 };
     int framesRendered { 0 };
     std::chrono::duration<double> longestFrame { 0 };
+    std::chrono::duration<double> packTime { 0 };
+    int framesPacked { 0 };
+    // For the pieces done: what they were expected to take once sampled, and what they took.
+    std::chrono::duration<double> estimatedDone { 0 };
+    std::chrono::duration<double> tookDone { 0 };
 };
 
 } // namespace zorvath

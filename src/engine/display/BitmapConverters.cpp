@@ -64,8 +64,8 @@ BitmapFrames convertDeepClipToBitmaps(const platform::DisplayObject& container, 
 
 namespace {
 
-// 1, the last, then each gap between frames already in the order halved in turn: the frames
-// rendered so far are spread over the clip at every point.
+// 1, then each gap between frames already in the order halved in turn, the last frame last:
+// the frames rendered so far are spread over the clip at every point.
 std::vector<int> spreadOrder(int total)
 {
     std::vector<int> order;
@@ -73,8 +73,6 @@ std::vector<int> spreadOrder(int total)
     if (total < 1)
         return order;
     order.push_back(1);
-    if (total > 1)
-        order.push_back(total);
     std::vector<std::pair<int, int>> gaps { { 1, total } };
     while (!gaps.empty()) {
         std::vector<std::pair<int, int>> halves;
@@ -88,6 +86,8 @@ std::vector<int> spreadOrder(int total)
         }
         gaps = std::move(halves);
     }
+    if (total > 1)
+        order.push_back(total);
     return order;
 }
 
@@ -113,9 +113,6 @@ void ClipConverter::convertNext()
     BitmapFrame frame = convertDisplayObjectToBitmap(container, scaleX, scaleY);
     frame.time = (n - 1) / frameRate;
     rendered[static_cast<std::size_t>(n - 1)] = std::move(frame);
-    // The last frame is rendered second: the clip is left there.
-    if (done() && n != clip.totalFrames())
-        clip.gotoAndStop(clip.totalFrames());
 }
 
 BitmapFrames ClipConverter::take()

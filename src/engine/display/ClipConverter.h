@@ -11,8 +11,8 @@ namespace engine {
 
 // Pre-renders a clip one frame at a time, so the work can be spread over several calls (over
 // several display frames). The result equals convertDeepClipToBitmaps of the same arguments.
-// The frames are rendered first, last, then spread over the clip (halves, quarters, ...), so what
-// the frames rendered so far cost stands for the whole clip; the clip ends on its last frame.
+// The frames are rendered first, then spread over the clip (halves, quarters, ...), the last one
+// last, so what the frames rendered so far cost stands for the whole clip.
 class ClipConverter {
 public:
     ClipConverter(const platform::DisplayObject& container, platform::TimelineClip& clip, double frameRate,

@@ -221,7 +221,7 @@ protected:
     }
 };
 
-TEST(ClipConverter, RendersEveryFrameOnceSpreadOverTheClipAndEndsOnTheLast)
+TEST(ClipConverter, RendersEveryFrameOnceSpreadOverTheClipAndTheLastOneLast)
 {
     for (int total : { 1, 2, 3, 9, 36 }) {
         CountingClip clip(std::vector<std::uint32_t>(static_cast<std::size_t>(total), 0xFF0000));
@@ -229,16 +229,15 @@ TEST(ClipConverter, RendersEveryFrameOnceSpreadOverTheClipAndEndsOnTheLast)
         clip.posed.clear();
         while (!converter.done())
             converter.convertNext();
-        std::vector<int> order = clip.posed;
-        if (order.size() > static_cast<std::size_t>(total))
-            order.pop_back(); // the return to the last frame
+        const std::vector<int>& order = clip.posed;
         ASSERT_EQ(order.size(), static_cast<std::size_t>(total)) << total;
         EXPECT_EQ(std::set<int>(order.begin(), order.end()).size(), static_cast<std::size_t>(total)) << total;
         EXPECT_EQ(order.front(), 1);
         if (total >= 9) {
             // The first few frames rendered reach both halves of the clip.
-            EXPECT_EQ(order[1], total);
-            EXPECT_EQ(order[2], 1 + (total - 1) / 2);
+            EXPECT_EQ(order[1], 1 + (total - 1) / 2);
+            EXPECT_LT(order[2], order[1]);
+            EXPECT_GT(order[3], order[1]);
         }
         EXPECT_EQ(clip.currentFrame(), total) << total;
     }
