@@ -16,6 +16,7 @@
 #include "display/TVAnimatorRight.h"
 #include "display/VaridovuzeAnimator.h"
 #include "engine/display/BitmapAnimation.h"
+#include "engine/display/BitmapConverters.h"
 #include "engine/display/BitmapSprite.h"
 #include "engine/display/ClipAnimation.h"
 #include "engine/display/FramePacking.h"
@@ -37,7 +38,18 @@ constexpr double MACHINE_FRAME_RATE = 30;
 constexpr double SHOT_FRAME_RATE = 48;
 constexpr double STANCE_FRAME_RATE = 24;
 constexpr double SWAP_FRAME_RATE = 15;
-constexpr double WORK_MARGIN = 1.5;
+// Later frames of a clip can cost more than those measured: the estimate errs long.
+constexpr double WORK_MARGIN = 1.25;
+// Frames of each piece rendered before any piece is rendered whole: its first, its last and its
+// middle one.
+constexpr int SAMPLE_FRAMES = 3;
+
+// The lighting overlays and their art.
+constexpr std::array<std::pair<const char*, const char*>, 3> LIGHTING_ART { {
+    { "spotlights", "SpotlightFlare" },
+    { "floodlights", "Floodlights" },
+    { "evileye", "Laser" },
+} };
 
 // The machine face's twelve sequences: each face art in each of the three eye tints.
 constexpr std::array<const char*, 12> FACE_SEQUENCES { "slow", "medium", "fast", "blackslow", "blackmedium",
@@ -130,44 +142,52 @@ void GameDisplayInitialiser::initialise(
     display->batsman->setX(batsmanPlace.x() * scale);
     display->batsman->setY(batsmanPlace.y() * scale);
 
-    queueTimelines();
+    queueArt();
 
-    toProcess = {
-        [this] { buildBackgrounds(); },
-        [this] { buildPitchLines(); },
-        [this] { buildRunwayLights(); },
-        [this] { buildTvs(); },
-        [this] { buildOverlays(); },
-        [this] { buildMachineFace(); },
-        [this] { buildMeterBulgeFunnel(); },
-        [this] { buildBatsmanAnimation("Cut0"); },
-        [this] { buildBatsmanAnimation("Glance0"); },
-        [this] { buildBatsmanAnimation("Hook0"); },
-        [this] { buildBatsmanAnimation("Offdrive0"); },
-        [this] { buildBatsmanAnimation("Pull0"); },
-        [this] { buildBatsmanAnimation("Swab0"); },
-        [this] { buildBatsmanAnimation("Sweep0"); },
-        [this] { buildBatsmanAnimation("Stance"); },
-        [this] { buildBatsmanAnimation("Wave"); },
-        [this] { buildStumps(); },
-        [this] { buildLighting(); },
-        [this] { buildPraco(); },
-        [this] { display->varidovuze->init(); },
+    steps = {
+        { [this] { buildBackgrounds(); }, {} },
+        { [this] { buildPitchLines(); }, {} },
+        { [this] { buildRunwayLights(); }, { "PitchLineLights" } },
+        { [this] { buildTvs(); }, {} },
+        { [this] { buildOverlays(); }, {} },
+        { [this] { buildMachineFace(); }, { FACE_SEQUENCES.begin(), FACE_SEQUENCES.end() } },
+        { [this] { buildMeterBulgeFunnel(); }, { "VaridovuzeMeter", "VaridovuzeBulge", "VaridovuzeFunnel" } },
     };
+    for (const auto& [name, frameRate] : BATSMAN_ANIMATIONS)
+        steps.push_back({ [this, name = name] { buildBatsmanAnimation(name); }, { name } });
+    steps.push_back({ [this] { buildStumps(); }, { "Stumps" } });
+    Step lighting { [this] { buildLighting(); }, {} };
+    for (const auto& [name, symbol] : LIGHTING_ART)
+        lighting.takes.emplace_back(name);
+    steps.push_back(std::move(lighting));
+    steps.push_back({ [this] { buildPraco(); }, { "Praco" } });
+    steps.push_back({ [this] { display->varidovuze->init(); }, {} });
+    scheduleSteps();
     nextStep = 0;
     display->enterFrame().add(this, &GameDisplayInitialiser::onFrame);
 }
 
+void GameDisplayInitialiser::scheduleSteps()
+{
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+        for (const std::string& key : steps[step].takes) {
+            const auto found = std::find_if(
+                prerenders.begin(), prerenders.end(), [&](const auto& prerender) { return prerender->key == key; });
+            if (found == prerenders.end())
+                throw platform::Error("nothing is queued for rendering as " + key);
+            (*found)->takenAt = step;
+        }
+    }
+    std::stable_sort(
+        prerenders.begin(), prerenders.end(), [](const auto& a, const auto& b) { return a->takenAt < b->takenAt; });
+}
+
 void GameDisplayInitialiser::onFrame()
 {
-    if (nextStep < toProcess.size()) {
+    if (nextStep < steps.size()) {
         const auto start = std::chrono::steady_clock::now();
-        toProcess[nextStep++]();
-        const auto framesLeft = static_cast<double>(toProcess.size() - nextStep);
-        const auto pace = (std::chrono::steady_clock::now() - start + workLeft()) / (framesLeft + 1);
-        renderAhead(start
-            + std::max<std::chrono::steady_clock::duration>(
-                FRAME_BUDGET, std::chrono::duration_cast<std::chrono::steady_clock::duration>(pace)));
+        steps[nextStep++].run();
+        renderAhead(start);
         return;
     }
     display->enterFrame().remove(this, &GameDisplayInitialiser::onFrame);
@@ -175,7 +195,7 @@ void GameDisplayInitialiser::onFrame()
     complete.dispatch();
 }
 
-void GameDisplayInitialiser::queueTimelines()
+void GameDisplayInitialiser::queueArt()
 {
     const platform::DisplayObject& body = child(*layout, "varidovuze");
     const platform::DisplayObject& inner = child(body, "varidovuze");
@@ -183,7 +203,6 @@ void GameDisplayInitialiser::queueTimelines()
     const platform::DisplayObject& batsmanPlace = child(*layout, "batsman");
     const platform::DisplayObject& stumpsPlace = child(*layout, "stumps");
 
-    // In the order the steps use them.
     queue("PitchLineLights", create("PitchLineLights"), MACHINE_FRAME_RATE, scale, scale);
     const std::array<const platform::ColorTransform*, 3> tints {
         &Constant::COLOR_TRANSFORM_BOWLO_SLOW,
@@ -206,6 +225,8 @@ void GameDisplayInitialiser::queueTimelines()
     for (const auto& [name, frameRate] : BATSMAN_ANIMATIONS)
         queue(name, create(name), frameRate, batsmanPlace.scaleX() * scale, batsmanPlace.scaleY() * scale);
     queue("Stumps", create("Stumps"), MACHINE_FRAME_RATE, stumpsPlace.scaleX() * scale, stumpsPlace.scaleY() * scale);
+    for (const auto& [name, symbol] : LIGHTING_ART)
+        queueStill(name, create(symbol), scale);
     queue("Praco", create("Praco"), MACHINE_FRAME_RATE, scale, scale);
 }
 
@@ -217,18 +238,41 @@ void GameDisplayInitialiser::queue(const std::string& key, std::unique_ptr<platf
         throw platform::Error("the art symbol for " + key + " is not a timeline");
     auto prerender = std::make_unique<Prerender>();
     prerender->key = key;
-    const platform::Rect bounds = art->getBounds();
-    prerender->framePixels = std::abs(bounds.width * scaleX * bounds.height * scaleY) + 1;
     prerender->converter = std::make_unique<engine::ClipConverter>(*clip, *clip, frameRate, scaleX, scaleY);
+    prerender->art = std::move(art);
+    prerenders.push_back(std::move(prerender));
+}
+
+void GameDisplayInitialiser::queueStill(
+    const std::string& key, std::unique_ptr<platform::DisplayObject> art, double stillScale)
+{
+    auto prerender = std::make_unique<Prerender>();
+    prerender->key = key;
+    prerender->stillScale = stillScale;
     prerender->art = std::move(art);
     prerenders.push_back(std::move(prerender));
 }
 
 namespace {
 
+bool rendered(const GameDisplayInitialiser::Prerender& prerender)
+{
+    return prerender.frames.has_value() || (prerender.converter && prerender.converter->done());
+}
+
+int framesLeft(const GameDisplayInitialiser::Prerender& prerender)
+{
+    if (prerender.frames)
+        return 0;
+    return prerender.converter ? prerender.converter->framesLeft() : 1;
+}
+
 void finish(GameDisplayInitialiser::Prerender& prerender)
 {
-    engine::BitmapFrames done = prerender.converter->take();
+    engine::BitmapFrames done = prerender.converter
+        ? prerender.converter->take()
+        : engine::BitmapFrames(
+            { engine::convertDisplayObjectToBitmap(*prerender.art, prerender.stillScale, prerender.stillScale) });
     // Packed at once, so frames rendered ahead wait in as little memory as they can.
     engine::FramePacking::pack(done);
     prerender.frames = std::move(done);
@@ -242,8 +286,8 @@ engine::BitmapFrames GameDisplayInitialiser::frames(const std::string& key)
 {
     const auto found = std::find_if(
         prerenders.begin(), prerenders.end(), [&](const auto& prerender) { return prerender->key == key; });
-    if (found == prerenders.end())
-        throw platform::Error("nothing was queued for rendering as " + key);
+    if (found == prerenders.end() || (*found)->takenAt + 1 != nextStep)
+        throw platform::Error("no step was given " + key + " to take");
     Prerender& prerender = **found;
     if (!prerender.frames)
         finish(prerender);
@@ -252,46 +296,86 @@ engine::BitmapFrames GameDisplayInitialiser::frames(const std::string& key)
     return result;
 }
 
-void GameDisplayInitialiser::renderAhead(std::chrono::steady_clock::time_point until)
+void GameDisplayInitialiser::renderAhead(std::chrono::steady_clock::time_point start)
 {
+    // What the next step takes is ready by the end of this frame, whatever that takes.
     for (const auto& prerender : prerenders) {
-        if (prerender->frames)
-            continue;
-        while (!prerender->converter->done()) {
-            if (std::chrono::steady_clock::now() >= until)
-                return;
+        if (prerender->takenAt != nextStep)
+            break;
+        while (!rendered(*prerender))
             convertOne(*prerender);
-        }
-        finish(*prerender);
+        if (!prerender->frames)
+            finish(*prerender);
+    }
+    // Renders the next frame of the piece when that fits in the pace; false when it does not.
+    auto renderNext = [&](Prerender& prerender) {
+        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+        if (spent + nextFrameTime(prerender) > pace(spent))
+            return false;
+        convertOne(prerender);
+        return true;
+    };
+    // A few frames of every piece, spread over it: the rest is paced by what each costs.
+    for (const auto& prerender : prerenders) {
+        while (prerender->framesRendered < SAMPLE_FRAMES && !rendered(*prerender) && renderNext(*prerender)) { }
+    }
+    // Then in the order the steps take them; a piece too long for what is left of the frame
+    // waits for a frame with more room.
+    for (const auto& prerender : prerenders) {
+        while (!rendered(*prerender) && renderNext(*prerender)) { }
+        if (rendered(*prerender) && !prerender->frames)
+            finish(*prerender);
     }
 }
 
 void GameDisplayInitialiser::convertOne(Prerender& prerender)
 {
     const auto start = std::chrono::steady_clock::now();
-    prerender.converter->convertNext();
-    const auto took = std::chrono::steady_clock::now() - start;
+    if (prerender.converter)
+        prerender.converter->convertNext();
+    else
+        finish(prerender);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     renderTime += took;
-    pixelsRendered += prerender.framePixels;
+    ++framesRendered;
+    longestFrame = std::max(longestFrame, took);
     prerender.renderTime += took;
     ++prerender.framesRendered;
 }
 
-std::chrono::duration<double> GameDisplayInitialiser::workLeft() const
+std::chrono::duration<double> GameDisplayInitialiser::nextFrameTime(const Prerender& prerender) const
 {
-    if (pixelsRendered <= 0)
-        return {};
-    // A clip begun is judged by its own frames, one not begun by its size at the pace so far.
-    std::chrono::duration<double> left { 0 };
+    if (prerender.framesRendered > 0)
+        return prerender.renderTime / prerender.framesRendered;
+    // A clip's frame is judged by every frame so far; a still image, whole, by the longest.
+    if (prerender.converter && framesRendered > 0)
+        return renderTime / framesRendered;
+    return longestFrame;
+}
+
+std::chrono::duration<double> GameDisplayInitialiser::timeLeft(const Prerender& prerender) const
+{
+    // A piece begun is judged by its own frames, one not begun by every frame so far.
+    if (prerender.framesRendered > 0)
+        return prerender.renderTime / prerender.framesRendered * framesLeft(prerender);
+    if (framesRendered > 0)
+        return renderTime / framesRendered * framesLeft(prerender);
+    return {};
+}
+
+std::chrono::duration<double> GameDisplayInitialiser::pace(std::chrono::duration<double> spent) const
+{
+    // Art taken at a step is ready by the end of the frame before, so that step only adopts it,
+    // when this frame and those up to it each take the longest of these.
+    std::chrono::duration<double> longest = FRAME_BUDGET;
+    std::chrono::duration<double> needed { 0 };
+    const std::size_t current = nextStep - 1;
     for (const auto& prerender : prerenders) {
-        if (prerender->frames)
-            continue;
-        const auto perFrame = prerender->framesRendered > 0 ? prerender->renderTime / prerender->framesRendered
-                                                            : renderTime * (prerender->framePixels / pixelsRendered);
-        left += perFrame * prerender->converter->framesLeft();
+        needed += timeLeft(*prerender) * WORK_MARGIN;
+        const auto frames = static_cast<double>(prerender->takenAt - current);
+        longest = std::max(longest, (needed + spent) / frames);
     }
-    // Poses later in a clip reach further than its first: the estimate errs long.
-    return left * WORK_MARGIN;
+    return longest;
 }
 
 void GameDisplayInitialiser::buildBackgrounds()
@@ -469,12 +553,9 @@ void GameDisplayInitialiser::buildStumps()
 
 void GameDisplayInitialiser::buildLighting()
 {
-    const auto spotlights = create("SpotlightFlare");
-    const auto floodlights = create("Floodlights");
-    const auto laser = create("Laser");
     StadiumLighting& lighting = display->stadium->lighting;
-    lighting.prepareClips(
-        { { "spotlights", spotlights.get() }, { "floodlights", floodlights.get() }, { "evileye", laser.get() } });
+    for (const auto& [name, symbol] : LIGHTING_ART)
+        lighting.prepareImage(name, std::move(frames(name).frames.front()));
     lighting.setX(ScreenSize::centre.x);
     lighting.setY(ScreenSize::centre.y);
 }

@@ -28,14 +28,15 @@ class GameDisplay;
 
 // Creates every part of the game scene and pre-renders its art at the screen's scale, one step
 // per frame of the display over twenty frames; `complete` comes on the twenty-first. It fills
-// the display's parts and stacks nothing. The timeline art is rendered ahead, frame by frame,
-// in what is left of a frame's time budget after its step, so no step has to render a whole
-// heavy clip in one frame; what is drawn does not depend on when it was rendered.
+// the display's parts and stacks nothing. The art the steps take pre-rendered is rendered ahead,
+// a frame at a time, in each frame's spare time: at a pace that has what every coming step takes
+// ready by that step's frame, judged by what the art has cost so far, so no frame has to render
+// a heavy clip whole. What is drawn does not depend on when it was rendered.
 class GameDisplayInitialiser : public platform::Subscriber {
 public:
     static constexpr int STEPS { 20 };
-    // Rendering ahead goes on until a frame has taken this long, or longer where the frames left
-    // would otherwise not take what is left at that pace.
+    // Rendering ahead goes on for at least this long in a frame, longer where the coming steps
+    // need it.
     static constexpr std::chrono::milliseconds FRAME_BUDGET { 100 };
 
     GameDisplayInitialiser();
@@ -49,19 +50,27 @@ public:
 
     platform::Signal<> complete;
 
-    // A clip being rendered ahead; the art lives until its frames are done.
+    // Art being rendered ahead: a clip, or a still image when it has no converter. The art lives
+    // until its frames are done.
     struct Prerender {
         std::string key;
         std::unique_ptr<platform::DisplayObject> art;
         std::unique_ptr<engine::ClipConverter> converter;
+        double stillScale { 1 };
         std::optional<engine::BitmapFrames> frames;
-        // Pixels of one rendered frame, roughly: what a frame costs to render before one is timed.
-        double framePixels { 0 };
+        // The step that takes the frames.
+        std::size_t takenAt { 0 };
         std::chrono::duration<double> renderTime { 0 };
         int framesRendered { 0 };
     };
 
 private:
+    // One step of the build, with the keys of the pre-rendered art it takes.
+    struct Step {
+        std::function<void()> run;
+        std::vector<std::string> takes;
+    };
+
     void onFrame();
     void buildBackgrounds();
     void buildPitchLines();
@@ -74,15 +83,24 @@ private:
     void buildStumps();
     void buildLighting();
     void buildPraco();
-    void queueTimelines();
+    void queueArt();
     // Queues a clip of the symbol for rendering ahead under `key`.
     void queue(const std::string& key, std::unique_ptr<platform::DisplayObject> art, double frameRate, double scaleX,
         double scaleY);
+    void queueStill(const std::string& key, std::unique_ptr<platform::DisplayObject> art, double scale);
+    // Marks each queued art with the step that takes it, in the order the steps take them.
+    void scheduleSteps();
     // The frames queued under `key`, rendered now where not rendered yet.
     [[nodiscard]] engine::BitmapFrames frames(const std::string& key);
-    void renderAhead(std::chrono::steady_clock::time_point until);
-    // The time the rest of the rendering would take at the pace measured so far.
-    [[nodiscard]] std::chrono::duration<double> workLeft() const;
+    // Renders ahead while the frame begun at `start` is within the pace the coming steps need.
+    void renderAhead(std::chrono::steady_clock::time_point start);
+    // The longest frame the coming steps need, at the pace measured so far, when this frame has
+    // taken `spent` already.
+    [[nodiscard]] std::chrono::duration<double> pace(std::chrono::duration<double> spent) const;
+    // What rendering the next frame of the art would take at the pace measured so far.
+    [[nodiscard]] std::chrono::duration<double> nextFrameTime(const Prerender& prerender) const;
+    // What rendering the rest of the art would take at the pace measured so far.
+    [[nodiscard]] std::chrono::duration<double> timeLeft(const Prerender& prerender) const;
     void convertOne(Prerender& prerender);
     // A hidden clip animation of the symbol, scaled to the screen; the display keeps the art.
     [[nodiscard]] std::unique_ptr<engine::ClipAnimation> clipAnimation(
@@ -93,12 +111,14 @@ private:
     engine::SoundManager* soundManager { nullptr };
     double scale { 1 };
     std::unique_ptr<platform::DisplayObject> layout;
-    std::vector<std::function<void()>> toProcess;
+    std::vector<Step> steps;
     std::size_t nextStep { 0 };
 
+    // In the order the steps take them.
     std::vector<std::unique_ptr<Prerender>> prerenders;
     std::chrono::duration<double> renderTime { 0 };
-    double pixelsRendered { 0 };
+    int framesRendered { 0 };
+    std::chrono::duration<double> longestFrame { 0 };
 };
 
 } // namespace zorvath

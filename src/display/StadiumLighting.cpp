@@ -19,8 +19,13 @@ void StadiumLighting::prepareClips(const std::map<std::string, const platform::D
         engine::BitmapFrames overlay(
             { engine::convertDisplayObjectToBitmap(*piece, ScreenSize::scale, ScreenSize::scale) });
         engine::FramePacking::pack(overlay);
-        overlays.insert_or_assign(name, std::move(overlay.frames.front()));
+        prepareImage(name, std::move(overlay.frames.front()));
     }
+}
+
+void StadiumLighting::prepareImage(const std::string& name, engine::BitmapFrame image)
+{
+    overlays.insert_or_assign(name, std::move(image));
 }
 
 void StadiumLighting::selectImage(std::string_view name, double seconds)

@@ -19,6 +19,8 @@ public:
     explicit StadiumLighting(platform::Signal<double>& tick);
 
     void prepareClips(const std::map<std::string, const platform::DisplayObject*>& art);
+    // An overlay rendered already, at the screen's scale.
+    void prepareImage(const std::string& name, engine::BitmapFrame image);
     void selectImage(std::string_view name, double seconds);
     // Fades the overlay out, or clears it at once off the display or over 0 seconds.
     void removeImage(double seconds);

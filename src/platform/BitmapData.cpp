@@ -103,6 +103,35 @@ void BitmapData::setPixel32(int x, int y, std::uint32_t argb)
     markChanged();
 }
 
+void BitmapData::copyPixels(
+    const BitmapData& source, int sourceX, int sourceY, int width, int height, int destX, int destY)
+{
+    // Clipped to the source, then to this image; wide enough for any int.
+    using Wide = long long;
+    const Wide left = std::max({ Wide { 0 }, -Wide { sourceX }, -Wide { destX } });
+    const Wide top = std::max({ Wide { 0 }, -Wide { sourceY }, -Wide { destY } });
+    const Wide right = std::min({ Wide { width }, Wide { source.width_ } - sourceX, Wide { width_ } - destX });
+    const Wide bottom = std::min({ Wide { height }, Wide { source.height_ } - sourceY, Wide { height_ } - destY });
+    if (right <= left || bottom <= top)
+        return;
+    cairo_surface_flush(source.surface_);
+    cairo_surface_flush(surface_);
+    const auto count = static_cast<std::size_t>(right - left) * sizeof(std::uint32_t);
+    auto copyRow = [&](Wide y) {
+        std::memmove(row(static_cast<int>(destY + y)) + (destX + left),
+            source.row(static_cast<int>(sourceY + y)) + (sourceX + left), count);
+    };
+    // Within one image, rows moving down are copied from the bottom up.
+    if (&source == this && destY > sourceY) {
+        for (Wide y = bottom - 1; y >= top; --y)
+            copyRow(y);
+    } else {
+        for (Wide y = top; y < bottom; ++y)
+            copyRow(y);
+    }
+    markChanged();
+}
+
 void BitmapData::fillRect(const Rect& area, std::uint32_t argb)
 {
     const double left = std::floor(area.x);

@@ -46,6 +46,10 @@ public:
     void draw(const DisplayObject& source, const Matrix& matrix, RenderQuality quality);
     void draw(const BitmapData& source, const Matrix& matrix, RenderQuality quality);
 
+    // Replaces the pixels from `destX`, `destY` with those of the source's rectangle, exactly; the
+    // parts of the rectangle outside either image are left out.
+    void copyPixels(const BitmapData& source, int sourceX, int sourceY, int width, int height, int destX, int destY);
+
     // Same size and every pixel equal.
     [[nodiscard]] bool equals(const BitmapData& other) const;
     // Moves the picture by whole pixels; the strip it uncovers keeps its old pixels.

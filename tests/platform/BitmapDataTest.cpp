@@ -100,6 +100,51 @@ TEST(BitmapData, ScrollIsOverlapSafeAndKeepsTheUncoveredStrip)
     }
 }
 
+TEST(BitmapData, CopyPixelsCopiesExactlyWhatLiesInsideBothImages)
+{
+    auto numbered = [](int size) {
+        auto image = std::make_unique<BitmapData>(size, size);
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x)
+                image->setPixel32(x, y, 0xFF000000u | static_cast<std::uint32_t>(y * 16 + x));
+        }
+        return image;
+    };
+    struct Case {
+        int sourceX, sourceY, width, height, destX, destY;
+    };
+    for (const Case c :
+        { Case { 1, 1, 2, 2, 0, 0 }, Case { -2, 0, 4, 3, 0, 0 }, Case { 3, 3, 4, 4, 2, 2 }, Case { 0, 0, 5, 5, -3, 1 },
+            Case { INT_MIN, INT_MIN, INT_MAX, INT_MAX, 0, 0 }, Case { 0, 0, 2, 2, INT_MAX, INT_MAX } }) {
+        const auto source = numbered(5);
+        BitmapData image(4, 4, 0x80FF0000);
+        const std::uint32_t untouched = image.getPixel32(0, 0);
+        image.copyPixels(*source, c.sourceX, c.sourceY, c.width, c.height, c.destX, c.destY);
+        for (int y = 0; y < 4; ++y) {
+            for (int x = 0; x < 4; ++x) {
+                const long long sx = static_cast<long long>(c.sourceX) + x - c.destX;
+                const long long sy = static_cast<long long>(c.sourceY) + y - c.destY;
+                const bool copied = x >= c.destX && y >= c.destY && static_cast<long long>(x) - c.destX < c.width
+                    && static_cast<long long>(y) - c.destY < c.height && sx >= 0 && sx < 5 && sy >= 0 && sy < 5;
+                const std::uint32_t expected
+                    = copied ? source->getPixel32(static_cast<int>(sx), static_cast<int>(sy)) : untouched;
+                ASSERT_EQ(image.getPixel32(x, y), expected)
+                    << c.sourceX << "," << c.sourceY << " to " << c.destX << "," << c.destY << " at " << x << "," << y;
+            }
+        }
+    }
+    // Premultiplied pixels come across unchanged, and a copy within one image may overlap itself.
+    BitmapData translucent(2, 1, 0x40336699);
+    BitmapData into(2, 1);
+    into.copyPixels(translucent, 0, 0, 2, 1, 0, 0);
+    EXPECT_TRUE(into.equals(translucent));
+    const auto image = numbered(5);
+    const auto before = numbered(5);
+    image->copyPixels(*image, 0, 0, 5, 4, 0, 1);
+    for (int y = 1; y < 5; ++y)
+        EXPECT_EQ(image->getPixel32(2, y), before->getPixel32(2, y - 1)) << y;
+}
+
 TEST(BitmapData, ScrollsBeyondTheImageChangeNothing)
 {
     BitmapData image(4, 4, 0xFF112233);

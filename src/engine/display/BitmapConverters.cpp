@@ -9,6 +9,8 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -60,6 +62,37 @@ BitmapFrames convertDeepClipToBitmaps(const platform::DisplayObject& container, 
     return ClipConverter(container, clip, frameRate, scaleX, scaleY).take();
 }
 
+namespace {
+
+// 1, the last, then each gap between frames already in the order halved in turn: the frames
+// rendered so far are spread over the clip at every point.
+std::vector<int> spreadOrder(int total)
+{
+    std::vector<int> order;
+    order.reserve(static_cast<std::size_t>(std::max(total, 0)));
+    if (total < 1)
+        return order;
+    order.push_back(1);
+    if (total > 1)
+        order.push_back(total);
+    std::vector<std::pair<int, int>> gaps { { 1, total } };
+    while (!gaps.empty()) {
+        std::vector<std::pair<int, int>> halves;
+        for (const auto& [low, high] : gaps) {
+            if (high - low < 2)
+                continue;
+            const int middle = low + (high - low) / 2;
+            order.push_back(middle);
+            halves.emplace_back(low, middle);
+            halves.emplace_back(middle, high);
+        }
+        gaps = std::move(halves);
+    }
+    return order;
+}
+
+} // namespace
+
 ClipConverter::ClipConverter(const platform::DisplayObject& container, platform::TimelineClip& clip, double frameRate,
     double scaleX, double scaleY)
     : container(container)
@@ -67,31 +100,44 @@ ClipConverter::ClipConverter(const platform::DisplayObject& container, platform:
     , frameRate(frameRate)
     , scaleX(scaleX)
     , scaleY(scaleY)
+    , order(spreadOrder(clip.totalFrames()))
+    , rendered(order.size())
 { }
 
 void ClipConverter::convertNext()
 {
     if (done())
         return;
-    const int total = clip.totalFrames();
-    const int n = next++;
+    const int n = order[next++];
     clip.gotoAndStop(n);
-    BitmapFrame rendered = convertDisplayObjectToBitmap(container, scaleX, scaleY);
-    rendered.time = (n - 1) / frameRate;
-    const bool tested = n > 1 && n < total;
-    if (tested && compareData(*rendered.bitmapData, *frames.back().bitmapData)) {
-        const BitmapFrame& previous = frames.back();
-        if (rendered.offsetX == previous.offsetX && rendered.offsetY == previous.offsetY)
-            return;
-        rendered.bitmapData = previous.bitmapData;
-    }
-    frames.push_back(std::move(rendered));
+    BitmapFrame frame = convertDisplayObjectToBitmap(container, scaleX, scaleY);
+    frame.time = (n - 1) / frameRate;
+    rendered[static_cast<std::size_t>(n - 1)] = std::move(frame);
+    // The last frame is rendered second: the clip is left there.
+    if (done() && n != clip.totalFrames())
+        clip.gotoAndStop(clip.totalFrames());
 }
 
 BitmapFrames ClipConverter::take()
 {
     while (!done())
         convertNext();
+    // A frame equal in pixels to the one kept before it lengthens that one, or shares its image
+    // where it stands elsewhere; the first and last frames are always kept.
+    std::vector<BitmapFrame> frames;
+    const int total = static_cast<int>(rendered.size());
+    for (int n = 1; n <= total; ++n) {
+        BitmapFrame& frame = *rendered[static_cast<std::size_t>(n - 1)];
+        const bool tested = n > 1 && n < total;
+        if (tested && compareData(*frame.bitmapData, *frames.back().bitmapData)) {
+            const BitmapFrame& previous = frames.back();
+            if (frame.offsetX == previous.offsetX && frame.offsetY == previous.offsetY)
+                continue;
+            frame.bitmapData = previous.bitmapData;
+        }
+        frames.push_back(std::move(frame));
+    }
+    rendered.clear();
     BitmapFrames result(std::move(frames));
     const auto& clipLabels = clip.currentLabels();
     if (!clipLabels.empty()) {

@@ -1,10 +1,8 @@
 #include "engine/display/FramePacking.h"
 
-#include "platform/Matrix.h"
-#include "platform/RenderQuality.h"
-
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <unordered_map>
 #include <vector>
 
@@ -32,28 +30,62 @@ std::size_t bytesOf(const BitmapData& image)
     return static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height()) * 4;
 }
 
+// Not kept anywhere: equal hashes are always checked pixel by pixel. Four lanes of two pixels
+// each, so the multiplies do not wait on one another.
 std::uint64_t hashOf(const BitmapData& image)
 {
-    std::uint64_t hash = 1469598103934665603ull;
-    auto mix = [&](std::uint64_t value) {
-        hash ^= value;
-        hash *= 1099511628211ull;
+    constexpr std::uint64_t PRIME = 0x9E3779B97F4A7C15ull;
+    std::uint64_t a = 0x243F6A8885A308D3ull;
+    std::uint64_t b = 0x13198A2E03707344ull;
+    std::uint64_t c = 0xA4093822299F31D0ull;
+    std::uint64_t d = 0x082EFA98EC4E6C89ull;
+    const int width = image.width();
+    auto pair = [](const std::uint32_t* pixels) {
+        std::uint64_t value = 0;
+        std::memcpy(&value, pixels, sizeof value);
+        return value;
     };
-    mix(static_cast<std::uint64_t>(image.width()));
-    mix(static_cast<std::uint64_t>(image.height()));
     for (int y = 0; y < image.height(); ++y) {
         const std::uint32_t* row = image.scanLine(y);
-        for (int x = 0; x < image.width(); ++x)
-            mix(row[x]);
+        int x = 0;
+        for (; x + 8 <= width; x += 8) {
+            a = (a ^ pair(row + x)) * PRIME;
+            b = (b ^ pair(row + x + 2)) * PRIME;
+            c = (c ^ pair(row + x + 4)) * PRIME;
+            d = (d ^ pair(row + x + 6)) * PRIME;
+        }
+        for (; x < width; ++x)
+            a = (a ^ row[x]) * PRIME;
+    }
+    std::uint64_t hash = static_cast<std::uint64_t>(image.width()) << 32 | static_cast<std::uint32_t>(image.height());
+    for (const std::uint64_t lane : { a, b, c, d }) {
+        hash = (hash ^ lane) * PRIME;
+        hash ^= hash >> 29;
     }
     return hash;
+}
+
+// ORs each pixel of the row into its column of `columns`, eight at a time.
+void orInto(std::uint32_t* columns, const std::uint32_t* row, std::size_t width)
+{
+    using Eight = std::uint32_t __attribute__((vector_size(32)));
+    std::size_t x = 0;
+    for (; x + 8 <= width; x += 8) {
+        Eight into;
+        Eight pixels;
+        std::memcpy(&into, columns + x, sizeof into);
+        std::memcpy(&pixels, row + x, sizeof pixels);
+        into |= pixels;
+        std::memcpy(columns + x, &into, sizeof into);
+    }
+    for (; x < width; ++x)
+        columns[x] |= row[x];
 }
 
 std::shared_ptr<BitmapData> copyOf(const BitmapData& image, int x, int y, int width, int height)
 {
     auto piece = std::make_shared<BitmapData>(width, height);
-    // On whole pixels over transparent pixels the copy is exact.
-    piece->draw(image, platform::Matrix::translation(-x, -y), platform::RenderQuality::low);
+    piece->copyPixels(image, x, y, width, height, 0, 0);
     return piece;
 }
 
@@ -64,15 +96,13 @@ std::shared_ptr<TiledImage> tile(const BitmapData& image)
     auto tiled = std::make_shared<TiledImage>();
     tiled->width = image.width();
     tiled->height = image.height();
-    std::vector<std::uint8_t> used(static_cast<std::size_t>(image.width()));
+    // Per column of the band: every pixel ORed, so non-zero where any pixel is visible.
+    std::vector<std::uint32_t> used(static_cast<std::size_t>(image.width()));
     for (int top = 0; top < image.height(); top += FramePacking::BAND) {
         const int bottom = std::min(image.height(), top + FramePacking::BAND);
         std::fill(used.begin(), used.end(), 0);
-        for (int y = top; y < bottom; ++y) {
-            const std::uint32_t* row = image.scanLine(y);
-            for (int x = 0; x < image.width(); ++x)
-                used[static_cast<std::size_t>(x)] |= row[x] != 0 ? 1 : 0;
-        }
+        for (int y = top; y < bottom; ++y)
+            orInto(used.data(), image.scanLine(y), used.size());
         int x = 0;
         while (x < image.width()) {
             if (!used[static_cast<std::size_t>(x)]) {

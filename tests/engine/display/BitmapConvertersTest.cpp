@@ -1,4 +1,5 @@
 #include "engine/display/BitmapConverters.h"
+#include "engine/display/ClipConverter.h"
 #include "engine/display/DrawWithQuality.h"
 
 #include "platform/Error.h"
@@ -204,6 +205,60 @@ TEST(ConvertClipToBitmaps, LabelsBecomeStartTimes)
     ASSERT_TRUE(frames.labels.has_value());
     EXPECT_EQ(frames.labels->at("hit"), 0.5);
     EXPECT_EQ(frames.labels->at("start"), 0);
+}
+
+// A clip that counts the frames it was posed for, in the order they came.
+class CountingClip : public PictureClip {
+public:
+    using PictureClip::PictureClip;
+    std::vector<int> posed;
+
+protected:
+    void poseFrame(int frame) override
+    {
+        posed.push_back(frame);
+        PictureClip::poseFrame(frame);
+    }
+};
+
+TEST(ClipConverter, RendersEveryFrameOnceSpreadOverTheClipAndEndsOnTheLast)
+{
+    for (int total : { 1, 2, 3, 9, 36 }) {
+        CountingClip clip(std::vector<std::uint32_t>(static_cast<std::size_t>(total), 0xFF0000));
+        ClipConverter converter(clip, clip, 30);
+        clip.posed.clear();
+        while (!converter.done())
+            converter.convertNext();
+        std::vector<int> order = clip.posed;
+        if (order.size() > static_cast<std::size_t>(total))
+            order.pop_back(); // the return to the last frame
+        ASSERT_EQ(order.size(), static_cast<std::size_t>(total)) << total;
+        EXPECT_EQ(std::set<int>(order.begin(), order.end()).size(), static_cast<std::size_t>(total)) << total;
+        EXPECT_EQ(order.front(), 1);
+        if (total >= 9) {
+            // The first few frames rendered reach both halves of the clip.
+            EXPECT_EQ(order[1], total);
+            EXPECT_EQ(order[2], 1 + (total - 1) / 2);
+        }
+        EXPECT_EQ(clip.currentFrame(), total) << total;
+    }
+}
+
+TEST(ClipConverter, RunsOfEqualFramesAreFoldedAsWhenRenderedInOrder)
+{
+    constexpr std::uint32_t R = 0xFF0000, G = 0x00FF00, B = 0x0000FF;
+    // Frames 2-3 repeat frame 1; 5 moves frame 4's picture; 7 is new; 8 repeats it; 9 is the last.
+    PictureClip clip({ R, R, R, G, G, R, B, B, B }, { 0, 0, 0, 0, 2, 2, 2, 2, 2 });
+    ClipConverter converter(clip, clip, 10);
+    converter.convertNext();
+    converter.convertNext();
+    const BitmapFrames frames = converter.take();
+    EXPECT_EQ(times(frames), (std::vector<double> { 0, 0.3, 0.4, 0.5, 0.6, 0.8 }));
+    ASSERT_EQ(frames.frames.size(), 6u);
+    EXPECT_EQ(frames.frames[2].bitmapData, frames.frames[1].bitmapData);
+    EXPECT_EQ(frames.frames[2].offsetX, 2);
+    EXPECT_NE(frames.frames[5].bitmapData, frames.frames[4].bitmapData);
+    EXPECT_EQ(distinctImages(frames), 5u);
 }
 
 TEST(ConvertDeepClipToBitmaps, StepsTheInnerClipAndRendersTheContainer)
