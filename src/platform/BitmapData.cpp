@@ -129,7 +129,8 @@ void BitmapData::copyPixels(
         for (Wide y = top; y < bottom; ++y)
             copyRow(y);
     }
-    markChanged();
+    markChanged(Rect { static_cast<double>(destX + left), static_cast<double>(destY + top),
+        static_cast<double>(right - left), static_cast<double>(bottom - top) });
 }
 
 void BitmapData::fillRect(const Rect& area, std::uint32_t argb)

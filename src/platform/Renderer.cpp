@@ -22,21 +22,6 @@ void copyPixels(const BitmapData& from, BitmapData& to)
     to.markChanged();
 }
 
-// Copies the whole pixels of `area` between two images of one size.
-void copyPixels(const BitmapData& from, BitmapData& to, const Rect& area)
-{
-    cairo_surface_flush(from.cairoSurface());
-    cairo_surface_flush(to.cairoSurface());
-    const int stride = cairo_image_surface_get_stride(from.cairoSurface());
-    const auto* source = cairo_image_surface_get_data(from.cairoSurface());
-    auto* target = cairo_image_surface_get_data(to.cairoSurface());
-    const auto x = static_cast<std::ptrdiff_t>(area.x) * 4;
-    const auto bytes = static_cast<std::size_t>(area.width) * 4;
-    for (auto y = static_cast<std::ptrdiff_t>(area.y); y < static_cast<std::ptrdiff_t>(area.bottom()); ++y)
-        std::memcpy(target + y * stride + x, source + y * stride + x, bytes);
-    to.markChanged(area);
-}
-
 double pixelsIn(const Rect& area)
 {
     return area.width * area.height;
@@ -149,9 +134,11 @@ const BitmapData& Renderer::render(const Stage& stage)
         if (damage_.empty())
             return *image_;
         for (const Rect& area : damage_) {
-            if (fromCache)
-                copyPixels(*cache_, *image_, area);
-            else if (!covered)
+            if (fromCache) {
+                const auto x = static_cast<int>(area.x);
+                const auto y = static_cast<int>(area.y);
+                image_->copyPixels(*cache_, x, y, static_cast<int>(area.width), static_cast<int>(area.height), x, y);
+            } else if (!covered)
                 image_->fillRect(area, color);
         }
         drawLayers(*image_, cachedCount_, layers_.size(), stage.quality(), &damage_);
