@@ -363,6 +363,12 @@ public:
         panel.setScaleX(1.4);
         stage.addChild(panel);
 
+        // A still image on whole pixels, tinted and half transparent, that the ball's damage cuts.
+        glass.setX(10.4);
+        glass.setY(55);
+        glass.setAlpha(0.6);
+        glass.setColorTransform(ColorTransform { 1, 0.5, 0.8, 1, 20, 0, 0, 0 });
+        stage.addChild(glass);
         ball.graphics().fillCircle(0, 0, 6, 0xFF2020, 0.75);
         stage.addChild(ball);
         blade.graphics().fillRect(-10, -1, 20, 2, 0x20FF20);
@@ -390,6 +396,7 @@ public:
     Shape hairline;
     TextField label;
     Shape extra;
+    Bitmap glass { std::make_shared<BitmapData>(120, 20, 0x80FFE0C0) };
     Shape ball;
     Shape blade;
 };
@@ -460,5 +467,72 @@ TEST(RenderScene, AChangeInsideStillArtShowsOnTheNextFrame)
         const BitmapData& after = renderer.render(scene.stage);
         EXPECT_FALSE(after.equals(before)) << change.what;
         EXPECT_TRUE(after.equals(Renderer().render(scene.stage))) << change.what;
+    }
+}
+
+// Each drawing alone over a still floor, recoloured and then moved: only its own area is composed
+// again, so any pixel it reaches outside that area would keep the old picture.
+TEST(RenderScene, EveryPixelADrawingReachesIsComposedAgain)
+{
+    auto spike = [](LineJoin join, LineCap cap) {
+        auto shape = std::make_unique<Shape>();
+        Stroke stroke = Stroke::solid(4, 0xFFFFFF);
+        stroke.join = join;
+        stroke.cap = cap;
+        stroke.miterLimit = 12;
+        shape->graphics().stroke(Path().moveTo(0, 0).lineTo(20, 6).lineTo(0, 12), stroke);
+        return shape;
+    };
+    struct Case {
+        const char* what;
+        std::function<std::unique_ptr<DisplayObject>()> make;
+    };
+    const Case cases[] = {
+        { "miter join", [&] { return spike(LineJoin::miter, LineCap::none); } },
+        { "square cap", [&] { return spike(LineJoin::round, LineCap::square); } },
+        { "round join and cap", [&] { return spike(LineJoin::round, LineCap::round); } },
+        { "hairline under a small scale",
+            [] {
+                auto shape = std::make_unique<Shape>();
+                Stroke hair = Stroke::solid(3, 0xFFFFFF);
+                hair.scaled = false;
+                shape->graphics().line(0, 0, 300, 30, hair);
+                shape->setScaleX(0.1);
+                shape->setScaleY(0.1);
+                return shape;
+            } },
+        { "text",
+            [] {
+                auto text = std::make_unique<TextField>();
+                text->setAutoSize(TextAutoSize::left);
+                text->setText("Wide");
+                return text;
+            } },
+        { "smoothed image turned",
+            [] {
+                auto image = std::make_unique<Bitmap>(std::make_shared<BitmapData>(20, 8, 0xFFFFFFFF));
+                image->setSmoothing(true);
+                return image;
+            } },
+    };
+    for (const Case& c : cases) {
+        Stage stage(100, 60);
+        Shape floor;
+        floor.graphics().fillRect(0, 0, 100, 60, 0x304050);
+        stage.addChild(floor);
+        const std::unique_ptr<DisplayObject> object = c.make();
+        object->setX(30.3);
+        object->setY(20.6);
+        object->setRotation(25);
+        object->setScaleX(object->scaleX() * 1.5);
+        stage.addChild(*object);
+        Renderer renderer;
+        renderer.render(stage);
+        renderer.render(stage);
+        object->setColorTransform(ColorTransform::solid(0xFF0000));
+        EXPECT_TRUE(renderer.render(stage).equals(Renderer().render(stage))) << c.what << ", recoloured";
+        object->setX(45.8);
+        object->setY(28.1);
+        EXPECT_TRUE(renderer.render(stage).equals(Renderer().render(stage))) << c.what << ", moved";
     }
 }
