@@ -42,17 +42,16 @@ cairo_t* Painter::createContext() const
 {
     cairo_t* cr = cairo_create(target_);
     cairo_set_antialias(cr, antialiasFor(quality_));
-    if (!clip_.empty()) {
-        for (const Rect& r : clip_)
-            cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+    if (clip_) {
+        cairo_rectangle(cr, clip_->x, clip_->y, clip_->width, clip_->height);
         cairo_clip(cr);
     }
     return cr;
 }
 
-void Painter::clipTo(const std::vector<Rect>& areas)
+void Painter::clipTo(const Rect& area)
 {
-    clip_ = areas;
+    clip_ = area;
     cairo_destroy(cr_);
     cr_ = createContext();
 }

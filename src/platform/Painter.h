@@ -8,6 +8,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -50,8 +51,8 @@ public:
     Painter& operator=(const Painter&) = delete;
     ~Painter();
 
-    // Limits every later drawing to these whole-pixel rectangles of the target.
-    void clipTo(const std::vector<Rect>& areas);
+    // Limits every later drawing to this whole-pixel rectangle of the target.
+    void clipTo(const Rect& area);
 
     // The object's drawing and its children's through `m` and `ct`, its own transform, colour
     // transform, alpha and visibility left out.
@@ -89,7 +90,7 @@ private:
     cairo_surface_t* target_;
     cairo_t* cr_;
     RenderQuality quality_;
-    std::vector<Rect> clip_;
+    std::optional<Rect> clip_;
     Matrix matrix_;
     ColorTransform ct_;
 };

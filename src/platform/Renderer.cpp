@@ -133,15 +133,19 @@ const BitmapData& Renderer::render(const Stage& stage)
         // The image still holds the frame before: only what changed is composed again.
         if (damage_.empty())
             return *image_;
+        // One piece at a time under a clip of one rectangle: a drawing that lies wholly inside the
+        // clip comes out as if drawn unclipped, which is not so where a clip of several pieces
+        // splits it. Where pieces overlap, the later one is composed again from the cache.
         for (const Rect& area : damage_) {
             if (fromCache) {
                 const auto x = static_cast<int>(area.x);
                 const auto y = static_cast<int>(area.y);
                 image_->copyPixels(*cache_, x, y, static_cast<int>(area.width), static_cast<int>(area.height), x, y);
-            } else if (!covered)
+            } else if (!covered) {
                 image_->fillRect(area, color);
+            }
+            drawLayers(*image_, cachedCount_, layers_.size(), stage.quality(), &area);
         }
-        drawLayers(*image_, cachedCount_, layers_.size(), stage.quality(), &damage_);
         return *image_;
     }
     if (fromCache)
@@ -266,8 +270,7 @@ bool Renderer::startsCovered(std::size_t count, int width, int height) const
     return false;
 }
 
-void Renderer::drawLayers(
-    BitmapData& target, std::size_t from, std::size_t to, RenderQuality quality, const std::vector<Rect>* clip)
+void Renderer::drawLayers(BitmapData& target, std::size_t from, std::size_t to, RenderQuality quality, const Rect* clip)
 {
     if (from >= to)
         return;
@@ -276,18 +279,15 @@ void Renderer::drawLayers(
         if (clip != nullptr)
             painter.clipTo(*clip);
         for (std::size_t i = from; i < to; ++i) {
-            if (clip != nullptr
-                && std::none_of(clip->begin(), clip->end(), [&](const Rect& r) { return overlap(r, areas_[i]); }))
+            if (clip != nullptr && !overlap(*clip, areas_[i]))
                 continue;
             painter.paintLayer(layers_[i]);
         }
     }
-    if (clip == nullptr) {
+    if (clip != nullptr)
+        target.markChanged(*clip);
+    else
         target.markChanged();
-        return;
-    }
-    for (const Rect& area : *clip)
-        target.markChanged(area);
 }
 
 } // namespace platform

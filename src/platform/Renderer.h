@@ -31,8 +31,8 @@ public:
 private:
     // Whether the first drawing among the first `count` layers hides the stage colour.
     [[nodiscard]] bool startsCovered(std::size_t count, int width, int height) const;
-    void drawLayers(BitmapData& target, std::size_t from, std::size_t to, RenderQuality quality,
-        const std::vector<Rect>* clip = nullptr);
+    void drawLayers(
+        BitmapData& target, std::size_t from, std::size_t to, RenderQuality quality, const Rect* clip = nullptr);
     // The area of each layer, taken over from the frame before where the layer did not change.
     void measureLayers(const Rect& stageArea);
     // The parts of the stage that differ from the frame before, into `damage_`; false when
