@@ -32,8 +32,8 @@ bool overlap(const Rect& a, const Rect& b)
     return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
 }
 
-// Rectangles closer than this are composed as one: a clip of many small pieces costs more than
-// the few pixels between them.
+// Rectangles closer than this are composed as one: composing many small pieces one by one costs
+// more than the few pixels between them.
 constexpr double JOIN_SLACK = 64 * 64;
 constexpr std::size_t MOST_DAMAGE_RECTANGLES = 12;
 // Beyond this share of the stage the whole stage is composed again.
