@@ -62,6 +62,10 @@ public:
 protected:
     [[nodiscard]] Rect contentBounds() const override { return shows() ? imageRect() : Rect {}; }
     void paintContent(Painter& painter) const override;
+    [[nodiscard]] std::optional<Rect> paintedArea(const Matrix& toDevice) const override
+    {
+        return toDevice.mapRect(contentBounds());
+    }
     [[nodiscard]] bool hitsContent(double x, double y) const override { return shows() && imageRect().contains(x, y); }
     [[nodiscard]] ContentRevision contentRevision() const override
     {

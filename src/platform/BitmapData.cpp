@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 namespace platform {
 
@@ -49,6 +50,7 @@ BitmapData::BitmapData(int width, int height, std::uint32_t fill)
     : width_(width)
     , height_(height)
     , version_(nextRevision())
+    , historyStart_(version_)
 {
     if (width <= 0 || height <= 0 || width > MAX_SIDE || height > MAX_SIDE)
         throw Error("cannot make an image of " + std::to_string(width) + " x " + std::to_string(height) + " pixels");
@@ -127,7 +129,8 @@ void BitmapData::copyPixels(
         for (Wide y = top; y < bottom; ++y)
             copyRow(y);
     }
-    markChanged();
+    markChanged(Rect { static_cast<double>(destX + left), static_cast<double>(destY + top),
+        static_cast<double>(right - left), static_cast<double>(bottom - top) });
 }
 
 void BitmapData::fillRect(const Rect& area, std::uint32_t argb)
@@ -286,6 +289,38 @@ void BitmapData::markChanged()
 {
     cairo_surface_mark_dirty(surface_);
     version_ = nextRevision();
+    historyStart_ = version_;
+    changes_.clear();
+}
+
+void BitmapData::markChanged(const Rect& area)
+{
+    cairo_surface_mark_dirty_rectangle(surface_, static_cast<int>(area.x), static_cast<int>(area.y),
+        static_cast<int>(area.width), static_cast<int>(area.height));
+    version_ = nextRevision();
+    // A short history is enough for a reader that follows every change or nearly.
+    constexpr std::size_t KEPT_CHANGES = 64;
+    if (changes_.size() == KEPT_CHANGES) {
+        historyStart_ = changes_.front().version;
+        changes_.erase(changes_.begin());
+    }
+    changes_.push_back(Change { version_, area });
+}
+
+bool BitmapData::changedSince(std::uint64_t version, std::vector<Rect>& areas) const
+{
+    areas.clear();
+    if (version == version_)
+        return true;
+    const auto from
+        = std::find_if(changes_.begin(), changes_.end(), [&](const Change& c) { return c.version > version; });
+    // The version must be one this image had: where its history starts or one of its changes.
+    const bool had = version == historyStart_ || (from != changes_.begin() && std::prev(from)->version == version);
+    if (!had)
+        return false;
+    for (auto change = from; change != changes_.end(); ++change)
+        areas.push_back(change->area);
+    return true;
 }
 
 } // namespace platform

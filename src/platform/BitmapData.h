@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct _cairo_surface;
 
@@ -79,6 +80,11 @@ public:
     [[nodiscard]] _cairo_surface* tinted(const ColorTransform& ct) const;
     // Platform-internal: after writing to the surface directly.
     void markChanged();
+    // Platform-internal: after writing only `area` directly, whole pixels inside the image.
+    void markChanged(const Rect& area);
+    // Platform-internal: the areas changed since the image was at `version`, as far as they are
+    // known; false when the image never had that version or may have changed anywhere since.
+    [[nodiscard]] bool changedSince(std::uint64_t version, std::vector<Rect>& areas) const;
 
 private:
     [[nodiscard]] std::uint32_t* row(int y) const;
@@ -88,6 +94,13 @@ private:
     _cairo_surface* surface_ { nullptr };
     int locks_ { 0 };
     std::uint64_t version_;
+    // The changes since the image was at `historyStart_`, each with the version it made.
+    struct Change {
+        std::uint64_t version;
+        Rect area;
+    };
+    std::vector<Change> changes_;
+    std::uint64_t historyStart_;
     mutable std::uint64_t opaqueVersion_ { ~std::uint64_t { 0 } };
     mutable bool opaque_ { false };
     mutable _cairo_surface* tinted_ { nullptr };

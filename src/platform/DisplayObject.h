@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -133,6 +134,9 @@ protected:
     [[nodiscard]] virtual bool isInteractive() const { return false; }
     // Called before the object is measured or drawn, so art can pose itself lazily.
     virtual void prepare() const { }
+    // Where `paintContent` can touch pixels when drawn through `toDevice`, in the target's pixels;
+    // none when that is not known (then anywhere).
+    [[nodiscard]] virtual std::optional<Rect> paintedArea(const Matrix&) const { return std::nullopt; }
     // Must change whenever `paintContent` would draw something else.
     [[nodiscard]] virtual ContentRevision contentRevision() const { return {}; }
     // Unique to this object for the life of the process.

@@ -4,7 +4,9 @@
 #include "platform/DisplayObjectContainer.h"
 #include "platform/Graphics.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace platform {
 
@@ -40,7 +42,46 @@ cairo_t* Painter::createContext() const
 {
     cairo_t* cr = cairo_create(target_);
     cairo_set_antialias(cr, antialiasFor(quality_));
+    if (clip_) {
+        cairo_rectangle(cr, clip_->x, clip_->y, clip_->width, clip_->height);
+        cairo_clip(cr);
+    }
     return cr;
+}
+
+void Painter::clipTo(const Rect& area)
+{
+    clip_ = area;
+    cairo_destroy(cr_);
+    cr_ = createContext();
+}
+
+Rect Painter::paintedArea(const Layer& layer, const Rect& within)
+{
+    if (layer.own == 0 && layer.data == 0)
+        return {};
+    // An object whose matrix cannot be inverted is not drawn.
+    if (!layer.matrix.isInvertible())
+        return {};
+    const std::optional<Rect> area = layer.object->paintedArea(layer.matrix);
+    if (!area)
+        return within;
+    if (area->isEmpty())
+        return {};
+    // A pixel the outline only grazes is still touched by smoothing and rounding.
+    const double left = std::floor(area->x) - 1;
+    const double top = std::floor(area->y) - 1;
+    const double right = std::ceil(area->right()) + 1;
+    const double bottom = std::ceil(area->bottom()) + 1;
+    if (!std::isfinite(left) || !std::isfinite(top) || !std::isfinite(right) || !std::isfinite(bottom))
+        return within;
+    const double x0 = std::max(left, within.x);
+    const double y0 = std::max(top, within.y);
+    const double x1 = std::min(right, within.right());
+    const double y1 = std::min(bottom, within.bottom());
+    if (x1 <= x0 || y1 <= y0)
+        return {};
+    return Rect { x0, y0, x1 - x0, y1 - y0 };
 }
 
 void Painter::paintOwn(const DisplayObject& object)
@@ -185,9 +226,11 @@ void Painter::paintImage(const BitmapData& image, double x, double y, bool smoot
         cairo_fill(cr_);
         cairo_set_operator(cr_, op);
     } else {
+        // Saved and restored, not reset: the painter's own clip stays.
+        cairo_save(cr_);
         cairo_clip(cr_);
         cairo_paint_with_alpha(cr_, alpha);
-        cairo_reset_clip(cr_);
+        cairo_restore(cr_);
     }
 }
 

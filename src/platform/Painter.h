@@ -2,11 +2,13 @@
 
 #include "platform/ColorTransform.h"
 #include "platform/Matrix.h"
+#include "platform/Rect.h"
 #include "platform/RenderQuality.h"
 
 #include <cairo.h>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -39,12 +41,18 @@ public:
     // The visible objects under `root` (its own transform left out) in drawing order.
     static void collect(const DisplayObject& root, std::vector<Layer>& layers);
     void paintLayer(const Layer& layer);
+    // The whole pixels of `within` the layer's drawing can touch: none when it draws nothing,
+    // all of `within` when its object cannot tell.
+    [[nodiscard]] static Rect paintedArea(const Layer& layer, const Rect& within);
 
     // Draws over `target`'s pixels; the caller marks the surface changed once done.
     Painter(cairo_surface_t* target, RenderQuality quality);
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
     ~Painter();
+
+    // Limits every later drawing to this whole-pixel rectangle of the target.
+    void clipTo(const Rect& area);
 
     // The object's drawing and its children's through `m` and `ct`, its own transform, colour
     // transform, alpha and visibility left out.
@@ -82,6 +90,7 @@ private:
     cairo_surface_t* target_;
     cairo_t* cr_;
     RenderQuality quality_;
+    std::optional<Rect> clip_;
     Matrix matrix_;
     ColorTransform ct_;
 };

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace platform {
 
@@ -19,6 +20,38 @@ void copyPixels(const BitmapData& from, BitmapData& to)
     std::memcpy(
         cairo_image_surface_get_data(to.cairoSurface()), cairo_image_surface_get_data(from.cairoSurface()), bytes);
     to.markChanged();
+}
+
+double pixelsIn(const Rect& area)
+{
+    return area.width * area.height;
+}
+
+bool overlap(const Rect& a, const Rect& b)
+{
+    return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+}
+
+// Rectangles closer than this are composed as one: composing many small pieces one by one costs
+// more than the few pixels between them.
+constexpr double JOIN_SLACK = 64 * 64;
+constexpr std::size_t MOST_DAMAGE_RECTANGLES = 12;
+// Beyond this share of the stage the whole stage is composed again.
+constexpr double MOST_DAMAGE_SHARE = 0.6;
+
+// Whether each pixel of the layer's drawing comes out the same however the drawing is cut into
+// pieces: true of images on whole pixels. Outlines, gradients, text and resampled images are
+// worked out from where the drawing is cut (the rows' starts, a gradient's origin), so those
+// come out exactly as a whole only when composed whole.
+bool drawsPerPixel(const Painter::Layer& layer)
+{
+    const auto* bitmap = dynamic_cast<const Bitmap*>(layer.object);
+    if (bitmap == nullptr || !layer.matrix.isTranslation())
+        return false;
+    if (bitmap->pixelSnapping())
+        return true;
+    const Matrix m = layer.matrix.concat(Matrix::translation(bitmap->imageOffsetX(), bitmap->imageOffsetY()));
+    return m.tx == std::floor(m.tx) && m.ty == std::floor(m.ty);
 }
 
 bool hasDrawing(const Painter::Layer& layer)
@@ -52,14 +85,23 @@ const BitmapData& Renderer::render(const Stage& stage)
     if (!image_ || image_->width() != width || image_->height() != height) {
         image_ = std::make_unique<BitmapData>(width, height);
         cache_.reset();
+        imageCurrent_ = false;
+        // Their areas were cut to the stage they were measured on.
+        layers_.clear();
+        areas_.clear();
     }
-    if (cachedColor_ != color || cachedQuality_ != stage.quality())
+    if (cachedColor_ != color || cachedQuality_ != stage.quality()) {
         cache_.reset();
+        imageCurrent_ = false;
+    }
     cachedColor_ = color;
     cachedQuality_ = stage.quality();
 
     std::swap(previous_, layers_);
+    std::swap(previousAreas_, areas_);
     Painter::collect(stage, layers_);
+    const Rect stageArea { 0, 0, static_cast<double>(width), static_cast<double>(height) };
+    measureLayers(stageArea);
     std::size_t stable = 0;
     bool stableDrawing = false;
     while (stable < layers_.size() && stable < previous_.size() && layers_[stable].same(previous_[stable])) {
@@ -85,12 +127,138 @@ const BitmapData& Renderer::render(const Stage& stage)
         cachedCount_ = stable;
     }
 
-    if (cache_ && cachedCount_ > 0)
+    const bool fromCache = cache_ && cachedCount_ > 0;
+    const bool covered = !fromCache && startsCovered(layers_.size(), width, height);
+    if (imageCurrent_ && findDamage(stageArea)) {
+        // The image still holds the frame before: only what changed is composed again.
+        if (damage_.empty())
+            return *image_;
+        // One piece at a time under a clip of one rectangle: a drawing that lies wholly inside the
+        // clip comes out as if drawn unclipped, which is not so where a clip of several pieces
+        // splits it. Where pieces overlap, the later one is composed again from the cache.
+        for (const Rect& area : damage_) {
+            if (fromCache) {
+                const auto x = static_cast<int>(area.x);
+                const auto y = static_cast<int>(area.y);
+                image_->copyPixels(*cache_, x, y, static_cast<int>(area.width), static_cast<int>(area.height), x, y);
+            } else if (!covered) {
+                image_->fillRect(area, color);
+            }
+            drawLayers(*image_, cachedCount_, layers_.size(), stage.quality(), &area);
+        }
+        return *image_;
+    }
+    if (fromCache)
         copyPixels(*cache_, *image_);
-    else if (!startsCovered(layers_.size(), width, height))
+    else if (!covered)
         image_->fillRect(image_->rect(), color);
     drawLayers(*image_, cachedCount_, layers_.size(), stage.quality());
+    imageCurrent_ = true;
     return *image_;
+}
+
+void Renderer::measureLayers(const Rect& stageArea)
+{
+    areas_.resize(layers_.size());
+    perPixel_.resize(layers_.size());
+    for (std::size_t i = 0; i < layers_.size(); ++i) {
+        const bool unchanged = i < previous_.size() && i < previousAreas_.size() && layers_[i].same(previous_[i]);
+        areas_[i] = unchanged ? previousAreas_[i] : Painter::paintedArea(layers_[i], stageArea);
+        perPixel_[i] = drawsPerPixel(layers_[i]);
+    }
+}
+
+void Renderer::widenDamage()
+{
+    bool widened = true;
+    while (widened) {
+        widened = false;
+        for (Rect& damage : damage_) {
+            for (std::size_t i = cachedCount_; i < layers_.size(); ++i) {
+                const Rect& area = areas_[i];
+                if (perPixel_[i] || !overlap(damage, area)
+                    || (area.x >= damage.x && area.y >= damage.y && area.right() <= damage.right()
+                        && area.bottom() <= damage.bottom()))
+                    continue;
+                damage = damage.united(area);
+                widened = true;
+            }
+        }
+        if (widened) {
+            // Widened pieces may overlap now.
+            std::vector<Rect> pieces;
+            pieces.swap(damage_);
+            for (const Rect& piece : pieces)
+                addDamage(piece);
+        }
+    }
+}
+
+bool Renderer::findDamage(const Rect& stageArea)
+{
+    // A pixel that no changed layer touches, before or after, sees the same drawings in the same
+    // order as the frame before. The lists are matched from both ends, so an object shown,
+    // hidden or moved in the order costs only the layers between.
+    damage_.clear();
+    const std::size_t now = layers_.size();
+    const std::size_t before = previous_.size();
+    auto compare = [&](std::size_t i, std::size_t j) {
+        if (!layers_[i].same(previous_[j])) {
+            addDamage(areas_[i]);
+            addDamage(previousAreas_[j]);
+        }
+    };
+    std::size_t front = 0;
+    while (front < now && front < before && layers_[front].serial == previous_[front].serial)
+        compare(front, front), ++front;
+    std::size_t back = 0;
+    while (back < now - front && back < before - front
+        && layers_[now - 1 - back].serial == previous_[before - 1 - back].serial)
+        compare(now - 1 - back, before - 1 - back), ++back;
+    for (std::size_t i = front; i < now - back; ++i)
+        addDamage(areas_[i]);
+    for (std::size_t j = front; j < before - back; ++j)
+        addDamage(previousAreas_[j]);
+
+    widenDamage();
+    double damaged = 0;
+    for (const Rect& area : damage_)
+        damaged += pixelsIn(area);
+    return damaged <= MOST_DAMAGE_SHARE * pixelsIn(stageArea);
+}
+
+void Renderer::addDamage(const Rect& area)
+{
+    if (area.width <= 0 || area.height <= 0)
+        return;
+    Rect joined = area;
+    for (std::size_t i = 0; i < damage_.size();) {
+        const Rect both = damage_[i].united(joined);
+        if (pixelsIn(both) <= pixelsIn(damage_[i]) + pixelsIn(joined) + JOIN_SLACK) {
+            joined = both;
+            damage_.erase(damage_.begin() + static_cast<std::ptrdiff_t>(i));
+            i = 0;
+        } else {
+            ++i;
+        }
+    }
+    if (damage_.size() < MOST_DAMAGE_RECTANGLES) {
+        damage_.push_back(joined);
+        return;
+    }
+    // Too many pieces: the one that grows least takes it.
+    std::size_t best = 0;
+    double growth = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i < damage_.size(); ++i) {
+        const double grows = pixelsIn(damage_[i].united(joined)) - pixelsIn(damage_[i]);
+        if (grows < growth) {
+            growth = grows;
+            best = i;
+        }
+    }
+    const Rect both = damage_[best].united(joined);
+    damage_.erase(damage_.begin() + static_cast<std::ptrdiff_t>(best));
+    addDamage(both);
 }
 
 bool Renderer::startsCovered(std::size_t count, int width, int height) const
@@ -102,16 +270,24 @@ bool Renderer::startsCovered(std::size_t count, int width, int height) const
     return false;
 }
 
-void Renderer::drawLayers(BitmapData& target, std::size_t from, std::size_t to, RenderQuality quality)
+void Renderer::drawLayers(BitmapData& target, std::size_t from, std::size_t to, RenderQuality quality, const Rect* clip)
 {
     if (from >= to)
         return;
     {
         Painter painter(target.cairoSurface(), quality);
-        for (std::size_t i = from; i < to; ++i)
+        if (clip != nullptr)
+            painter.clipTo(*clip);
+        for (std::size_t i = from; i < to; ++i) {
+            if (clip != nullptr && !overlap(*clip, areas_[i]))
+                continue;
             painter.paintLayer(layers_[i]);
+        }
     }
-    target.markChanged();
+    if (clip != nullptr)
+        target.markChanged(*clip);
+    else
+        target.markChanged();
 }
 
 } // namespace platform

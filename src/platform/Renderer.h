@@ -17,7 +17,9 @@ class Stage;
 //
 // Most of a scene stays the same from frame to frame, so the renderer keeps a picture of the
 // longest run of bottom layers that did not change since the frame before, and each frame starts
-// from that picture and draws only the layers above it.
+// from that picture and draws only the layers above it. Only the parts of the stage that a
+// changed layer touches, before or after its change, are composed again; the rest of the image
+// keeps the frame before.
 class Renderer {
 public:
     const BitmapData& render(const Stage& stage);
@@ -29,12 +31,28 @@ public:
 private:
     // Whether the first drawing among the first `count` layers hides the stage colour.
     [[nodiscard]] bool startsCovered(std::size_t count, int width, int height) const;
-    void drawLayers(BitmapData& target, std::size_t from, std::size_t to, RenderQuality quality);
+    void drawLayers(
+        BitmapData& target, std::size_t from, std::size_t to, RenderQuality quality, const Rect* clip = nullptr);
+    // The area of each layer, taken over from the frame before where the layer did not change.
+    void measureLayers(const Rect& stageArea);
+    // The parts of the stage that differ from the frame before, into `damage_`; false when
+    // that is most of the stage.
+    [[nodiscard]] bool findDamage(const Rect& stageArea);
+    void addDamage(const Rect& area);
+    // Grows each damaged piece over every drawing above the cache that it cuts and that would
+    // not come out the same in part.
+    void widenDamage();
 
     std::unique_ptr<BitmapData> image_;
     std::unique_ptr<BitmapData> cache_;
     std::vector<Painter::Layer> layers_;
     std::vector<Painter::Layer> previous_;
+    std::vector<Rect> areas_;
+    std::vector<Rect> previousAreas_;
+    std::vector<bool> perPixel_;
+    std::vector<Rect> damage_;
+    // Whether `image_` holds the latest render as it was returned.
+    bool imageCurrent_ { false };
     std::size_t cachedCount_ { 0 };
     std::uint32_t cachedColor_ { 0 };
     RenderQuality cachedQuality_ { RenderQuality::medium };

@@ -4,6 +4,9 @@
 
 #include <cairo.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace platform {
 
 namespace {
@@ -122,6 +125,32 @@ void Shape::paintContent(Painter& painter) const
         }
         cairo_new_path(cr);
     }
+}
+
+std::optional<Rect> Shape::paintedArea(const Matrix& toDevice) const
+{
+    // A scaled stroke's width grows at most by the matrix's largest stretch.
+    const Matrix& m = toDevice;
+    const double stretch = std::sqrt(m.a * m.a + m.b * m.b + m.c * m.c + m.d * m.d);
+    Rect area;
+    for (const Graphics::Item& item : graphics_.items()) {
+        if (item.path.empty())
+            continue;
+        Rect box = m.mapRect(item.path.bounds());
+        if (item.stroke) {
+            const Stroke& stroke = *item.stroke;
+            // How far past the outline a join or a cap can reach, in half widths.
+            double reach = stroke.join == LineJoin::miter ? std::max(1.0, stroke.miterLimit) : 1.0;
+            if (stroke.cap == LineCap::square)
+                reach = std::max(reach, M_SQRT2);
+            const double half
+                = !stroke.scaled || stroke.width <= 0 ? std::max(stroke.width, 1.0) / 2 : stroke.width / 2 * stretch;
+            const double out = half * reach;
+            box = Rect { box.x - out, box.y - out, box.width + 2 * out, box.height + 2 * out };
+        }
+        area = area.united(box);
+    }
+    return area;
 }
 
 bool Shape::hitsContent(double x, double y) const

@@ -15,6 +15,7 @@ public:
 protected:
     [[nodiscard]] Rect contentBounds() const override { return graphics_.bounds(); }
     void paintContent(Painter& painter) const override;
+    [[nodiscard]] std::optional<Rect> paintedArea(const Matrix& toDevice) const override;
     [[nodiscard]] bool hitsContent(double x, double y) const override;
     [[nodiscard]] ContentRevision contentRevision() const override { return { graphics_.revision(), 0 }; }
 

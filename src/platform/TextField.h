@@ -67,6 +67,11 @@ public:
 protected:
     [[nodiscard]] Rect contentBounds() const override;
     void paintContent(Painter& painter) const override;
+    // The text is clipped to the box.
+    [[nodiscard]] std::optional<Rect> paintedArea(const Matrix& toDevice) const override
+    {
+        return toDevice.mapRect(contentBounds());
+    }
     [[nodiscard]] bool hitsContent(double x, double y) const override { return contentBounds().contains(x, y); }
     [[nodiscard]] bool isInteractive() const override { return true; }
     void prepare() const override { layout(); }

@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace platform {
@@ -28,11 +29,58 @@ Window::Window(const std::string& title, int width, int height, bool fullScreen)
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (window_ == nullptr)
         throw Error(std::string("cannot open a window: ") + SDL_GetError());
+    SDL_AddEventWatch(&Window::watch, this);
 }
 
 Window::~Window()
 {
+    SDL_DelEventWatch(&Window::watch, this);
     SDL_DestroyWindow(window_);
+}
+
+int Window::watch(void* self, SDL_Event* event)
+{
+    auto* window = static_cast<Window*>(self);
+    if (event->type == SDL_WINDOWEVENT && event->window.windowID == SDL_GetWindowID(window->window_))
+        window->disturbed_ = true;
+    return 0;
+}
+
+bool Window::copy(const BitmapData& image, SDL_Surface* target)
+{
+    cairo_surface_t* surface = image.cairoSurface();
+    const auto* from = cairo_image_surface_get_data(surface);
+    const int fromStride = cairo_image_surface_get_stride(surface);
+    auto* to = static_cast<unsigned char*>(target->pixels);
+    const bool known = !disturbed_.exchange(false) && shown_ == &image && shownSurface_ == target
+        && image.changedSince(shownVersion_, changed_);
+    shown_ = &image;
+    shownVersion_ = image.version();
+    shownSurface_ = target;
+    if (known) {
+        for (Rect& area : changed_) {
+            const int left = std::clamp(static_cast<int>(area.x), 0, image.width());
+            const int top = std::clamp(static_cast<int>(area.y), 0, image.height());
+            const int right = std::clamp(static_cast<int>(area.right()), left, image.width());
+            const int bottom = std::clamp(static_cast<int>(area.bottom()), top, image.height());
+            area = Rect { static_cast<double>(left), static_cast<double>(top), static_cast<double>(right - left),
+                static_cast<double>(bottom - top) };
+            for (int y = top; y < bottom; ++y)
+                std::memcpy(to + static_cast<std::ptrdiff_t>(y) * target->pitch + static_cast<std::ptrdiff_t>(left) * 4,
+                    from + static_cast<std::ptrdiff_t>(y) * fromStride + static_cast<std::ptrdiff_t>(left) * 4,
+                    static_cast<std::size_t>(right - left) * 4);
+        }
+        return true;
+    }
+    // Rows laid out alike copy as one block.
+    if (fromStride == target->pitch) {
+        std::memcpy(to, from, static_cast<std::size_t>(fromStride) * static_cast<std::size_t>(image.height()));
+    } else {
+        for (int y = 0; y < image.height(); ++y)
+            std::memcpy(to + static_cast<std::ptrdiff_t>(y) * target->pitch,
+                from + static_cast<std::ptrdiff_t>(y) * fromStride, static_cast<std::size_t>(image.width()) * 4);
+    }
+    return false;
 }
 
 void Window::present(const BitmapData& image)
@@ -49,22 +97,25 @@ void Window::present(const BitmapData& image)
         && image.height() == target->h) {
         if (SDL_MUSTLOCK(target))
             SDL_LockSurface(target);
-        const auto* from = cairo_image_surface_get_data(surface);
-        const int fromStride = cairo_image_surface_get_stride(surface);
-        auto* to = static_cast<unsigned char*>(target->pixels);
-        // Rows laid out alike copy as one block.
-        if (fromStride == target->pitch) {
-            std::memcpy(to, from, static_cast<std::size_t>(fromStride) * static_cast<std::size_t>(image.height()));
-        } else {
-            for (int y = 0; y < image.height(); ++y)
-                std::memcpy(to + static_cast<std::ptrdiff_t>(y) * target->pitch,
-                    from + static_cast<std::ptrdiff_t>(y) * fromStride, static_cast<std::size_t>(image.width()) * 4);
-        }
+        const bool inPart = copy(image, target);
         if (SDL_MUSTLOCK(target))
             SDL_UnlockSurface(target);
-        SDL_UpdateWindowSurface(window_);
+        if (!inPart) {
+            SDL_UpdateWindowSurface(window_);
+            return;
+        }
+        std::vector<SDL_Rect> rects;
+        rects.reserve(changed_.size());
+        for (const Rect& area : changed_) {
+            if (area.width > 0 && area.height > 0)
+                rects.push_back(SDL_Rect { static_cast<int>(area.x), static_cast<int>(area.y),
+                    static_cast<int>(area.width), static_cast<int>(area.height) });
+        }
+        if (!rects.empty())
+            SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
         return;
     }
+    shown_ = nullptr;
     SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(cairo_image_surface_get_data(surface), image.width(),
         image.height(), 32, cairo_image_surface_get_stride(surface), SDL_PIXELFORMAT_ARGB8888);
     if (source == nullptr)
@@ -102,6 +153,7 @@ double Window::pixelScale() const
 
 void Window::setFullScreen(bool fullScreen)
 {
+    disturbed_ = true;
     SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 

@@ -1,15 +1,24 @@
 #pragma once
 
+#include "platform/Rect.h"
+
+#include <atomic>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 struct SDL_Window;
+struct SDL_Surface;
+union SDL_Event;
 
 namespace platform {
 
 class BitmapData;
 
 // The application's window. Presenting copies a composed stage image to the window's surface;
-// SDL's renderer is not used, as blending many images on it without a GPU is far slower.
+// SDL's renderer is not used, as blending many images on it without a GPU is far slower. When
+// the image shown last is presented again, only the parts of it that changed are copied, until
+// anything happens to the window.
 class Window {
 public:
     // Starts SDL's video system when it is not running; a failure is an Error.
@@ -31,7 +40,19 @@ public:
     [[nodiscard]] SDL_Window* sdlWindow() const { return window_; }
 
 private:
+    static int watch(void* self, SDL_Event* event);
+    // Copies the whole image, or only what changed since it was shown when that is known
+    // (into `changed_`; then true).
+    bool copy(const BitmapData& image, SDL_Surface* target);
+
     SDL_Window* window_ { nullptr };
+    // The image on the surface and the version it was at; none when unknown.
+    const BitmapData* shown_ { nullptr };
+    std::uint64_t shownVersion_ { 0 };
+    SDL_Surface* shownSurface_ { nullptr };
+    // Set by any event of the window (a resize, an exposure): the surface may have lost the picture.
+    std::atomic<bool> disturbed_ { true };
+    std::vector<Rect> changed_;
 };
 
 } // namespace platform

@@ -246,3 +246,28 @@ TEST(Shape, UnscaledStrokeKeepsItsPixelWidth)
     EXPECT_EQ(image.getPixel32(10, 17), 0u);
     EXPECT_EQ(image.getPixel32(10, 22), 0u);
 }
+
+TEST(BitmapData, KnowsWhichPartsChangedSinceAVersion)
+{
+    BitmapData image(20, 10);
+    const std::uint64_t start = image.version();
+    std::vector<Rect> areas;
+    EXPECT_TRUE(image.changedSince(start, areas));
+    EXPECT_TRUE(areas.empty());
+    image.markChanged(Rect { 1, 2, 3, 4 });
+    const std::uint64_t middle = image.version();
+    image.markChanged(Rect { 5, 5, 2, 2 });
+    ASSERT_TRUE(image.changedSince(start, areas));
+    EXPECT_EQ(areas, (std::vector<Rect> { { 1, 2, 3, 4 }, { 5, 5, 2, 2 } }));
+    ASSERT_TRUE(image.changedSince(middle, areas));
+    EXPECT_EQ(areas, (std::vector<Rect> { { 5, 5, 2, 2 } }));
+
+    const BitmapData other(20, 10);
+    EXPECT_FALSE(image.changedSince(other.version(), areas)) << "a version of another image";
+    image.setPixel32(0, 0, 0xFFFFFFFF);
+    EXPECT_FALSE(image.changedSince(middle, areas)) << "changed as a whole since";
+    const std::uint64_t whole = image.version();
+    for (int i = 0; i < 100; ++i)
+        image.markChanged(Rect { 0, 0, 1, 1 });
+    EXPECT_FALSE(image.changedSince(whole, areas)) << "further back than the history";
+}

@@ -320,3 +320,219 @@ TEST(RenderScene, AChangeOfQualityRedrawsWhatTheCacheHeld)
     EXPECT_FALSE(best.equals(low)) << "the edge is smoothed now";
     EXPECT_TRUE(best.equals(Renderer().render(stage)));
 }
+
+// A scene of every kind of drawing where things keep changing beneath, inside and above art that
+// stands still, so most frames compose only the parts that changed.
+class ChangingScene {
+public:
+    ChangingScene()
+    {
+        floor.graphics().fill(
+            Path().rect(0, 0, 160, 100), Paint::linear(0, 0, 160, 100, { { 0, 0x203040, 1 }, { 1, 0x806020, 1 } }));
+        stage.addChild(floor);
+        sliding.setSmoothing(true);
+        sliding.setScaleX(1.3);
+        sliding.setY(30.25);
+        stage.addChild(sliding);
+
+        // The still panel: a gradient plate, a stroke with long miter spikes, a hairline, text.
+        plate.graphics().fillAndStroke(Path().roundRect(0, 0, 40, 24, 5),
+            Paint::linear(0, 0, 0, 24, { { 0, 0xFFFFFF, 0.9 }, { 1, 0x2040FF, 0.6 } }),
+            Stroke::solid(2, 0x000000, 0.8));
+        Stroke spiky = Stroke::solid(3, 0xFFFF00, 0.7);
+        spiky.join = LineJoin::miter;
+        spiky.miterLimit = 10;
+        spiky.cap = LineCap::square;
+        spikes.graphics().stroke(Path().moveTo(0, 0).lineTo(30, 4).lineTo(0, 8), spiky);
+        spikes.setX(6);
+        spikes.setY(8);
+        Stroke hair = Stroke::solid(1, 0xFF00FF);
+        hair.scaled = false;
+        hairline.graphics().line(0, 20, 40, 22, hair);
+        hairline.setScaleX(0.5);
+        label.setAutoSize(TextAutoSize::left);
+        label.setText("88");
+        label.setX(18);
+        panel.addChild(plate);
+        panel.addChild(spikes);
+        panel.addChild(hairline);
+        panel.addChild(label);
+        panel.setX(60.5);
+        panel.setY(22.25);
+        panel.setRotation(8);
+        panel.setScaleX(1.4);
+        stage.addChild(panel);
+
+        // A still image on whole pixels, tinted and half transparent, that the ball's damage cuts.
+        glass.setX(10.4);
+        glass.setY(55);
+        glass.setAlpha(0.6);
+        glass.setColorTransform(ColorTransform { 1, 0.5, 0.8, 1, 20, 0, 0, 0 });
+        stage.addChild(glass);
+        ball.graphics().fillCircle(0, 0, 6, 0xFF2020, 0.75);
+        stage.addChild(ball);
+        blade.graphics().fillRect(-10, -1, 20, 2, 0x20FF20);
+        blade.setX(140);
+        blade.setY(80);
+        stage.addChild(blade);
+    }
+
+    // Moves what moves every frame.
+    void step(int frame)
+    {
+        sliding.setX(frame * 4.5 - 10);
+        ball.setX(40 + frame * 2.1);
+        ball.setY(80 - frame * 1.7);
+        if (frame % 3 == 0)
+            blade.setRotation(frame * 11.0);
+    }
+
+    Stage stage { 160, 100 };
+    Shape floor;
+    Bitmap sliding { std::make_shared<BitmapData>(12, 10, 0xC0FFFFFF) };
+    DisplayObjectContainer panel;
+    Shape plate;
+    Shape spikes;
+    Shape hairline;
+    TextField label;
+    Shape extra;
+    Bitmap glass { std::make_shared<BitmapData>(120, 20, 0x80FFE0C0) };
+    Shape ball;
+    Shape blade;
+};
+
+TEST(RenderScene, ComposingOnlyWhatChangedGivesTheFreshPicture)
+{
+    // Changes inside the still panel and beneath it, one at a frame, some undone later.
+    const std::pair<int, std::function<void(ChangingScene&)>> changes[] = {
+        { 6, [](ChangingScene& scene) { scene.label.setText("1234"); } },
+        { 9, [](ChangingScene& scene) { scene.spikes.setColorTransform(ColorTransform::solid(0xFF0000)); } },
+        { 12, [](ChangingScene& scene) { scene.hairline.setVisible(false); } },
+        { 15, [](ChangingScene& scene) { scene.panel.addChild(scene.extra); } },
+        { 18, [](ChangingScene& scene) { scene.panel.setChildIndex(scene.extra, 0); } },
+        { 21, [](ChangingScene& scene) { scene.panel.setAlpha(0.5); } },
+        { 24, [](ChangingScene& scene) { scene.floor.setColorTransform(ColorTransform::solid(0x102010)); } },
+        { 27, [](ChangingScene& scene) { scene.panel.removeChild(scene.extra); } },
+        { 28, [](ChangingScene& scene) { scene.hairline.setVisible(true); } },
+        { 30, [](ChangingScene& scene) { scene.panel.setX(61); } },
+        { 33, [](ChangingScene& scene) { scene.spikes.graphics().clear().fillRect(0, 0, 8, 8, 0xFFFFFF); } },
+        { 36, [](ChangingScene& scene) { scene.stage.setColor(0x400000); } },
+        { 37, [](ChangingScene& scene) { scene.floor.setVisible(false); } },
+    };
+    for (const RenderQuality quality :
+        { RenderQuality::low, RenderQuality::medium, RenderQuality::high, RenderQuality::best }) {
+        ChangingScene scene;
+        scene.extra.graphics().fillCircle(36, 20, 5, 0x00FFFF);
+        scene.stage.setQuality(quality);
+        Renderer renderer;
+        for (int frame = 0; frame < 40; ++frame) {
+            scene.step(frame);
+            for (const auto& [at, make] : changes) {
+                if (at == frame)
+                    make(scene);
+            }
+            const BitmapData& composed = renderer.render(scene.stage);
+            ASSERT_TRUE(composed.equals(Renderer().render(scene.stage)))
+                << "frame " << frame << ", quality " << static_cast<int>(quality);
+        }
+    }
+}
+
+TEST(RenderScene, AChangeInsideStillArtShowsOnTheNextFrame)
+{
+    struct Change {
+        const char* what;
+        std::function<void(ChangingScene&)> make;
+    };
+    const Change changes[] = {
+        { "text", [](ChangingScene& s) { s.label.setText("WWWW"); } },
+        { "colour transform", [](ChangingScene& s) { s.plate.setColorTransform(ColorTransform::solid(0x00FF00)); } },
+        { "hidden", [](ChangingScene& s) { s.plate.setVisible(false); } },
+        { "child added",
+            [](ChangingScene& s) {
+                s.extra.graphics().fillRect(0, 0, 30, 20, 0xFF8000);
+                s.panel.addChild(s.extra);
+            } },
+    };
+    for (const Change& change : changes) {
+        ChangingScene scene;
+        Renderer renderer;
+        for (int frame = 0; frame < 5; ++frame) {
+            scene.step(frame);
+            renderer.render(scene.stage);
+        }
+        BitmapData before(160, 100);
+        before.draw(renderer.render(scene.stage), Matrix {}, RenderQuality::low);
+        change.make(scene);
+        const BitmapData& after = renderer.render(scene.stage);
+        EXPECT_FALSE(after.equals(before)) << change.what;
+        EXPECT_TRUE(after.equals(Renderer().render(scene.stage))) << change.what;
+    }
+}
+
+// Each drawing alone over a still floor, recoloured and then moved: only its own area is composed
+// again, so any pixel it reaches outside that area would keep the old picture.
+TEST(RenderScene, EveryPixelADrawingReachesIsComposedAgain)
+{
+    auto spike = [](LineJoin join, LineCap cap) {
+        auto shape = std::make_unique<Shape>();
+        Stroke stroke = Stroke::solid(4, 0xFFFFFF);
+        stroke.join = join;
+        stroke.cap = cap;
+        stroke.miterLimit = 12;
+        shape->graphics().stroke(Path().moveTo(0, 0).lineTo(20, 6).lineTo(0, 12), stroke);
+        return shape;
+    };
+    struct Case {
+        const char* what;
+        std::function<std::unique_ptr<DisplayObject>()> make;
+    };
+    const Case cases[] = {
+        { "miter join", [&] { return spike(LineJoin::miter, LineCap::none); } },
+        { "square cap", [&] { return spike(LineJoin::round, LineCap::square); } },
+        { "round join and cap", [&] { return spike(LineJoin::round, LineCap::round); } },
+        { "hairline under a small scale",
+            [] {
+                auto shape = std::make_unique<Shape>();
+                Stroke hair = Stroke::solid(3, 0xFFFFFF);
+                hair.scaled = false;
+                shape->graphics().line(0, 0, 300, 30, hair);
+                shape->setScaleX(0.1);
+                shape->setScaleY(0.1);
+                return shape;
+            } },
+        { "text",
+            [] {
+                auto text = std::make_unique<TextField>();
+                text->setAutoSize(TextAutoSize::left);
+                text->setText("Wide");
+                return text;
+            } },
+        { "smoothed image turned",
+            [] {
+                auto image = std::make_unique<Bitmap>(std::make_shared<BitmapData>(20, 8, 0xFFFFFFFF));
+                image->setSmoothing(true);
+                return image;
+            } },
+    };
+    for (const Case& c : cases) {
+        Stage stage(100, 60);
+        Shape floor;
+        floor.graphics().fillRect(0, 0, 100, 60, 0x304050);
+        stage.addChild(floor);
+        const std::unique_ptr<DisplayObject> object = c.make();
+        object->setX(30.3);
+        object->setY(20.6);
+        object->setRotation(25);
+        object->setScaleX(object->scaleX() * 1.5);
+        stage.addChild(*object);
+        Renderer renderer;
+        renderer.render(stage);
+        renderer.render(stage);
+        object->setColorTransform(ColorTransform::solid(0xFF0000));
+        EXPECT_TRUE(renderer.render(stage).equals(Renderer().render(stage))) << c.what << ", recoloured";
+        object->setX(45.8);
+        object->setY(28.1);
+        EXPECT_TRUE(renderer.render(stage).equals(Renderer().render(stage))) << c.what << ", moved";
+    }
+}

@@ -1,5 +1,8 @@
 #include "platform/Window.h"
 #include "platform/BitmapData.h"
+#include "platform/Renderer.h"
+#include "platform/Shape.h"
+#include "platform/Stage.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -27,6 +30,18 @@ std::uint32_t shown(const Window& window, int x, int y)
     return static_cast<std::uint32_t>(r) << 16 | static_cast<std::uint32_t>(g) << 8 | b;
 }
 
+// Every pixel of the window against the image, as 0xRRGGBB.
+bool showsExactly(const Window& window, const BitmapData& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (shown(window, x, y) != (image.getPixel32(x, y) & 0xFFFFFF))
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 TEST(Window, PresentsTheStageImageOnTheWindowSurface)
@@ -48,4 +63,33 @@ TEST(Window, PresentsTheStageImageOnTheWindowSurface)
     EXPECT_EQ(shown(window, 26, 19), 0u);
     EXPECT_EQ(shown(window, 37, 28), 0u);
     EXPECT_EQ(shown(window, 63, 47), 0u);
+}
+
+TEST(Window, PresentingTheSameImageAgainShowsEveryChange)
+{
+    Stage stage(64, 48);
+    stage.setColor(0x204060);
+    Shape still;
+    still.graphics().fillRect(0, 0, 64, 10, 0xFFFFFF);
+    stage.addChild(still);
+    Shape moving;
+    moving.graphics().fillCircle(0, 0, 5, 0xFF0000);
+    stage.addChild(moving);
+    Window window("window test", 64, 48, false);
+    Renderer renderer;
+    for (int frame = 0; frame < 8; ++frame) {
+        moving.setX(5 + frame * 7);
+        moving.setY(20 + frame % 3);
+        window.present(renderer.render(stage));
+        ASSERT_TRUE(showsExactly(window, *renderer.image())) << "frame " << frame;
+    }
+    // Changed as a whole behind the window's back, then presented with no other change.
+    still.graphics().clear().fillRect(0, 0, 64, 48, 0x00FF00);
+    window.present(renderer.render(stage));
+    EXPECT_TRUE(showsExactly(window, *renderer.image()));
+    BitmapData other(64, 48, 0xFF123456);
+    window.present(other);
+    EXPECT_EQ(shown(window, 30, 30), 0x123456u);
+    window.present(renderer.render(stage));
+    EXPECT_TRUE(showsExactly(window, *renderer.image())) << "another image was shown in between";
 }
