@@ -44,7 +44,7 @@ constexpr double WORK_MARGIN = 1.25;
 constexpr double MIN_MARGIN = 0.5;
 constexpr double MAX_MARGIN = 2;
 // A still image, rendered whole, starts only within this share of a frame's pace.
-constexpr double UNKNOWN_STILL_SHARE = 1.0 / 3;
+constexpr double STILL_START_SHARE = 1.0 / 3;
 // Frames of each piece rendered before any piece is rendered whole: its first, its middle one and
 // one between.
 constexpr int SAMPLE_FRAMES = 3;
@@ -329,7 +329,7 @@ void GameDisplayInitialiser::renderAhead(std::chrono::steady_clock::time_point s
         const auto framePace = pace(spent);
         if (spent + nextFrameTime(prerender) > framePace)
             return false;
-        if (!prerender.converter && spent > framePace * UNKNOWN_STILL_SHARE)
+        if (!prerender.converter && spent > framePace * STILL_START_SHARE)
             return false;
         convertOne(prerender);
         return true;
