@@ -5,22 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 namespace platform {
 
 namespace {
-
-void copyPixels(const BitmapData& from, BitmapData& to)
-{
-    cairo_surface_flush(from.cairoSurface());
-    cairo_surface_flush(to.cairoSurface());
-    const auto bytes = static_cast<std::size_t>(cairo_image_surface_get_stride(from.cairoSurface())) * from.height();
-    std::memcpy(
-        cairo_image_surface_get_data(to.cairoSurface()), cairo_image_surface_get_data(from.cairoSurface()), bytes);
-    to.markChanged();
-}
 
 double pixelsIn(const Rect& area)
 {
@@ -149,7 +138,7 @@ const BitmapData& Renderer::render(const Stage& stage)
         return *image_;
     }
     if (fromCache)
-        copyPixels(*cache_, *image_);
+        image_->copyPixels(*cache_, 0, 0, cache_->width(), cache_->height(), 0, 0);
     else if (!covered)
         image_->fillRect(image_->rect(), color);
     drawLayers(*image_, cachedCount_, layers_.size(), stage.quality());
