@@ -102,6 +102,12 @@ void BM_GameDisplayBuild(benchmark::State& state)
         auto scene = std::make_unique<Scene>(static_cast<int>(state.range(0)));
         const std::vector<double> frames = scene->build();
         kept.push_back(heapMiB() - before);
+        // Every frame's milliseconds, the making of the first parts first.
+        if (std::getenv("ZORVATH_BENCH_STEPS") != nullptr) {
+            for (double ms : frames)
+                std::fprintf(stderr, "%.0f ", ms);
+            std::fprintf(stderr, "\n");
+        }
         double total = 0;
         for (double ms : frames)
             total += ms;
@@ -114,12 +120,6 @@ void BM_GameDisplayBuild(benchmark::State& state)
     state.counters["slowest_frame_ms"] = median(slowest);
     state.counters["slowest_step"] = slowestStep;
     state.counters["kept_MiB"] = median(kept);
-    if (std::getenv("ZORVATH_BENCH_STEPS") != nullptr) {
-        auto scene = std::make_unique<Scene>(static_cast<int>(state.range(0)));
-        const std::vector<double> frames = scene->build();
-        for (std::size_t i = 0; i < frames.size(); ++i)
-            std::fprintf(stderr, "frame %zu: %.1f ms\n", i, frames[i]);
-    }
 }
 BENCHMARK(BM_GameDisplayBuild)->Arg(1080)->Arg(1440)->Arg(2160)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -59,8 +59,9 @@ void setTextIfChanged(platform::TextField& field, std::string text)
 
 } // namespace
 
-GameDisplay::GameDisplay(platform::Timers& timers)
+GameDisplay::GameDisplay(platform::Timers& timers, std::optional<int> renderThreads)
     : timers(timers)
+    , renderThreads(renderThreads)
 {
     setMouseEnabled(false);
     setMouseChildren(false);
@@ -75,7 +76,8 @@ GameDisplay::~GameDisplay()
 void GameDisplay::init(platform::Signal<double>& fixedTick, engine::SoundManager& manager)
 {
     soundManager = &manager;
-    initialiser = std::make_unique<GameDisplayInitialiser>();
+    initialiser = std::make_unique<GameDisplayInitialiser>(
+        renderThreads.value_or(GameDisplayInitialiser::defaultRenderThreads()));
     initialiser->complete.add(this, &GameDisplay::initialiserComplete);
     initialiser->initialise(*this, fixedTick, manager);
 }

@@ -48,7 +48,9 @@ class VaridovuzeAnimator;
 class GameDisplay : public platform::DisplayObjectContainer, public platform::Subscriber {
 public:
     // `timers` run the delayed player-swap sounds in real time, so they also end while paused.
-    explicit GameDisplay(platform::Timers& timers);
+    // `renderThreads` render the scene's art ahead while it is built; by default one for each
+    // core beyond the one the game runs on (up to a few).
+    explicit GameDisplay(platform::Timers& timers, std::optional<int> renderThreads = std::nullopt);
     ~GameDisplay() override;
     GameDisplay(const GameDisplay&) = delete;
     GameDisplay& operator=(const GameDisplay&) = delete;
@@ -194,6 +196,7 @@ private:
     void playAfter(std::int64_t milliseconds, const char* soundType);
 
     platform::Timers& timers;
+    std::optional<int> renderThreads;
     engine::SoundManager* soundManager { nullptr };
     std::unique_ptr<GameDisplayInitialiser> initialiser;
     std::vector<std::uint64_t> pendingSounds;

@@ -20,7 +20,9 @@
 #include "engine/display/BitmapSprite.h"
 #include "engine/display/ClipAnimation.h"
 #include "engine/display/FramePacking.h"
+#include "platform/Cores.h"
 #include "platform/Error.h"
+#include "platform/TextField.h"
 #include "platform/TimelineClip.h"
 
 #include <algorithm>
@@ -48,6 +50,11 @@ constexpr double STILL_START_SHARE = 1.0 / 3;
 // Frames of each piece rendered before any piece is rendered whole: its first, its middle one and
 // one between.
 constexpr int SAMPLE_FRAMES = 3;
+// With render threads, a clip is split into parts of at least this many frames, one for each
+// thread and one for the display's, which renders parts while it waits.
+constexpr int MIN_PART_FRAMES = 4;
+// A part runs to its end: the display's thread begins one only within this share of the budget.
+constexpr double HELP_START_SHARE = 0.5;
 
 // The lighting overlays and their art.
 constexpr std::array<std::pair<const char*, const char*>, 3> LIGHTING_ART { {
@@ -109,6 +116,20 @@ platform::DisplayObject* findNamed(platform::DisplayObject& parent, std::string_
     return nullptr;
 }
 
+bool holdsText(const platform::DisplayObject& object)
+{
+    if (dynamic_cast<const platform::TextField*>(&object) != nullptr)
+        return true;
+    const auto* container = dynamic_cast<const platform::DisplayObjectContainer*>(&object);
+    if (container == nullptr)
+        return false;
+    for (int i = 0; i < container->numChildren(); ++i) {
+        if (holdsText(*container->getChildAt(i)))
+            return true;
+    }
+    return false;
+}
+
 void placeAtCentre(platform::DisplayObject& object)
 {
     object.setX(ScreenSize::centre.x);
@@ -123,10 +144,18 @@ void scaleTo(platform::DisplayObject& object, double scale)
 
 } // namespace
 
-GameDisplayInitialiser::GameDisplayInitialiser() = default;
+int GameDisplayInitialiser::defaultRenderThreads()
+{
+    return std::clamp(platform::availableCores() - 1, 0, MAX_RENDER_THREADS);
+}
+
+GameDisplayInitialiser::GameDisplayInitialiser(int renderThreads)
+    : renderThreadCount(std::max(0, renderThreads))
+{ }
 
 GameDisplayInitialiser::~GameDisplayInitialiser()
 {
+    stopRenderThreads();
     if (display != nullptr)
         display->enterFrame().remove(this, &GameDisplayInitialiser::onFrame);
 }
@@ -192,7 +221,13 @@ void GameDisplayInitialiser::onFrame()
     if (nextStep < steps.size()) {
         const auto start = std::chrono::steady_clock::now();
         steps[nextStep++].run();
-        renderAhead(start);
+        if (renderThreadCount == 0) {
+            renderAhead(start);
+        } else {
+            if (renderThreads.empty())
+                startRenderThreads();
+            helpRender(start);
+        }
         return;
     }
     display->enterFrame().remove(this, &GameDisplayInitialiser::onFrame);
@@ -208,7 +243,8 @@ void GameDisplayInitialiser::queueArt()
     const platform::DisplayObject& batsmanPlace = child(*layout, "batsman");
     const platform::DisplayObject& stumpsPlace = child(*layout, "stumps");
 
-    queue("PitchLineLights", create("PitchLineLights"), MACHINE_FRAME_RATE, scale, scale);
+    auto making = [](const char* symbol) { return [symbol] { return create(symbol); }; };
+    queue("PitchLineLights", making("PitchLineLights"), MACHINE_FRAME_RATE, scale, scale);
     const std::array<const platform::ColorTransform*, 3> tints {
         &Constant::COLOR_TRANSFORM_BOWLO_SLOW,
         &Constant::COLOR_TRANSFORM_BOWLO_MEDIUM,
@@ -217,35 +253,54 @@ void GameDisplayInitialiser::queueArt()
     const std::array<const char*, 4> faces { "VaridovuzeFace", "VaridovuzeFaceBlackout", "VaridovuzeFaceClosing",
         "VaridovuzeFaceOpening" };
     for (std::size_t i = 0; i < FACE_SEQUENCES.size(); ++i) {
-        auto face = create(faces[i / tints.size()]);
-        if (platform::DisplayObject* eye = findNamed(*face, "eyeColour"))
-            eye->setColorTransform(*tints[i % tints.size()]);
-        queue(FACE_SEQUENCES[i], std::move(face), MACHINE_FRAME_RATE, scale * inner.scaleX() * facePlace.scaleX(),
+        auto face = [symbol = faces[i / tints.size()], tint = tints[i % tints.size()]] {
+            auto art = create(symbol);
+            if (platform::DisplayObject* eye = findNamed(*art, "eyeColour"))
+                eye->setColorTransform(*tint);
+            return art;
+        };
+        queue(FACE_SEQUENCES[i], face, MACHINE_FRAME_RATE, scale * inner.scaleX() * facePlace.scaleX(),
             scale * inner.scaleY() * facePlace.scaleY());
     }
-    queue(
-        "VaridovuzeMeter", create("VaridovuzeMeter"), MACHINE_FRAME_RATE, body.scaleX() * scale, body.scaleY() * scale);
-    queue("VaridovuzeBulge", create("VaridovuzeBulge"), MACHINE_FRAME_RATE, scale, scale);
-    queue("VaridovuzeFunnel", create("VaridovuzeFunnel"), MACHINE_FRAME_RATE, scale, scale);
+    queue("VaridovuzeMeter", making("VaridovuzeMeter"), MACHINE_FRAME_RATE, body.scaleX() * scale,
+        body.scaleY() * scale);
+    queue("VaridovuzeBulge", making("VaridovuzeBulge"), MACHINE_FRAME_RATE, scale, scale);
+    queue("VaridovuzeFunnel", making("VaridovuzeFunnel"), MACHINE_FRAME_RATE, scale, scale);
     for (const auto& [name, frameRate] : BATSMAN_ANIMATIONS)
-        queue(name, create(name), frameRate, batsmanPlace.scaleX() * scale, batsmanPlace.scaleY() * scale);
-    queue("Stumps", create("Stumps"), MACHINE_FRAME_RATE, stumpsPlace.scaleX() * scale, stumpsPlace.scaleY() * scale);
+        queue(name, making(name), frameRate, batsmanPlace.scaleX() * scale, batsmanPlace.scaleY() * scale);
+    queue("Stumps", making("Stumps"), MACHINE_FRAME_RATE, stumpsPlace.scaleX() * scale, stumpsPlace.scaleY() * scale);
     for (const auto& [name, symbol] : LIGHTING_ART)
         queueStill(name, create(symbol), scale);
-    queue("Praco", create("Praco"), MACHINE_FRAME_RATE, scale, scale);
+    queue("Praco", making("Praco"), MACHINE_FRAME_RATE, scale, scale);
 }
 
-void GameDisplayInitialiser::queue(const std::string& key, std::unique_ptr<platform::DisplayObject> art,
-    double frameRate, double scaleX, double scaleY)
+void GameDisplayInitialiser::queue(const std::string& key,
+    const std::function<std::unique_ptr<platform::DisplayObject>()>& make, double frameRate, double scaleX,
+    double scaleY)
 {
-    auto* clip = dynamic_cast<platform::TimelineClip*>(art.get());
-    if (clip == nullptr)
-        throw platform::Error("the art symbol for " + key + " is not a timeline");
     auto prerender = std::make_unique<Prerender>();
     prerender->key = key;
-    prerender->converter = std::make_unique<engine::ClipConverter>(*clip, *clip, frameRate, scaleX, scaleY);
-    prerender->totalFrames = clip->totalFrames();
-    prerender->art = std::move(art);
+    auto clipOf = [&key](platform::DisplayObject& art) -> platform::TimelineClip& {
+        auto* clip = dynamic_cast<platform::TimelineClip*>(&art);
+        if (clip == nullptr)
+            throw platform::Error("the art symbol for " + key + " is not a timeline");
+        return *clip;
+    };
+    prerender->art = make();
+    platform::TimelineClip& clip = clipOf(*prerender->art);
+    prerender->totalFrames = clip.totalFrames();
+    prerender->onDisplayThread = renderThreadCount > 0 && holdsText(clip);
+    const int parts = renderThreadCount > 0 && !prerender->onDisplayThread
+        ? std::clamp(prerender->totalFrames / MIN_PART_FRAMES, 1, renderThreadCount + 1)
+        : 1;
+    prerender->converter = std::make_unique<engine::ClipConverter>(clip, clip, frameRate, scaleX, scaleY, 0, parts);
+    for (int part = 1; part < parts; ++part) {
+        auto copy = make();
+        platform::TimelineClip& copyClip = clipOf(*copy);
+        auto converter
+            = std::make_unique<engine::ClipConverter>(copyClip, copyClip, frameRate, scaleX, scaleY, part, parts);
+        prerender->otherParts.push_back({ std::move(copy), std::move(converter) });
+    }
     prerenders.push_back(std::move(prerender));
 }
 
@@ -255,6 +310,7 @@ void GameDisplayInitialiser::queueStill(
     auto prerender = std::make_unique<Prerender>();
     prerender->key = key;
     prerender->stillScale = stillScale;
+    prerender->onDisplayThread = renderThreadCount > 0 && holdsText(*art);
     prerender->art = std::move(art);
     prerenders.push_back(std::move(prerender));
 }
@@ -299,16 +355,159 @@ void GameDisplayInitialiser::finish(Prerender& prerender)
 
 engine::BitmapFrames GameDisplayInitialiser::frames(const std::string& key)
 {
-    const auto found = std::find_if(
-        prerenders.begin(), prerenders.end(), [&](const auto& prerender) { return prerender->key == key; });
-    if (found == prerenders.end() || (*found)->takenAt + 1 != nextStep)
-        throw platform::Error("no step was given " + key + " to take");
-    Prerender& prerender = **found;
-    if (!finished(prerender))
-        finish(prerender);
+    auto find = [&] {
+        const auto found = std::find_if(
+            prerenders.begin(), prerenders.end(), [&](const auto& prerender) { return prerender->key == key; });
+        if (found == prerenders.end() || (*found)->takenAt + 1 != nextStep)
+            throw platform::Error("no step was given " + key + " to take");
+        return found;
+    };
+    if (renderThreadCount == 0) {
+        const auto found = find();
+        if (!finished(**found))
+            finish(**found);
+        engine::BitmapFrames result = std::move(*(*found)->frames);
+        prerenders.erase(found);
+        return result;
+    }
+    std::unique_lock lock(workMutex);
+    Prerender& prerender = **find();
+    lock.unlock();
+    awaitRendered(prerender);
+    lock.lock();
     engine::BitmapFrames result = std::move(*prerender.frames);
-    prerenders.erase(found);
+    // The art goes on this thread, where it was made.
+    prerenders.erase(find());
     return result;
+}
+
+namespace {
+
+int partCount(const GameDisplayInitialiser::Prerender& prerender)
+{
+    return 1 + static_cast<int>(prerender.otherParts.size());
+}
+
+} // namespace
+
+void GameDisplayInitialiser::awaitRendered(Prerender& prerender)
+{
+    std::unique_lock lock(workMutex);
+    while (!prerender.done) {
+        // A part of this piece not begun, else the next of any piece: a wait costs at most one.
+        Prerender* piece = &prerender;
+        if (prerender.partsClaimed == partCount(prerender)) {
+            const auto next = std::find_if(prerenders.begin(), prerenders.end(),
+                [](const auto& other) { return other->partsClaimed < partCount(*other); });
+            piece = next != prerenders.end() ? next->get() : nullptr;
+        }
+        if (piece == nullptr) {
+            pieceDone.wait(lock);
+            continue;
+        }
+        const int part = piece->partsClaimed++;
+        lock.unlock();
+        renderPart(*piece, part);
+        lock.lock();
+    }
+    if (prerender.error)
+        std::rethrow_exception(prerender.error);
+}
+
+void GameDisplayInitialiser::helpRender(std::chrono::steady_clock::time_point start)
+{
+    std::unique_lock lock(workMutex);
+    while (std::chrono::steady_clock::now() - start < FRAME_BUDGET * HELP_START_SHARE) {
+        const auto next = std::find_if(prerenders.begin(), prerenders.end(),
+            [](const auto& other) { return other->partsClaimed < partCount(*other); });
+        if (next == prerenders.end())
+            return;
+        Prerender& piece = **next;
+        const int part = piece.partsClaimed++;
+        lock.unlock();
+        renderPart(piece, part);
+        lock.lock();
+    }
+}
+
+void GameDisplayInitialiser::renderThreadLoop()
+{
+    for (;;) {
+        Prerender* piece = nullptr;
+        int part = 0;
+        {
+            const std::lock_guard lock(workMutex);
+            const auto next = std::find_if(prerenders.begin(), prerenders.end(), [](const auto& prerender) {
+                return !prerender->onDisplayThread && prerender->partsClaimed < partCount(*prerender);
+            });
+            if (stopping || next == prerenders.end())
+                return;
+            piece = next->get();
+            part = piece->partsClaimed++;
+        }
+        renderPart(*piece, part);
+    }
+}
+
+void GameDisplayInitialiser::renderPart(Prerender& prerender, int part)
+{
+    auto failed = [&] {
+        const std::lock_guard lock(workMutex);
+        if (!prerender.error)
+            prerender.error = std::current_exception();
+    };
+    try {
+        if (!prerender.converter) {
+            prerender.frames = engine::BitmapFrames(
+                { engine::convertDisplayObjectToBitmap(*prerender.art, prerender.stillScale, prerender.stillScale) });
+        } else {
+            engine::ClipConverter& converter = part == 0
+                ? *prerender.converter
+                : *prerender.otherParts[static_cast<std::size_t>(part - 1)].converter;
+            while (!converter.done()) {
+                if (stopping)
+                    return;
+                converter.convertNext();
+            }
+        }
+    } catch (...) {
+        failed();
+    }
+    bool last = false;
+    {
+        const std::lock_guard lock(workMutex);
+        last = ++prerender.partsDone == partCount(prerender);
+    }
+    if (last) {
+        try {
+            if (!prerender.error && prerender.converter) {
+                for (Prerender::Part& other : prerender.otherParts)
+                    prerender.converter->adopt(*other.converter);
+                prerender.frames = prerender.converter->take();
+            }
+            if (!prerender.error)
+                engine::FramePacking::pack(*prerender.frames);
+        } catch (...) {
+            failed();
+        }
+        const std::lock_guard lock(workMutex);
+        prerender.done = true;
+    }
+    pieceDone.notify_all();
+}
+
+void GameDisplayInitialiser::startRenderThreads()
+{
+    for (int i = 0; i < renderThreadCount; ++i)
+        renderThreads.emplace_back([this] { renderThreadLoop(); });
+}
+
+void GameDisplayInitialiser::stopRenderThreads()
+{
+    stopping = true;
+    for (std::thread& thread : renderThreads)
+        thread.join();
+    renderThreads.clear();
 }
 
 void GameDisplayInitialiser::renderAhead(std::chrono::steady_clock::time_point start)

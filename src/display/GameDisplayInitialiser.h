@@ -4,13 +4,17 @@
 #include "engine/display/ClipConverter.h"
 #include "platform/Signal.h"
 
+#include <atomic>
 #include <chrono>
-#include <optional>
-#include <string>
-
+#include <condition_variable>
+#include <exception>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace platform {
@@ -28,18 +32,28 @@ class GameDisplay;
 
 // Creates every part of the game scene and pre-renders its art at the screen's scale, one step
 // per frame of the display over twenty frames; `complete` comes on the twenty-first. It fills
-// the display's parts and stacks nothing. The art the steps take pre-rendered is rendered ahead,
-// a frame at a time, in each frame's spare time: at a pace that has what every coming step takes
-// ready by the frame before that step's, judged by what sampled frames of each piece cost, so no
-// frame has to render a heavy clip whole. What is drawn does not depend on when it was rendered.
+// the display's parts and stacks nothing. The art the steps take pre-rendered is rendered ahead:
+// - with render threads, on those, in the order the steps take them, each clip split into parts
+//   rendered from copies of its art; a step waits only for what it takes and is not done yet,
+//   rendering the parts of it no thread has begun. The threads start after the first step: its
+//   stadium backgrounds, the largest images of the build, render slower beside them;
+// - without, a frame at a time in each frame's spare time, at a pace that has what every coming
+//   step takes ready by the frame before that step's, judged by what sampled frames of each
+//   piece cost, so no frame has to render a heavy clip whole.
+// What is drawn does not depend on where or when it was rendered. Art holding text is rendered
+// on the display's thread only, as text is laid out there.
 class GameDisplayInitialiser : public platform::Subscriber {
 public:
     static constexpr int STEPS { 20 };
     // Rendering ahead goes on for at least this long in a frame, longer where the coming steps
     // need it.
     static constexpr std::chrono::milliseconds FRAME_BUDGET { 100 };
+    static constexpr int MAX_RENDER_THREADS { 8 };
 
-    GameDisplayInitialiser();
+    // One render thread for each core beyond the display's own, up to MAX_RENDER_THREADS.
+    [[nodiscard]] static int defaultRenderThreads();
+
+    explicit GameDisplayInitialiser(int renderThreads = 0);
     ~GameDisplayInitialiser();
     GameDisplayInitialiser(const GameDisplayInitialiser&) = delete;
     GameDisplayInitialiser& operator=(const GameDisplayInitialiser&) = delete;
@@ -67,6 +81,20 @@ public:
         int framesRendered { 0 };
         // What the whole piece was expected to take once its first frames were rendered.
         std::chrono::duration<double> sampledEstimate { 0 };
+        // With render threads a clip's frames are split into parts, each rendered from a copy of
+        // the art of its own: the first part is `art` and `converter`, the others these.
+        struct Part {
+            std::unique_ptr<platform::DisplayObject> art;
+            std::unique_ptr<engine::ClipConverter> converter;
+        };
+        std::vector<Part> otherParts;
+        bool onDisplayThread { false };
+        // Under `workMutex`: the parts begun and those rendered, whether the piece is packed, and
+        // the first error of any part.
+        int partsClaimed { 0 };
+        int partsDone { 0 };
+        bool done { false };
+        std::exception_ptr error;
     };
 
 private:
@@ -89,9 +117,10 @@ private:
     void buildLighting();
     void buildPraco();
     void queueArt();
-    // Queues a clip of the symbol for rendering ahead under `key`.
-    void queue(const std::string& key, std::unique_ptr<platform::DisplayObject> art, double frameRate, double scaleX,
-        double scaleY);
+    // Queues a clip of the art `make` makes for rendering ahead under `key`; with render threads
+    // it makes a copy for each part.
+    void queue(const std::string& key, const std::function<std::unique_ptr<platform::DisplayObject>()>& make,
+        double frameRate, double scaleX, double scaleY);
     void queueStill(const std::string& key, std::unique_ptr<platform::DisplayObject> art, double scale);
     // Marks each queued art with the step that takes it, in the order the steps take them.
     void scheduleSteps();
@@ -109,6 +138,18 @@ private:
     void convertOne(Prerender& prerender);
     // Renders what is left of the piece and packs its frames.
     void finish(Prerender& prerender);
+    // Render threads: each renders parts not begun, in the order the steps take them, until none
+    // is left or the build stops.
+    void renderThreadLoop();
+    // Renders the part claimed; whoever renders a piece's last part packs the piece. The art
+    // stays for the display's thread to drop.
+    void renderPart(Prerender& prerender, int part);
+    // What the next step takes, rendered (here, the parts no thread has begun) and packed.
+    void awaitRendered(Prerender& prerender);
+    // Renders parts not begun on the display's thread too, early in the frame begun at `start`.
+    void helpRender(std::chrono::steady_clock::time_point start);
+    void startRenderThreads();
+    void stopRenderThreads();
     // A hidden clip animation of the symbol, scaled to the screen; the display keeps the art.
     [[nodiscard]] std::unique_ptr<engine::ClipAnimation> clipAnimation(
         std::string_view symbol, double frameRate, double x, double y);
@@ -121,8 +162,14 @@ private:
     std::vector<Step> steps;
     std::size_t nextStep { 0 };
 
-    // In the order the steps take them.
+    // In the order the steps take them. With render threads the list is changed, and a piece's
+    // `claimed` and `done` are read or set, only under `workMutex`.
     std::vector<std::unique_ptr<Prerender>> prerenders;
+    int renderThreadCount;
+    std::vector<std::thread> renderThreads;
+    std::mutex workMutex;
+    std::condition_variable pieceDone;
+    std::atomic<bool> stopping { false };
     std::chrono::duration<double> renderTime { 0 };
     int framesRendered { 0 };
     std::chrono::duration<double> longestFrame { 0 };

@@ -104,6 +104,30 @@ ClipConverter::ClipConverter(const platform::DisplayObject& container, platform:
     , rendered(order.size())
 { }
 
+ClipConverter::ClipConverter(const platform::DisplayObject& container, platform::TimelineClip& clip, double frameRate,
+    double scaleX, double scaleY, int part, int parts)
+    : ClipConverter(container, clip, frameRate, scaleX, scaleY)
+{
+    if (parts < 1 || part < 0 || part >= parts)
+        throw platform::Error("a clip cannot be split into part " + std::to_string(part) + " of " + std::to_string(parts));
+    std::vector<int> own;
+    for (std::size_t i = static_cast<std::size_t>(part); i < order.size(); i += static_cast<std::size_t>(parts))
+        own.push_back(order[i]);
+    order = std::move(own);
+}
+
+void ClipConverter::adopt(ClipConverter& other)
+{
+    if (other.rendered.size() != rendered.size())
+        throw platform::Error("the frames of a clip of another length cannot be adopted");
+    for (std::size_t i = 0; i < rendered.size(); ++i) {
+        if (!rendered[i] && other.rendered[i]) {
+            rendered[i] = std::move(other.rendered[i]);
+            other.rendered[i].reset();
+        }
+    }
+}
+
 void ClipConverter::convertNext()
 {
     if (done())
@@ -123,6 +147,8 @@ BitmapFrames ClipConverter::take()
     // where it stands elsewhere; the first and last frames are always kept.
     std::vector<BitmapFrame> frames;
     const int total = static_cast<int>(rendered.size());
+    if (std::any_of(rendered.begin(), rendered.end(), [](const auto& frame) { return !frame.has_value(); }))
+        throw platform::Error("a frame of the clip was neither rendered nor adopted");
     for (int n = 1; n <= total; ++n) {
         BitmapFrame& frame = *rendered[static_cast<std::size_t>(n - 1)];
         const bool tested = n > 1 && n < total;

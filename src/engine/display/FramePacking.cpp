@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 #include <unordered_map>
 #include <vector>
 
@@ -23,6 +24,13 @@ std::unordered_multimap<std::uint64_t, Kept>& kept()
 {
     static std::unordered_multimap<std::uint64_t, Kept> images;
     return images;
+}
+
+// Sequences are packed on several threads at once: this guards `kept`.
+std::mutex& keptMutex()
+{
+    static std::mutex mutex;
+    return mutex;
 }
 
 std::size_t bytesOf(const BitmapData& image)
@@ -205,13 +213,22 @@ void FramePacking::pack(BitmapFrames& frames)
         }
         const std::shared_ptr<BitmapData> source = frame.bitmapData;
         const std::uint64_t hash = hashOf(*source);
-        if (!reuse(hash, *source, frame)) {
+        bool reused = false;
+        {
+            const std::lock_guard lock(keptMutex());
+            reused = reuse(hash, *source, frame);
+        }
+        if (!reused) {
+            // Tiled unlocked; an equal image kept meanwhile by another thread is still shared.
             auto tiled = tile(*source);
-            if (static_cast<double>(tiled->byteSize()) <= MAX_SHARE * static_cast<double>(bytesOf(*source))) {
-                frame.tiles = std::move(tiled);
-                frame.bitmapData.reset();
+            const std::lock_guard lock(keptMutex());
+            if (!reuse(hash, *source, frame)) {
+                if (static_cast<double>(tiled->byteSize()) <= MAX_SHARE * static_cast<double>(bytesOf(*source))) {
+                    frame.tiles = std::move(tiled);
+                    frame.bitmapData.reset();
+                }
+                kept().emplace(hash, Kept { frame.bitmapData, frame.tiles });
             }
-            kept().emplace(hash, Kept { frame.bitmapData, frame.tiles });
         }
         packed.emplace(source.get(), frame);
     }
@@ -219,6 +236,7 @@ void FramePacking::pack(BitmapFrames& frames)
 
 std::size_t FramePacking::liveBytes()
 {
+    const std::lock_guard lock(keptMutex());
     std::unordered_map<const void*, std::size_t> images;
     for (const auto& [hash, entry] : kept()) {
         if (auto plain = entry.plain.lock())
@@ -234,6 +252,7 @@ std::size_t FramePacking::liveBytes()
 
 void FramePacking::reset()
 {
+    const std::lock_guard lock(keptMutex());
     kept().clear();
 }
 

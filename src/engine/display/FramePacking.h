@@ -9,7 +9,8 @@ namespace engine {
 
 // Keeps pre-rendered frames in less memory without changing a drawn pixel: a mostly transparent
 // image becomes its non-empty pieces, and an image equal in pixels to one packed before (in this
-// sequence or any other still alive) is shared rather than kept twice.
+// sequence or any other still alive) is shared rather than kept twice. Sequences may be packed
+// on several threads at once.
 class FramePacking {
 public:
     FramePacking() = delete;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -258,6 +259,54 @@ TEST(ClipConverter, RunsOfEqualFramesAreFoldedAsWhenRenderedInOrder)
     EXPECT_EQ(frames.frames[2].offsetX, 2);
     EXPECT_NE(frames.frames[5].bitmapData, frames.frames[4].bitmapData);
     EXPECT_EQ(distinctImages(frames), 5u);
+}
+
+TEST(ClipConverter, PartsRenderedFromCopiesOfTheArtMakeTheWholeClip)
+{
+    constexpr std::uint32_t R = 0xFF0000, G = 0x00FF00, B = 0x0000FF;
+    const std::vector<std::uint32_t> pictures { R, R, G, G, B, R, R, B, G, G, R };
+    const std::vector<double> shifts { 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 3 };
+    const std::vector<platform::FrameLabel> labels { { "hit", 5 } };
+    PictureClip whole(pictures, shifts, labels);
+    const BitmapFrames expected = convertClipToBitmaps(whole, 12, 2, 2);
+
+    constexpr int PARTS = 3;
+    std::vector<std::unique_ptr<PictureClip>> copies;
+    std::vector<std::unique_ptr<ClipConverter>> parts;
+    for (int part = 0; part < PARTS; ++part) {
+        copies.push_back(std::make_unique<PictureClip>(pictures, shifts, labels));
+        parts.push_back(std::make_unique<ClipConverter>(*copies.back(), *copies.back(), 12, 2, 2, part, PARTS));
+    }
+    // Each part renders its own frames only; the first part adopts the others'.
+    for (std::size_t part = 1; part < parts.size(); ++part) {
+        while (!parts[part]->done())
+            parts[part]->convertNext();
+        parts[0]->adopt(*parts[part]);
+    }
+    const BitmapFrames frames = parts[0]->take();
+
+    EXPECT_EQ(times(frames), times(expected));
+    ASSERT_EQ(frames.frames.size(), expected.frames.size());
+    for (std::size_t i = 0; i < frames.frames.size(); ++i) {
+        EXPECT_TRUE(frames.frames[i].bitmapData->equals(*expected.frames[i].bitmapData)) << i;
+        EXPECT_EQ(frames.frames[i].offsetX, expected.frames[i].offsetX) << i;
+    }
+    EXPECT_EQ(distinctImages(frames), distinctImages(expected));
+    EXPECT_EQ(frames.labels, expected.labels);
+}
+
+TEST(ClipConverter, AMissingOrMismatchedPartIsAnError)
+{
+    PictureClip first({ 0xFF0000, 0x00FF00, 0x0000FF, 0xFF0000 });
+    ClipConverter missing(first, first, 30, 1, 1, 0, 2);
+    EXPECT_THROW((void)missing.take(), platform::Error);
+
+    PictureClip shorter({ 0xFF0000, 0x00FF00 });
+    ClipConverter other(shorter, shorter, 30, 1, 1, 1, 2);
+    PictureClip second({ 0xFF0000, 0x00FF00, 0x0000FF, 0xFF0000 });
+    ClipConverter part(second, second, 30, 1, 1, 0, 2);
+    EXPECT_THROW(part.adopt(other), platform::Error);
+    EXPECT_THROW(ClipConverter(second, second, 30, 1, 1, 2, 2), platform::Error);
 }
 
 TEST(ConvertDeepClipToBitmaps, StepsTheInnerClipAndRendersTheContainer)

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -87,6 +89,26 @@ TEST(FramePacking, EqualImagesAreKeptOnceAndOpaqueOnesStayWhole)
     FramePacking::pack(solid);
     EXPECT_EQ(solid.frames[0].bitmapData, opaque);
     EXPECT_EQ(solid.frames[0].tiles, nullptr);
+}
+
+TEST(FramePacking, EqualSequencesPackedOnSeveralThreadsAtOnceAreStillKeptOnce)
+{
+    FramePacking::reset();
+    auto clip = clipOf("Stumps");
+    const BitmapFrames plain = engine::convertClipToBitmaps(*clip, 30, 0.5, 0.5);
+    std::vector<BitmapFrames> copies(4, plain);
+    std::vector<std::thread> threads;
+    for (BitmapFrames& copy : copies)
+        threads.emplace_back([&copy] { FramePacking::pack(copy); });
+    for (std::thread& thread : threads)
+        thread.join();
+    for (const BitmapFrames& copy : copies) {
+        ASSERT_EQ(copy.frames.size(), copies.front().frames.size());
+        for (std::size_t i = 0; i < copy.frames.size(); ++i) {
+            EXPECT_EQ(copy.frames[i].tiles, copies.front().frames[i].tiles) << i;
+            EXPECT_EQ(copy.frames[i].bitmapData, copies.front().frames[i].bitmapData) << i;
+        }
+    }
 }
 
 } // namespace
