@@ -56,6 +56,17 @@ constexpr int MIN_PART_FRAMES = 4;
 // A part runs to its end: the display's thread begins one only within this share of the budget.
 constexpr double HELP_START_SHARE = 0.5;
 
+// The backgrounds that are the plain stadium with a piece drawn over it, and the piece's art.
+constexpr std::array<std::pair<const char*, const char*>, 2> BACKGROUND_OVERS { {
+    { "spotlights", "Spotlights" },
+    { "blackout", "Blackout" },
+} };
+
+std::string backgroundKey(const char* name)
+{
+    return std::string("background ") + name;
+}
+
 // The lighting overlays and their art.
 constexpr std::array<std::pair<const char*, const char*>, 3> LIGHTING_ART { {
     { "spotlights", "SpotlightFlare" },
@@ -178,9 +189,16 @@ void GameDisplayInitialiser::initialise(
 
     queueArt();
 
+    Step pitchLines { [this] {
+                         finishBackgrounds();
+                         buildPitchLines();
+                     },
+        {} };
+    for (const auto& [name, symbol] : BACKGROUND_OVERS)
+        pitchLines.takes.push_back(backgroundKey(name));
     steps = {
         { [this] { buildBackgrounds(); }, {} },
-        { [this] { buildPitchLines(); }, {} },
+        std::move(pitchLines),
         { [this] { buildRunwayLights(); }, { "PitchLineLights" } },
         { [this] { buildTvs(); }, {} },
         { [this] { buildOverlays(); }, {} },
@@ -243,6 +261,20 @@ void GameDisplayInitialiser::queueArt()
     const platform::DisplayObject& batsmanPlace = child(*layout, "batsman");
     const platform::DisplayObject& stumpsPlace = child(*layout, "stumps");
 
+    for (const auto& [name, symbol] : BACKGROUND_OVERS) {
+        auto piece = create(symbol);
+        piece->setX(ScreenSize::nativeWidth / 2);
+        piece->setY(ScreenSize::nativeHeight / 2);
+        // Full-screen and opaque: nothing to gain by packing.
+        queueStill(backgroundKey(name), std::move(piece), [this](const platform::DisplayObject& art) {
+            if (!plainBackground)
+                throw platform::Error("a background was to be drawn over the plain one before it was rendered");
+            engine::BitmapFrames frames(
+                { engine::BitmapFrame(0, StadiumBackgrounds::renderOver(*plainBackground, art), 0, 0) });
+            frames.packed = true;
+            return frames;
+        });
+    }
     auto making = [](const char* symbol) { return [symbol] { return create(symbol); }; };
     queue("PitchLineLights", making("PitchLineLights"), MACHINE_FRAME_RATE, scale, scale);
     const std::array<const platform::ColorTransform*, 3> tints {
@@ -269,8 +301,11 @@ void GameDisplayInitialiser::queueArt()
     for (const auto& [name, frameRate] : BATSMAN_ANIMATIONS)
         queue(name, making(name), frameRate, batsmanPlace.scaleX() * scale, batsmanPlace.scaleY() * scale);
     queue("Stumps", making("Stumps"), MACHINE_FRAME_RATE, stumpsPlace.scaleX() * scale, stumpsPlace.scaleY() * scale);
-    for (const auto& [name, symbol] : LIGHTING_ART)
-        queueStill(name, create(symbol), scale);
+    for (const auto& [name, symbol] : LIGHTING_ART) {
+        queueStill(name, create(symbol), [scale = scale](const platform::DisplayObject& art) {
+            return engine::BitmapFrames({ engine::convertDisplayObjectToBitmap(art, scale, scale) });
+        });
+    }
     queue("Praco", making("Praco"), MACHINE_FRAME_RATE, scale, scale);
 }
 
@@ -304,12 +339,12 @@ void GameDisplayInitialiser::queue(const std::string& key,
     prerenders.push_back(std::move(prerender));
 }
 
-void GameDisplayInitialiser::queueStill(
-    const std::string& key, std::unique_ptr<platform::DisplayObject> art, double stillScale)
+void GameDisplayInitialiser::queueStill(const std::string& key, std::unique_ptr<platform::DisplayObject> art,
+    std::function<engine::BitmapFrames(const platform::DisplayObject&)> render)
 {
     auto prerender = std::make_unique<Prerender>();
     prerender->key = key;
-    prerender->stillScale = stillScale;
+    prerender->renderStill = std::move(render);
     prerender->onDisplayThread = renderThreadCount > 0 && holdsText(*art);
     prerender->art = std::move(art);
     prerenders.push_back(std::move(prerender));
@@ -458,8 +493,7 @@ void GameDisplayInitialiser::renderPart(Prerender& prerender, int part)
     };
     try {
         if (!prerender.converter) {
-            prerender.frames = engine::BitmapFrames(
-                { engine::convertDisplayObjectToBitmap(*prerender.art, prerender.stillScale, prerender.stillScale) });
+            prerender.frames = prerender.renderStill(*prerender.art);
         } else {
             engine::ClipConverter& converter = part == 0
                 ? *prerender.converter
@@ -552,8 +586,7 @@ void GameDisplayInitialiser::convertOne(Prerender& prerender)
     if (prerender.converter)
         prerender.converter->convertNext();
     else
-        prerender.frames = engine::BitmapFrames(
-            { engine::convertDisplayObjectToBitmap(*prerender.art, prerender.stillScale, prerender.stillScale) });
+        prerender.frames = prerender.renderStill(*prerender.art);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     renderTime += took;
     ++framesRendered;
@@ -610,19 +643,20 @@ std::chrono::duration<double> GameDisplayInitialiser::pace(std::chrono::duration
 void GameDisplayInitialiser::buildBackgrounds()
 {
     // "spotlights" and "blackout" are the plain stadium with a piece over it: the stadium is
-    // rendered once and each piece drawn over a copy.
+    // rendered once, and each piece is drawn over a copy of it ahead, for the next step.
     const auto plain = create("Background");
     StadiumBackgrounds& background = display->stadium->background;
     background.prepareClips({ { "plain", plain.get() } });
-    for (const auto& [name, symbol] :
-        { std::pair { "spotlights", "Spotlights" }, std::pair { "blackout", "Blackout" } }) {
-        const auto piece = create(symbol);
-        piece->setX(ScreenSize::nativeWidth / 2);
-        piece->setY(ScreenSize::nativeHeight / 2);
-        background.prepareOver(name, "plain", *piece);
-    }
+    plainBackground = background.image("plain");
     background.setX(-ScreenSize::displayOffset.x);
     background.setY(-ScreenSize::displayOffset.y);
+}
+
+void GameDisplayInitialiser::finishBackgrounds()
+{
+    for (const auto& [name, symbol] : BACKGROUND_OVERS)
+        display->stadium->background.prepareImage(name, frames(backgroundKey(name)).frames.front().bitmapData);
+    plainBackground.reset();
 }
 
 void GameDisplayInitialiser::buildPitchLines()

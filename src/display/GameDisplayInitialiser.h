@@ -32,11 +32,13 @@ class GameDisplay;
 
 // Creates every part of the game scene and pre-renders its art at the screen's scale, one step
 // per frame of the display over twenty frames; `complete` comes on the twenty-first. It fills
-// the display's parts and stacks nothing. The art the steps take pre-rendered is rendered ahead:
+// the display's parts and stacks nothing. The art the steps take pre-rendered is rendered ahead
+// (the two backgrounds drawn over the plain one too, for the second step):
 // - with render threads, on those, in the order the steps take them, each clip split into parts
 //   rendered from copies of its art; a step waits only for what it takes and is not done yet,
-//   rendering the parts of it no thread has begun. The threads start after the first step: its
-//   stadium backgrounds, the largest images of the build, render slower beside them;
+//   rendering the parts of it no thread has begun, and the display's thread renders parts early
+//   in each frame too. The threads start after the first step: its plain stadium background,
+//   the largest image of the build, renders slower beside them;
 // - without, a frame at a time in each frame's spare time, at a pace that has what every coming
 //   step takes ready by the frame before that step's, judged by what sampled frames of each
 //   piece cost, so no frame has to render a heavy clip whole.
@@ -65,12 +67,13 @@ public:
     platform::Signal<> complete;
 
     // Art being rendered ahead: a clip, or a still image when it has no converter. The art lives
-    // until its frames are done.
+    // until its frames are taken.
     struct Prerender {
         std::string key;
         std::unique_ptr<platform::DisplayObject> art;
         std::unique_ptr<engine::ClipConverter> converter;
-        double stillScale { 1 };
+        // Renders a still image's art whole; any thread may call it.
+        std::function<engine::BitmapFrames(const platform::DisplayObject&)> renderStill;
         int totalFrames { 1 };
         // Packed once finished.
         std::optional<engine::BitmapFrames> frames;
@@ -106,6 +109,8 @@ private:
 
     void onFrame();
     void buildBackgrounds();
+    // Gives the background layer its images drawn over the plain one, rendered ahead.
+    void finishBackgrounds();
     void buildPitchLines();
     void buildRunwayLights();
     void buildTvs();
@@ -121,7 +126,8 @@ private:
     // it makes a copy for each part.
     void queue(const std::string& key, const std::function<std::unique_ptr<platform::DisplayObject>()>& make,
         double frameRate, double scaleX, double scaleY);
-    void queueStill(const std::string& key, std::unique_ptr<platform::DisplayObject> art, double scale);
+    void queueStill(const std::string& key, std::unique_ptr<platform::DisplayObject> art,
+        std::function<engine::BitmapFrames(const platform::DisplayObject&)> render);
     // Marks each queued art with the step that takes it, in the order the steps take them.
     void scheduleSteps();
     // The frames queued under `key`, rendered now where not rendered yet.
@@ -159,6 +165,8 @@ private:
     engine::SoundManager* soundManager { nullptr };
     double scale { 1 };
     std::unique_ptr<platform::DisplayObject> layout;
+    // Set by the first step, before anything renders the backgrounds drawn over it.
+    std::shared_ptr<const platform::BitmapData> plainBackground;
     std::vector<Step> steps;
     std::size_t nextStep { 0 };
 

@@ -29,14 +29,30 @@ void StadiumBackgrounds::prepareOver(
     const auto found = images.find(base);
     if (found == images.end() || found->second == nullptr)
         return;
+    images[name] = renderOver(*found->second, overlay);
+}
+
+void StadiumBackgrounds::prepareImage(const std::string& name, std::shared_ptr<platform::BitmapData> image)
+{
+    images[name] = std::move(image);
+}
+
+std::shared_ptr<const platform::BitmapData> StadiumBackgrounds::image(std::string_view name) const
+{
+    const auto found = images.find(name);
+    return found != images.end() ? found->second : nullptr;
+}
+
+std::shared_ptr<platform::BitmapData> StadiumBackgrounds::renderOver(
+    const platform::BitmapData& under, const platform::DisplayObject& overlay)
+{
     const double scale = ScreenSize::scale;
     const platform::Matrix matrix { scale, 0, 0, scale, ScreenSize::displayOffset.x, ScreenSize::displayOffset.y };
-    const platform::BitmapData& under = *found->second;
     auto image = std::make_shared<platform::BitmapData>(under.width(), under.height());
-    engine::drawWithQuality(*image, under, platform::Matrix {}, platform::RenderQuality::high);
+    image->copyPixels(under, 0, 0, under.width(), under.height(), 0, 0);
     // The overlay's own placement applies as it would for a child of the base's container.
     engine::drawWithQuality(*image, overlay, matrix.concat(overlay.matrix()), platform::RenderQuality::high);
-    images[name] = std::move(image);
+    return image;
 }
 
 void StadiumBackgrounds::selectImage(std::string_view name, double seconds)

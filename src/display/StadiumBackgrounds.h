@@ -23,6 +23,14 @@ public:
     // A prepared image with more art drawn over it, as if the two were one piece of art: the base
     // is rendered once for every image that shows it. Nothing when the base was never prepared.
     void prepareOver(const std::string& name, std::string_view base, const platform::DisplayObject& overlay);
+    // An image rendered already, full-screen.
+    void prepareImage(const std::string& name, std::shared_ptr<platform::BitmapData> image);
+    // A prepared image; null when none has the name.
+    [[nodiscard]] std::shared_ptr<const platform::BitmapData> image(std::string_view name) const;
+    // `under` with the art drawn over it as prepareOver draws it. Touches nothing of a layer, so
+    // it may run on any thread while `under` does not change.
+    [[nodiscard]] static std::shared_ptr<platform::BitmapData> renderOver(
+        const platform::BitmapData& under, const platform::DisplayObject& overlay);
     // At once when nothing is shown yet, when the layer is off the display or over 0 seconds.
     void selectImage(std::string_view name, double seconds);
     void update(double seconds) override;

@@ -108,6 +108,12 @@ TEST(GameDisplayInitialiser, ArtRenderedOnThreadsDrawsAsArtRenderedOnTheDisplays
     };
     for (const auto& [name, player] : players)
         expectSameSequences(player(a), player(b), name);
+    for (const char* background : { "plain", "spotlights", "blackout" }) {
+        const auto imageA = a.stadium->background.image(background);
+        const auto imageB = b.stadium->background.image(background);
+        ASSERT_TRUE(imageA && imageB) << background;
+        EXPECT_TRUE(imageA->equals(*imageB)) << background;
+    }
     for (const char* overlay : { "spotlights", "floodlights", "evileye" }) {
         a.stadium->lighting.selectImage(overlay, 0);
         b.stadium->lighting.selectImage(overlay, 0);
