@@ -30,6 +30,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <system_error>
 #include <utility>
 
 namespace zorvath {
@@ -237,14 +238,14 @@ void GameDisplayInitialiser::scheduleSteps()
 void GameDisplayInitialiser::onFrame()
 {
     if (nextStep < steps.size()) {
-        const auto start = std::chrono::steady_clock::now();
+        frameStart = std::chrono::steady_clock::now();
         steps[nextStep++].run();
         if (renderThreadCount == 0) {
-            renderAhead(start);
+            renderAhead(frameStart);
         } else {
             if (renderThreads.empty())
                 startRenderThreads();
-            helpRender(start);
+            helpRender();
         }
         return;
     }
@@ -425,62 +426,63 @@ int partCount(const GameDisplayInitialiser::Prerender& prerender)
 
 } // namespace
 
+GameDisplayInitialiser::Prerender* GameDisplayInitialiser::nextToBegin(bool renderThread) const
+{
+    const auto next = std::find_if(prerenders.begin(), prerenders.end(), [renderThread](const auto& prerender) {
+        return !(renderThread && prerender->onDisplayThread) && prerender->partsClaimed < partCount(*prerender);
+    });
+    return next != prerenders.end() ? next->get() : nullptr;
+}
+
+void GameDisplayInitialiser::renderNextPart(std::unique_lock<std::mutex>& lock, Prerender& prerender)
+{
+    const int part = prerender.partsClaimed++;
+    lock.unlock();
+    renderPart(prerender, part);
+    lock.lock();
+}
+
 void GameDisplayInitialiser::awaitRendered(Prerender& prerender)
 {
     std::unique_lock lock(workMutex);
     while (!prerender.done) {
-        // A part of this piece not begun, else the next of any piece: a wait costs at most one.
-        Prerender* piece = &prerender;
-        if (prerender.partsClaimed == partCount(prerender)) {
-            const auto next = std::find_if(prerenders.begin(), prerenders.end(),
-                [](const auto& other) { return other->partsClaimed < partCount(*other); });
-            piece = next != prerenders.end() ? next->get() : nullptr;
-        }
-        if (piece == nullptr) {
+        // A part of this piece not begun, else, early in the frame, the next of any piece.
+        Prerender* piece = prerender.partsClaimed < partCount(prerender) ? &prerender
+            : mayHelp()                                                  ? nextToBegin(false)
+                                                                         : nullptr;
+        if (piece != nullptr)
+            renderNextPart(lock, *piece);
+        else
             pieceDone.wait(lock);
-            continue;
-        }
-        const int part = piece->partsClaimed++;
-        lock.unlock();
-        renderPart(*piece, part);
-        lock.lock();
     }
     if (prerender.error)
         std::rethrow_exception(prerender.error);
 }
 
-void GameDisplayInitialiser::helpRender(std::chrono::steady_clock::time_point start)
+bool GameDisplayInitialiser::mayHelp() const
+{
+    return std::chrono::steady_clock::now() - frameStart < FRAME_BUDGET * HELP_START_SHARE;
+}
+
+void GameDisplayInitialiser::helpRender()
 {
     std::unique_lock lock(workMutex);
-    while (std::chrono::steady_clock::now() - start < FRAME_BUDGET * HELP_START_SHARE) {
-        const auto next = std::find_if(prerenders.begin(), prerenders.end(),
-            [](const auto& other) { return other->partsClaimed < partCount(*other); });
-        if (next == prerenders.end())
+    while (mayHelp()) {
+        Prerender* piece = nextToBegin(false);
+        if (piece == nullptr)
             return;
-        Prerender& piece = **next;
-        const int part = piece.partsClaimed++;
-        lock.unlock();
-        renderPart(piece, part);
-        lock.lock();
+        renderNextPart(lock, *piece);
     }
 }
 
 void GameDisplayInitialiser::renderThreadLoop()
 {
+    std::unique_lock lock(workMutex);
     for (;;) {
-        Prerender* piece = nullptr;
-        int part = 0;
-        {
-            const std::lock_guard lock(workMutex);
-            const auto next = std::find_if(prerenders.begin(), prerenders.end(), [](const auto& prerender) {
-                return !prerender->onDisplayThread && prerender->partsClaimed < partCount(*prerender);
-            });
-            if (stopping || next == prerenders.end())
-                return;
-            piece = next->get();
-            part = piece->partsClaimed++;
-        }
-        renderPart(*piece, part);
+        Prerender* piece = nextToBegin(true);
+        if (stopping || piece == nullptr)
+            return;
+        renderNextPart(lock, *piece);
     }
 }
 
@@ -532,8 +534,11 @@ void GameDisplayInitialiser::renderPart(Prerender& prerender, int part)
 
 void GameDisplayInitialiser::startRenderThreads()
 {
-    for (int i = 0; i < renderThreadCount; ++i)
-        renderThreads.emplace_back([this] { renderThreadLoop(); });
+    // Without the threads a system refuses, the display's thread renders what they would have.
+    try {
+        for (int i = 0; i < renderThreadCount; ++i)
+            renderThreads.emplace_back([this] { renderThreadLoop(); });
+    } catch (const std::system_error&) { }
 }
 
 void GameDisplayInitialiser::stopRenderThreads()

@@ -147,13 +147,21 @@ private:
     // Render threads: each renders parts not begun, in the order the steps take them, until none
     // is left or the build stops.
     void renderThreadLoop();
+    // Under `workMutex`: the first piece with a part not begun; for a render thread, one it may
+    // render.
+    [[nodiscard]] Prerender* nextToBegin(bool renderThread) const;
+    // Begins the piece's next part and renders it, unlocked meanwhile.
+    void renderNextPart(std::unique_lock<std::mutex>& lock, Prerender& prerender);
     // Renders the part claimed; whoever renders a piece's last part packs the piece. The art
     // stays for the display's thread to drop.
     void renderPart(Prerender& prerender, int part);
     // What the next step takes, rendered (here, the parts no thread has begun) and packed.
     void awaitRendered(Prerender& prerender);
-    // Renders parts not begun on the display's thread too, early in the frame begun at `start`.
-    void helpRender(std::chrono::steady_clock::time_point start);
+    // Whether the display's thread may begin a part of a piece it does not wait for: only early
+    // in the frame, as a part runs to its end.
+    [[nodiscard]] bool mayHelp() const;
+    // Renders parts not begun on the display's thread too, while it may.
+    void helpRender();
     void startRenderThreads();
     void stopRenderThreads();
     // A hidden clip animation of the symbol, scaled to the screen; the display keeps the art.
@@ -169,6 +177,7 @@ private:
     std::shared_ptr<const platform::BitmapData> plainBackground;
     std::vector<Step> steps;
     std::size_t nextStep { 0 };
+    std::chrono::steady_clock::time_point frameStart;
 
     // In the order the steps take them. With render threads the list is changed, and a piece's
     // `claimed` and `done` are read or set, only under `workMutex`.
