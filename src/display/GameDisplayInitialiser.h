@@ -50,7 +50,7 @@ public:
     // Rendering ahead goes on for at least this long in a frame, longer where the coming steps
     // need it.
     static constexpr std::chrono::milliseconds FRAME_BUDGET { 100 };
-    static constexpr int MAX_RENDER_THREADS { 8 };
+    static constexpr int MAX_RENDER_THREADS { 4 };
 
     // One render thread for each core beyond the display's own, up to MAX_RENDER_THREADS.
     [[nodiscard]] static int defaultRenderThreads();
