@@ -180,7 +180,7 @@ private:
     std::chrono::steady_clock::time_point frameStart;
 
     // In the order the steps take them. With render threads the list is changed, and a piece's
-    // `claimed` and `done` are read or set, only under `workMutex`.
+    // `partsClaimed`, `partsDone`, `done` and `error` are read or set, only under `workMutex`.
     std::vector<std::unique_ptr<Prerender>> prerenders;
     int renderThreadCount;
     std::vector<std::thread> renderThreads;
