@@ -510,18 +510,20 @@ void GameDisplayInitialiser::renderPart(Prerender& prerender, int part)
         failed();
     }
     bool last = false;
+    bool anyFailed = false;
     {
         const std::lock_guard lock(workMutex);
         last = ++prerender.partsDone == partCount(prerender);
+        anyFailed = prerender.error != nullptr;
     }
     if (last) {
         try {
-            if (!prerender.error && prerender.converter) {
+            if (!anyFailed && prerender.converter) {
                 for (Prerender::Part& other : prerender.otherParts)
                     prerender.converter->adopt(*other.converter);
                 prerender.frames = prerender.converter->take();
             }
-            if (!prerender.error)
+            if (!anyFailed)
                 engine::FramePacking::pack(*prerender.frames);
         } catch (...) {
             failed();
