@@ -113,33 +113,31 @@ platform::DisplayObject& child(const platform::DisplayObject& parent, std::strin
     return *found;
 }
 
-// The first object named `name` at or beneath `parent`.
-platform::DisplayObject* findNamed(platform::DisplayObject& parent, std::string_view name)
+// The first object at or beneath `parent` that `match` accepts.
+template <typename Object, typename Match> Object* findFirst(Object& parent, const Match& match)
 {
-    if (parent.name() == name)
+    if (match(parent))
         return &parent;
-    auto* container = dynamic_cast<platform::DisplayObjectContainer*>(&parent);
+    const auto* container = dynamic_cast<const platform::DisplayObjectContainer*>(&parent);
     if (container == nullptr)
         return nullptr;
     for (int i = 0; i < container->numChildren(); ++i) {
-        if (platform::DisplayObject* found = findNamed(*container->getChildAt(i), name))
+        if (Object* found = findFirst<Object>(*container->getChildAt(i), match))
             return found;
     }
     return nullptr;
 }
 
+platform::DisplayObject* findNamed(platform::DisplayObject& parent, std::string_view name)
+{
+    return findFirst(parent, [name](const platform::DisplayObject& object) { return object.name() == name; });
+}
+
 bool holdsText(const platform::DisplayObject& object)
 {
-    if (dynamic_cast<const platform::TextField*>(&object) != nullptr)
-        return true;
-    const auto* container = dynamic_cast<const platform::DisplayObjectContainer*>(&object);
-    if (container == nullptr)
-        return false;
-    for (int i = 0; i < container->numChildren(); ++i) {
-        if (holdsText(*container->getChildAt(i)))
-            return true;
-    }
-    return false;
+    return findFirst(object, [](const platform::DisplayObject& candidate) {
+        return dynamic_cast<const platform::TextField*>(&candidate) != nullptr;
+    }) != nullptr;
 }
 
 void placeAtCentre(platform::DisplayObject& object)
@@ -391,29 +389,20 @@ void GameDisplayInitialiser::finish(Prerender& prerender)
 
 engine::BitmapFrames GameDisplayInitialiser::frames(const std::string& key)
 {
-    auto find = [&] {
-        const auto found = std::find_if(
-            prerenders.begin(), prerenders.end(), [&](const auto& prerender) { return prerender->key == key; });
-        if (found == prerenders.end() || (*found)->takenAt + 1 != nextStep)
-            throw platform::Error("no step was given " + key + " to take");
-        return found;
-    };
-    if (renderThreadCount == 0) {
-        const auto found = find();
-        if (!finished(**found))
-            finish(**found);
-        engine::BitmapFrames result = std::move(*(*found)->frames);
-        prerenders.erase(found);
-        return result;
-    }
-    std::unique_lock lock(workMutex);
-    Prerender& prerender = **find();
-    lock.unlock();
-    awaitRendered(prerender);
-    lock.lock();
+    // Only this thread changes the list, so it finds and holds its place unlocked.
+    const auto found = std::find_if(
+        prerenders.begin(), prerenders.end(), [&](const auto& prerender) { return prerender->key == key; });
+    if (found == prerenders.end() || (*found)->takenAt + 1 != nextStep)
+        throw platform::Error("no step was given " + key + " to take");
+    Prerender& prerender = **found;
+    if (renderThreadCount > 0)
+        awaitRendered(prerender);
+    else if (!finished(prerender))
+        finish(prerender);
     engine::BitmapFrames result = std::move(*prerender.frames);
     // The art goes on this thread, where it was made.
-    prerenders.erase(find());
+    const std::lock_guard lock(workMutex);
+    prerenders.erase(found);
     return result;
 }
 
