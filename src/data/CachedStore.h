@@ -1,0 +1,113 @@
+#pragma once
+
+#include "data/KeyValueTable.h"
+#include "data/StoreBase.h"
+#include "platform/SqlStatement.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <exception>
+#include <limits>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace zorvath {
+
+// How a cached value is read from its row (value in column 1) and written to its column.
+template <typename Value> struct CachedColumn;
+
+template <> struct CachedColumn<int> {
+    // A value beyond the range of a count (a file changed by hand, say) reads as the nearest
+    // count, and sums stop at the ends: wrapping round would store a wrong value over the file's own.
+    [[nodiscard]] static int clamp(std::int64_t value)
+    {
+        return static_cast<int>(
+            std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    }
+    [[nodiscard]] static int read(const platform::SqlStatement& row) { return clamp(row.integer(1)); }
+    [[nodiscard]] static std::int64_t column(int value) { return value; }
+};
+
+template <> struct CachedColumn<std::string> {
+    [[nodiscard]] static std::string read(const platform::SqlStatement& row) { return row.text(1); }
+    [[nodiscard]] static const std::string& column(const std::string& value) { return value; }
+};
+
+// A key-value table held whole in memory: reads come from the cache, and each change is written
+// to its row at once. A failed database step is reported and the cache goes on serving, so play
+// goes on.
+template <typename Value> class CachedStore : public StoreBase {
+protected:
+    // Prepares the table's statements and inserts the default of every id the table lacks.
+    template <typename DefaultMap>
+    CachedStore(Analytics& analytics, StoreTable table, const DefaultMap& defaults)
+        : StoreBase(analytics)
+        , table_(table)
+    {
+        try {
+            table_.prepare();
+        } catch (...) {
+            report(std::current_exception());
+        }
+        updateDefaults(defaults);
+    }
+
+    // The cached value; null for an id with none.
+    [[nodiscard]] const Value* cached(std::string_view id) const
+    {
+        const auto found = cache_.find(id);
+        return found != cache_.end() ? &found->second : nullptr;
+    }
+    [[nodiscard]] bool isCached(std::string_view id) const { return cache_.find(id) != cache_.end(); }
+    // Writes only a value that differs from the cached one.
+    void storeValue(std::string_view id, const Value& value) { writeThrough(cache_, table_, id, value); }
+
+    // Loads the cache from the table again.
+    void primeCache()
+    {
+        cache_.clear();
+        try {
+            table_.readAll([this](const std::string& id, const platform::SqlStatement& row) {
+                cache_.insert_or_assign(id, CachedColumn<Value>::read(row));
+            });
+        } catch (...) {
+            report(std::current_exception());
+        }
+    }
+
+    [[nodiscard]] KeyValueTable& table() { return table_; }
+
+private:
+    // A default that cannot be inserted is still cached, so the id starts from its default
+    // rather than from nothing, and the ids after it are still inserted.
+    template <typename DefaultMap> void updateDefaults(const DefaultMap& defaults)
+    {
+        primeCache();
+        bool canInsert = true;
+        try {
+            table_.prepareInsert();
+        } catch (...) {
+            report(std::current_exception());
+            canInsert = false;
+        }
+        for (const auto& [id, defaultValue] : defaults) {
+            if (isCached(id))
+                continue;
+            const Value value(defaultValue);
+            if (canInsert) {
+                try {
+                    table_.insert(id, CachedColumn<Value>::column(value));
+                } catch (...) {
+                    report(std::current_exception());
+                }
+            }
+            cache_.insert_or_assign(std::string(id), value);
+        }
+    }
+
+    KeyValueTable table_;
+    std::map<std::string, Value, std::less<>> cache_;
+};
+
+} // namespace zorvath
