@@ -3,12 +3,19 @@
 
 #include "data/StoreManager.h"
 #include "model/GameState.h"
+#include "platform/Bitmap.h"
+#include "platform/BitmapData.h"
+#include "platform/Renderer.h"
 #include "services/HelpScreens.h"
 #include "states/game/Splash.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace zorvath {
@@ -71,6 +78,48 @@ TEST(Startup, TheSplashFigureFadesInFromTwoAndAHalfSecondsAndCompletesAfterFive)
     EXPECT_EQ(completions, 1);
     EXPECT_NE(app.stateName(), "states.game.Splash");
     EXPECT_EQ(app.zorvath->game().container().parent(), app.zorvath.get());
+}
+
+TEST(Startup, TheSplashFigureFadesAsOnePicture)
+{
+    // Half-way through the fade every pixel lies between the picture without the figure and the
+    // picture with it, at the fade's alpha: parts drawn over each other never show through.
+    platform::TempDirectory dir;
+    HeadlessGame app(dir.path(), smallScreen());
+    auto& splash = dynamic_cast<Splash&>(*app.zorvath->game().currentState());
+    app.steps(180);
+    const double alpha = splash.figure()->alpha();
+    ASSERT_GT(alpha, 0.3);
+    ASSERT_LT(alpha, 0.7);
+    auto compose = [&](double shown) {
+        splash.figure()->setAlpha(shown);
+        platform::Renderer renderer;
+        const platform::BitmapData& image = renderer.render(app.stage);
+        auto copy = std::make_unique<platform::BitmapData>(image.width(), image.height());
+        copy->copyPixels(image, 0, 0, image.width(), image.height(), 0, 0);
+        return copy;
+    };
+    const auto without = compose(0);
+    const auto with = compose(1);
+    const auto halfway = compose(alpha);
+    int figurePixels = 0;
+    int worst = 0;
+    for (int y = 0; y < halfway->height(); ++y) {
+        for (int x = 0; x < halfway->width(); ++x) {
+            const std::uint32_t a = without->getPixel32(x, y);
+            const std::uint32_t b = with->getPixel32(x, y);
+            if (a != b)
+                ++figurePixels;
+            for (const int shift : { 0, 8, 16 }) {
+                const double expected = (1 - alpha) * static_cast<double>((a >> shift) & 0xFF)
+                    + alpha * static_cast<double>((b >> shift) & 0xFF);
+                const int seen = static_cast<int>((halfway->getPixel32(x, y) >> shift) & 0xFF);
+                worst = std::max(worst, static_cast<int>(std::abs(seen - expected)));
+            }
+        }
+    }
+    EXPECT_GT(figurePixels, 500);
+    EXPECT_LE(worst, 2);
 }
 
 TEST(Startup, ADatabaseThatCannotBeOpenedKeepsTheSplash)

@@ -104,7 +104,7 @@ GameSplashLayout::GameSplashLayout()
     auto& figure = make<platform::TimelineClip>();
     figure.setName("figure");
     figure.setX(-150);
-    figure.setY(200);
+    figure.setY(186);
     auto& drawn = addShape(figure);
     drawn.setScaleX(1.05);
     drawn.setScaleY(1.05);

@@ -2,10 +2,46 @@
 
 #include "art/ArtCatalogue.h"
 #include "config/ScreenSize.h"
+#include "engine/display/DrawWithQuality.h"
 #include "engine/fsm/StateMachine.h"
+#include "platform/Bitmap.h"
 #include "platform/DisplayObjectContainer.h"
 
+#include <cmath>
+
 namespace zorvath {
+
+namespace {
+
+// From the object's own space to that of `root`, an ancestor of it.
+platform::Matrix matrixWithin(const platform::DisplayObject& object, const platform::DisplayObject& root)
+{
+    platform::Matrix result = object.matrix();
+    for (const platform::DisplayObject* node = object.parent(); node != nullptr && node != &root; node = node->parent())
+        result = node->matrix().concat(result);
+    return result;
+}
+
+// The figure drawn once, as the screen shows it, into an image on whole pixels of `root`.
+std::unique_ptr<platform::Bitmap> cachedFigure(
+    const platform::DisplayObject& figure, const platform::DisplayObject& root)
+{
+    const platform::Matrix toRoot = matrixWithin(figure, root);
+    const platform::Rect area = toRoot.mapRect(figure.getBounds());
+    const double left = std::floor(area.x);
+    const double top = std::floor(area.y);
+    const int width = static_cast<int>(std::ceil(area.right()) - left) + 1;
+    const int height = static_cast<int>(std::ceil(area.bottom()) - top) + 1;
+    auto pixels = std::make_shared<platform::BitmapData>(width, height);
+    engine::drawWithQuality(
+        *pixels, figure, platform::Matrix::translation(-left, -top).concat(toRoot), platform::RenderQuality::high);
+    auto image = std::make_unique<platform::Bitmap>(std::move(pixels));
+    image->setImageOffset(left, top);
+    image->setMouseEnabled(false);
+    return image;
+}
+
+} // namespace
 
 Splash::Splash(
     engine::StateMachine& machine, platform::Signal<double>& absoluteTick, platform::DisplayObjectContainer& root)
@@ -29,12 +65,18 @@ void Splash::enter()
     layout_->setX(ScreenSize::stageCentre.x);
     layout_->setY(ScreenSize::stageCentre.y);
     root_.addChild(*layout_);
-    // The figure's drawing never changes while it fades, so the renderer's layer cache keeps it
-    // as one image at its on-screen transform and each frame only composes it at a new alpha.
+    // The figure fades as one picture, not part by part: its vector art is drawn once into an
+    // image at its on-screen transform, shown above the picture in its place, and only that
+    // image's alpha changes.
+    platform::DisplayObject* drawn = nullptr;
     if (auto* container = dynamic_cast<platform::DisplayObjectContainer*>(layout_.get()))
-        figure_ = container->getChildByName("figure");
-    if (figure_ != nullptr)
+        drawn = container->getChildByName("figure");
+    if (drawn != nullptr) {
+        figure_ = cachedFigure(*drawn, root_);
+        drawn->setVisible(false);
         figure_->setAlpha(0);
+        root_.addChild(*figure_);
+    }
     events_.clear();
     events_.emplace_back(fadeStartTime, &Splash::startFade, this);
     absoluteTick_.add(this, &Splash::tick);
@@ -59,7 +101,9 @@ void Splash::exit()
     complete.removeAll();
     if (layout_ != nullptr && layout_->parent() == &root_)
         root_.removeChild(*layout_);
-    figure_ = nullptr;
+    if (figure_ != nullptr && figure_->parent() == &root_)
+        root_.removeChild(*figure_);
+    figure_.reset();
     layout_.reset();
     machine_.removeStates(*this);
 }

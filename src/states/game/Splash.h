@@ -8,6 +8,7 @@
 #include <memory>
 
 namespace platform {
+class Bitmap;
 class DisplayObject;
 class DisplayObjectContainer;
 } // namespace platform
@@ -39,7 +40,8 @@ public:
 
     // The picture while shown, for tests and the screenshots; none before `enter` and after `exit`.
     [[nodiscard]] const platform::DisplayObject* layout() const { return layout_.get(); }
-    [[nodiscard]] platform::DisplayObject* figure() const { return figure_; }
+    // The figure as shown: one image, drawn once, whose alpha fades it in.
+    [[nodiscard]] platform::Bitmap* figure() const { return figure_.get(); }
 
 private:
     void tick(double seconds);
@@ -52,7 +54,7 @@ private:
     double fadeRemaining_ { 0 };
     std::deque<engine::StateEvent> events_;
     std::unique_ptr<platform::DisplayObject> layout_;
-    platform::DisplayObject* figure_ { nullptr };
+    std::unique_ptr<platform::Bitmap> figure_;
 };
 
 } // namespace zorvath
