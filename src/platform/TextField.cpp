@@ -30,7 +30,10 @@ int pangoUnits(double pixels, double limit = MAX_PANGO_PIXELS)
 TextField::TextField()
 {
     context_ = pango_font_map_create_context(pango_cairo_font_map_get_default());
-    // Unhinted metrics: the layout measures the same at every scale it is later drawn at.
+    // Unhinted metrics and glyphs placed on fractions of a pixel: the layout measures and spaces
+    // its letters the same at every scale it is later drawn at. Positions rounded to whole pixels
+    // of the layout would be scaled up with it into uneven gaps.
+    pango_context_set_round_glyph_positions(context_, FALSE);
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);

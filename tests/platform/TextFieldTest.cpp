@@ -8,8 +8,12 @@
 
 #include <glib.h>
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 using namespace platform;
 
@@ -154,4 +158,66 @@ TEST(TextField, BytesThatAreNotUtf8ShowAsReplacementCharacters)
         EXPECT_EQ(widthOf(bad), widthOf(replaced)) << replaced;
     g_log_remove_handler("Pango", handler);
     EXPECT_EQ(warnings, 0);
+}
+
+namespace {
+
+// The pixel column where each letter's ink starts, drawn at `scale`: the first column in which
+// the text up to and including the letter differs from the text before it.
+std::vector<int> letterEdges(const std::string& text, double size, double scale)
+{
+    auto render = [&](const std::string& part) {
+        TextField field;
+        field.setDefaultTextFormat([&] {
+            TextFormat format = white(size);
+            format.bold = true;
+            return format;
+        }());
+        field.setAutoSize(TextAutoSize::left);
+        field.setText(part);
+        auto image = std::make_unique<BitmapData>(
+            static_cast<int>(size * scale * text.size() + 20), static_cast<int>(size * scale * 2 + 10), 0xFF000000);
+        image->draw(field, Matrix { scale, 0, 0, scale, 0, 0 }, RenderQuality::high);
+        return image;
+    };
+    std::vector<int> edges;
+    auto before = render("");
+    for (std::size_t i = 1; i <= text.size(); ++i) {
+        auto after = render(text.substr(0, i));
+        int first = -1;
+        for (int x = 0; x < after->width() && first < 0; ++x) {
+            for (int y = 0; y < after->height(); ++y) {
+                const int now = static_cast<int>(after->getPixel32(x, y) & 0xFF);
+                const int was = static_cast<int>(before->getPixel32(x, y) & 0xFF);
+                if (std::abs(now - was) > 60) {
+                    first = x;
+                    break;
+                }
+            }
+        }
+        if (text[i - 1] != ' ')
+            edges.push_back(first);
+        before = std::move(after);
+    }
+    return edges;
+}
+
+} // namespace
+
+TEST(TextField, LetterSpacingHoldsAtEveryScale)
+{
+    // Small art texts are drawn scaled up or down: each letter must stand where the same text
+    // set sixteen times larger puts it, within the pixel that smoothing blurs.
+    const std::string text = "RUNS LEVEL WICKET";
+    for (const double size : { 7.0, 7.5, 10.0, 15.0 }) {
+        for (const double scale : { 0.5, 0.85, 1.0, 1.3, 2.0, 2.63, 3.0 }) {
+            const auto small = letterEdges(text, size, scale);
+            const auto exact = letterEdges(text, size * 16, scale / 16);
+            ASSERT_EQ(small.size(), exact.size());
+            int worst = 0;
+            for (std::size_t i = 0; i < small.size(); ++i)
+                worst = std::max(worst, std::abs((small[i] - small[0]) - (exact[i] - exact[0])));
+            EXPECT_LE(worst, 1) << "size " << size << " at scale " << scale;
+        }
+    }
 }
