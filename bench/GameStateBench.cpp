@@ -22,7 +22,8 @@ public:
 };
 
 // One ball's end as the after-ball state runs it, inside a frame: every stored value the ball
-// changes is written to the file, each its own commit. Median and worst of 1,000 balls.
+// changes is written to the file in one transaction. Median, 99th percentile and worst of 1,000
+// balls.
 void BM_GameStateProcessDelivery(benchmark::State& state)
 {
     platform::TempDirectory dir;
@@ -62,6 +63,7 @@ void BM_GameStateProcessDelivery(benchmark::State& state)
     }
     std::sort(seconds.begin(), seconds.end());
     state.counters["median_us"] = seconds[seconds.size() / 2] * 1e6;
+    state.counters["p99_us"] = seconds[seconds.size() * 99 / 100] * 1e6;
     state.counters["worst_us"] = seconds.back() * 1e6;
     state.counters["over_1ms"]
         = static_cast<double>(seconds.end() - std::upper_bound(seconds.begin(), seconds.end(), 1e-3));

@@ -35,8 +35,8 @@ template <> struct CachedColumn<std::string> {
 };
 
 // A key-value table held whole in memory: reads come from the cache, and each change is written
-// to its row at once. A failed database step is reported and the cache goes on serving, so play
-// goes on.
+// to its row at once, or with the other writes of its step (StoreBase::transaction). A failed
+// database step is reported and the cache goes on serving, so play goes on.
 template <typename Value> class CachedStore : public StoreBase {
 protected:
     // Prepares the table's statements and inserts the default of every id the table lacks.
@@ -78,7 +78,19 @@ protected:
 
     [[nodiscard]] KeyValueTable& table() { return table_; }
 
+    // Sets every cached value, each counted as written by the step under way (whose own write
+    // changes all the rows at once).
+    void setAllCached(const Value& value)
+    {
+        for (auto& [id, cachedValue] : cache_) {
+            cachedValue = value;
+            writeInStep(id, [] {});
+        }
+    }
+
 private:
+    void writeUnsaved() override { writeUnsavedValues(cache_, table_); }
+
     // A default that cannot be inserted is still cached, so the id starts from its default
     // rather than from nothing, and the ids after it are still inserted.
     template <typename DefaultMap> void updateDefaults(const DefaultMap& defaults)

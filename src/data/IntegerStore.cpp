@@ -1,7 +1,6 @@
 #include "data/IntegerStore.h"
 
 #include <cstdint>
-#include <exception>
 
 namespace zorvath {
 
@@ -25,15 +24,13 @@ int IntegerStore::addToValue(std::string_view id, int amount)
     return cachedValue(id);
 }
 
+// One write sets every row to 0.
 void IntegerStore::resetAllValues()
 {
-    try {
-        table().resetAll();
-    } catch (...) {
-        report(std::current_exception());
-        return;
-    }
-    primeCache();
+    transaction([this] {
+        writeInStep({}, [this] { table().resetAll(); });
+        setAllCached(0);
+    });
 }
 
 } // namespace zorvath

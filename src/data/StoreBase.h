@@ -6,19 +6,26 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace zorvath {
 
 class Analytics;
 
 // What the store manager and the four stores share: the one connection to the database file,
-// and the reporting of a failed database step.
+// the steps that write through several stores at once, and the reporting of a failed database
+// step.
 class StoreBase {
 public:
     static constexpr std::string_view FILENAME = "zorvath.db";
+
+    StoreBase(const StoreBase&) = delete;
+    StoreBase& operator=(const StoreBase&) = delete;
+    virtual ~StoreBase();
 
     // The open connection, or null before an open and after a failed one.
     [[nodiscard]] static platform::SqlDatabase* connection() { return shared().get(); }
@@ -28,37 +35,59 @@ public:
     // The open connection; throws platform::Error when there is none.
     [[nodiscard]] static platform::SqlDatabase& openConnection();
 
+    // Runs `work` as one step: every write it makes through any store is committed in one
+    // transaction, or none is. A failed step is reported once and play goes on: the caches keep
+    // the step's values, and each value whose write was undone is written again with the next
+    // step that commits, so the file only ever holds the state after a whole step. A step run
+    // inside another joins it.
+    void transaction(const std::function<void()>& work);
+
 protected:
-    explicit StoreBase(Analytics& analytics)
-        : analytics_(analytics)
-    { }
+    explicit StoreBase(Analytics& analytics);
 
     static void setConnection(std::unique_ptr<platform::SqlDatabase> database) { shared() = std::move(database); }
 
     void report(const std::exception_ptr& error) const;
 
-    // A changed value goes into the cache and to its row at once; an unchanged one is not
-    // written again. A failed write is reported and the cache keeps the value.
+    // A changed value goes into the cache and, as a step of its own or as part of the step under
+    // way, to its row. An unchanged value is not written again unless its last write was undone.
     template <typename Value, typename Table>
-    void writeThrough(std::map<std::string, Value, std::less<>>& cache, Table& table, std::string_view id,
-        const Value& value) const
+    void writeThrough(
+        std::map<std::string, Value, std::less<>>& cache, Table& table, std::string_view id, const Value& value)
     {
         const auto found = cache.find(id);
-        if (found != cache.end() && found->second == value)
+        if (found != cache.end() && found->second == value && !unsaved_.contains(id))
             return;
         cache.insert_or_assign(std::string(id), value);
-        try {
-            table.write(id, value);
-        } catch (...) {
-            report(std::current_exception());
+        transaction([&] { writeInStep(id, [&] { table.write(id, value); }); });
+    }
+    // Writes again, inside the step under way, every cached value whose write was undone.
+    template <typename Value, typename Table>
+    void writeUnsavedValues(const std::map<std::string, Value, std::less<>>& cache, Table& table)
+    {
+        const std::vector<std::string> ids(unsaved_.begin(), unsaved_.end());
+        for (const std::string& id : ids) {
+            const auto found = cache.find(id);
+            if (found != cache.end())
+                writeInStep(id, [&] { table.write(id, found->second); });
         }
     }
+    // Runs one database write of the step under way for `id` (none for a write of many rows, whose
+    // ids are passed on their own with an empty write); after a failed write in the same
+    // step the rest are skipped, as the step is undone anyway.
+    void writeInStep(std::string_view id, const std::function<void()>& write);
+
     [[nodiscard]] Analytics& analytics() const { return analytics_; }
 
 private:
+    virtual void writeUnsaved() { }
+    void endStep(bool committed);
+
     static std::unique_ptr<platform::SqlDatabase>& shared();
 
     Analytics& analytics_;
+    std::set<std::string, std::less<>> unsaved_;
+    std::vector<std::string> stepIds_;
 };
 
 } // namespace zorvath

@@ -58,14 +58,21 @@ void GameState::reset(bool clearStore)
     perfectLevel = false;
     highscoreShown = false;
     if (clearStore) {
-        game_.resetAll();
-        game_.store(Id::gameLevel, 1);
-        game_.store(Id::gameLives, FULL_LIVES);
+        game_.transaction([this] {
+            game_.resetAll();
+            game_.store(Id::gameLevel, 1);
+            game_.store(Id::gameLives, FULL_LIVES);
+        });
     }
     personalBests.clear();
 }
 
 void GameState::processDelivery(const Delivery& delivery)
+{
+    game_.transaction([&] { countDelivery(delivery); });
+}
+
+void GameState::countDelivery(const Delivery& delivery)
 {
     perfectLevel = false;
     countBall();
@@ -177,6 +184,11 @@ void GameState::countSix()
 
 void GameState::sixtySecsInit()
 {
+    game_.transaction([this] { startSixtySecs(); });
+}
+
+void GameState::startSixtySecs()
+{
     game_.store(Id::gameIsInSixtySecs, 1);
     game_.store(Id::gameSixtySecsDeliveries, 0);
     game_.store(Id::gameCurrentScoreSSS, 0);
@@ -184,6 +196,11 @@ void GameState::sixtySecsInit()
 }
 
 void GameState::sixtySecsComplete()
+{
+    game_.transaction([this] { endSixtySecs(); });
+}
+
+void GameState::endSixtySecs()
 {
     sixtySecs = false;
     game_.storeIfLarger(Id::gameMaxScoreSSS, game_.retrieve(Id::gameCurrentScoreSSS));
@@ -245,20 +262,24 @@ void GameState::cancelGame()
 
 void GameState::addExtraLife()
 {
-    ++lives;
-    game_.store(Id::gameLives, lives);
-    ++livesGained;
-    game_.increment(Id::gameLivesGained);
+    game_.transaction([this] {
+        ++lives;
+        game_.store(Id::gameLives, lives);
+        ++livesGained;
+        game_.increment(Id::gameLivesGained);
+    });
 }
 
 // Reads the stored game only, so it also closes a game that was never loaded into the fields.
 void GameState::endGame()
 {
     fixedTick_.remove(this, &GameState::updateTimer);
-    game_.store(Id::gameInProgress, 0);
-    rollUpRecords();
-    stats_.increment(Id::statsGamesPlayed);
-    rollUpCounts();
+    game_.transaction([this] {
+        game_.store(Id::gameInProgress, 0);
+        rollUpRecords();
+        stats_.increment(Id::statsGamesPlayed);
+        rollUpCounts();
+    });
     const int seconds = game_.retrieve(Id::gameSecondsPlayed);
     analytics_.gameDuration(std::ceil(seconds / 30.0) / 2);
 }

@@ -17,7 +17,8 @@ class StatsStore;
 class StoreManager;
 
 // The one model of the game being played. Every stored value is written to the current-game
-// table the moment it changes; the running counts of a game live only there.
+// table the moment it changes, each step that changes several values in one transaction; the
+// running counts of a game live only there.
 class GameState : public platform::Subscriber {
 public:
     // The stores must be built; the game timer runs on `fixedTick`.
@@ -73,6 +74,9 @@ public:
     std::map<std::string, bool, std::less<>> personalBests;
 
 private:
+    void countDelivery(const Delivery& delivery);
+    void startSixtySecs();
+    void endSixtySecs();
     void countBall();
     void loseWicket();
     void scoreRuns(int shotScore);

@@ -51,20 +51,32 @@ void SqlDatabase::execute(const std::string& sql)
     }
 }
 
-void SqlDatabase::transaction(const std::function<void()>& work)
+void SqlDatabase::begin()
 {
     execute("BEGIN");
+}
+
+void SqlDatabase::commit()
+{
+    execute("COMMIT");
+}
+
+// A failed commit can leave the transaction open (a busy file), so the rollback follows it too.
+void SqlDatabase::rollback() noexcept
+{
+    if (sqlite3_get_autocommit(connection_) == 0)
+        sqlite3_exec(connection_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void SqlDatabase::transaction(const std::function<void()>& work)
+{
+    begin();
     try {
         work();
+        commit();
     } catch (...) {
         // A failed rollback must not hide the error that caused it.
-        sqlite3_exec(connection_, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw;
-    }
-    try {
-        execute("COMMIT");
-    } catch (...) {
-        sqlite3_exec(connection_, "ROLLBACK", nullptr, nullptr, nullptr);
+        rollback();
         throw;
     }
 }

@@ -30,6 +30,10 @@ public:
     [[nodiscard]] SqlStatement prepare(const std::string& sql);
     // Runs SQL that takes no parameters (schema, pragmas); several statements may follow each other.
     void execute(const std::string& sql);
+    void begin();
+    void commit();
+    // Undoes the open transaction, if any; never fails.
+    void rollback() noexcept;
     // Runs `work` inside one transaction: committed when it returns, rolled back when it throws.
     void transaction(const std::function<void()>& work);
 

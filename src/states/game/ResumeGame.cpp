@@ -64,6 +64,11 @@ void ResumeGame::enter()
 
 void ResumeGame::restoreModel()
 {
+    gameStatsStore_.transaction([this] { loadModel(); });
+}
+
+void ResumeGame::loadModel()
+{
     gameState_.reset(false);
     gameState_.balls = gameStatsStore_.retrieve(Id::gameBalls);
     gameState_.level = gameStatsStore_.retrieve(Id::gameLevel);

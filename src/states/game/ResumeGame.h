@@ -42,6 +42,7 @@ public:
 
 private:
     void restoreModel();
+    void loadModel();
     void restoreScene();
     void enterGame();
     void normalRoad();
