@@ -1,9 +1,9 @@
+#include "data/Analytics.h"
 #include "data/StoreManager.h"
 #include "model/Delivery.h"
 #include "model/GameState.h"
 #include "platform/AnalyticsService.h"
 #include "platform/Signal.h"
-#include "services/Analytics.h"
 #include "support/TempDirectory.h"
 
 #include <benchmark/benchmark.h>

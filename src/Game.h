@@ -1,13 +1,13 @@
 #pragma once
 
 #include "GameServices.h"
+#include "data/Analytics.h"
 #include "display/ScreenServices.h"
 #include "engine/events/TickProvider.h"
 #include "engine/fsm/StateMachine.h"
 #include "platform/DisplayObjectContainer.h"
 #include "platform/Event.h"
 #include "platform/Signal.h"
-#include "services/Analytics.h"
 
 #include <memory>
 

@@ -82,7 +82,8 @@ void Zorvath::onFrame()
         break;
     case Step::showStats:
         if (AppConfig::showFPSCounter) {
-            stats_ = std::make_unique<engine::Stats>(services_.clock, &platform::Lifecycle::memoryInUse);
+            stats_ = std::make_unique<engine::Stats>(services_.clock, &platform::Lifecycle::memoryInUse,
+                engine::Stats::Area { ScreenSize::safeDisplayWidth, ScreenSize::safeDisplayHeight, ScreenSize::scale });
             addChild(*stats_);
         }
         services_.lifecycle.collectionHint();

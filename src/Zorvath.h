@@ -3,10 +3,10 @@
 #include "Game.h"
 #include "GameServices.h"
 #include "art/sound/SoundBank.h"
+#include "data/Analytics.h"
 #include "platform/DisplayObjectContainer.h"
 #include "platform/Signal.h"
 #include "platform/UncaughtError.h"
-#include "services/Analytics.h"
 
 #include <future>
 #include <memory>

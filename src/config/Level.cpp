@@ -1,6 +1,6 @@
 #include "config/Level.h"
 
-#include "model/RandomSource.h"
+#include "config/RandomSource.h"
 
 #include <stdexcept>
 #include <string>

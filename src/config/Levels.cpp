@@ -1,7 +1,7 @@
 #include "config/Levels.h"
 
 #include "config/LevelData.h"
-#include "model/RandomSource.h"
+#include "config/RandomSource.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,6 +1,6 @@
 #include "config/ShotOutcome.h"
 
-#include "model/RandomSource.h"
+#include "config/RandomSource.h"
 
 namespace zorvath {
 

@@ -1,7 +1,7 @@
 #include "data/StoreBase.h"
 
+#include "data/Analytics.h"
 #include "platform/Error.h"
-#include "services/Analytics.h"
 
 #include <algorithm>
 

@@ -2,11 +2,11 @@
 
 #include "config/AppConfig.h"
 #include "config/ScreenSize.h"
+#include "data/Analytics.h"
 #include "data/StoreManager.h"
 #include "display/ScreenChildren.h"
 #include "platform/TextField.h"
 #include "platform/TimelineClip.h"
-#include "services/Analytics.h"
 
 namespace zorvath {
 

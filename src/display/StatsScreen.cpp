@@ -1,6 +1,7 @@
 #include "display/StatsScreen.h"
 
 #include "config/ScreenSize.h"
+#include "data/Analytics.h"
 #include "data/Id.h"
 #include "data/StoreManager.h"
 #include "display/ScreenChildren.h"
@@ -8,7 +9,6 @@
 #include "model/GameState.h"
 #include "platform/MobileServices.h"
 #include "platform/TextField.h"
-#include "services/Analytics.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,10 +1,10 @@
 #include "model/GameState.h"
 
 #include "config/Level.h"
+#include "data/Analytics.h"
 #include "data/Id.h"
 #include "data/StoreManager.h"
 #include "model/Delivery.h"
-#include "services/Analytics.h"
 
 #include <cmath>
 #include <string_view>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/RandomSource.h"
+#include "config/RandomSource.h"
 
 #include <cstdint>
 #include <random>

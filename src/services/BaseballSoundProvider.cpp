@@ -1,6 +1,6 @@
 #include "services/BaseballSoundProvider.h"
 
-#include "model/RandomSource.h"
+#include "config/RandomSource.h"
 
 #include <utility>
 

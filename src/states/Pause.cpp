@@ -2,6 +2,7 @@
 
 #include "art/ArtCatalogue.h"
 #include "config/ScreenSize.h"
+#include "data/Analytics.h"
 #include "data/SettingsStore.h"
 #include "display/GameDisplay.h"
 #include "engine/audio/SoundManager.h"
@@ -12,10 +13,9 @@
 #include "platform/Error.h"
 #include "platform/Stage.h"
 #include "platform/TimelineClip.h"
-#include "services/Analytics.h"
-#include "services/DeliveryManagerProvider.h"
 #include "services/HelpScreens.h"
 #include "services/ShotControl.h"
+#include "states/delivery/DeliveryManagerProvider.h"
 #include "states/game/PreGame.h"
 #include "states/game/RestartGame.h"
 

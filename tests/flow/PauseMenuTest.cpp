@@ -2,18 +2,18 @@
 #include "support/RecordingAnalytics.h"
 #include "support/TempDirectory.h"
 
+#include "data/Analytics.h"
 #include "data/Id.h"
 #include "data/StoreManager.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/events/TickProvider.h"
 #include "model/GameState.h"
 #include "platform/Error.h"
-#include "services/Analytics.h"
-#include "services/DeliveryManager.h"
-#include "services/DeliveryManagerProvider.h"
 #include "services/HelpScreens.h"
 #include "services/ShotControl.h"
 #include "states/Pause.h"
+#include "states/delivery/DeliveryManager.h"
+#include "states/delivery/DeliveryManagerProvider.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 #include "art/scene/hud/HudLeftScore.h"
 #include "art/scene/hud/HudRightTime.h"
 #include "config/LevelTypeIds.h"
+#include "data/Analytics.h"
 #include "data/Id.h"
 #include "data/StoreManager.h"
 #include "display/GameDisplay.h"
@@ -12,7 +13,6 @@
 #include "engine/audio/SoundManager.h"
 #include "engine/events/TickProvider.h"
 #include "model/GameState.h"
-#include "services/Analytics.h"
 #include "states/Pause.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 #include "support/HeadlessGame.h"
 #include "support/RecordingAnalytics.h"
 
+#include "data/Analytics.h"
 #include "data/StoreManager.h"
-#include "services/Analytics.h"
 
 #include <filesystem>
 #include <string_view>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/Analytics.h"
 #include "data/StoreManager.h"
 #include "platform/SqlDatabase.h"
-#include "services/Analytics.h"
 #include "support/RecordingAnalytics.h"
 #include "support/TempDirectory.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Analytics.h"
 #include "data/StoreManager.h"
 #include "display/GameDisplay.h"
 #include "engine/audio/SoundManager.h"
@@ -14,12 +15,11 @@
 #include "platform/Stage.h"
 #include "platform/Timers.h"
 #include "platform/UncaughtError.h"
-#include "services/Analytics.h"
 #include "services/BaseballSoundProvider.h"
-#include "services/DeliveryManager.h"
-#include "services/DeliveryManagerProvider.h"
 #include "services/HelpScreens.h"
 #include "services/TouchShotControl.h"
+#include "states/delivery/DeliveryManager.h"
+#include "states/delivery/DeliveryManagerProvider.h"
 #include "support/FlowRandomSource.h"
 #include "support/RecordingAnalytics.h"
 #include "support/RecordingSoundDevice.h"

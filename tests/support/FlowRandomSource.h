@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/RandomSource.h"
+#include "config/RandomSource.h"
 #include "model/SeededRandomSource.h"
 
 #include <cstddef>

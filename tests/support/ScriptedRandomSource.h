@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/RandomSource.h"
+#include "config/RandomSource.h"
 
 #include <cstddef>
 #include <initializer_list>

@@ -16,9 +16,9 @@
 #include "platform/Renderer.h"
 #include "platform/Stage.h"
 #include "platform/VideoOverlay.h"
-#include "services/DeliveryManager.h"
-#include "services/DeliveryManagerProvider.h"
 #include "services/ShotControl.h"
+#include "states/delivery/DeliveryManager.h"
+#include "states/delivery/DeliveryManagerProvider.h"
 #include "states/delivery/DeliveryShots.h"
 
 #include <algorithm>

@@ -1,6 +1,5 @@
 #include "engine/debug/Stats.h"
 
-#include "config/ScreenSize.h"
 #include "platform/DisplayObjectContainer.h"
 #include "platform/Stage.h"
 
@@ -22,20 +21,20 @@ std::string shortest(double value)
 
 } // namespace
 
-Stats::Stats(const platform::Clock& clockSource, std::function<std::uint64_t()> memory, std::uint32_t textColour,
-    std::uint32_t backgroundColour)
+Stats::Stats(const platform::Clock& clockSource, std::function<std::uint64_t()> memory, Area placement,
+    std::uint32_t textColour, std::uint32_t backgroundColour)
     : clock(clockSource)
     , memoryInUse(std::move(memory))
+    , area(placement)
 {
-    using zorvath::ScreenSize;
     max = 0;
-    setWidth(75 * ScreenSize::scale);
-    setHeight(30 * ScreenSize::scale);
+    setWidth(75 * area.scale);
+    setHeight(30 * area.scale);
 
     platform::TextFormat format;
     format.color = textColour;
     format.font = "_sans";
-    format.size = 9 * ScreenSize::scale;
+    format.size = 9 * area.scale;
     format.leading = -1;
     setDefaultTextFormat(format);
 
@@ -61,9 +60,8 @@ Stats::~Stats()
 
 void Stats::onAddedToStage(platform::Event&)
 {
-    using zorvath::ScreenSize;
-    setX(ScreenSize::safeDisplayWidth - (width() + 10 * ScreenSize::scale));
-    setY(ScreenSize::safeDisplayHeight - (height() + 10 * ScreenSize::scale));
+    setX(area.width - (width() + 10 * area.scale));
+    setY(area.height - (height() + 10 * area.scale));
     enterFrame().add(this, &Stats::onEnterFrame);
     setText("");
     next = static_cast<std::uint32_t>(clock.getTimer()) + 1000;

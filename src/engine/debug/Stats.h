@@ -18,9 +18,16 @@ class Stats : public platform::TextField, public platform::Subscriber {
 public:
     static constexpr double FACTOR = 9.5367431640625e-7; // bytes to MiB
 
+    // The area whose bottom right corner the box keeps to, and the scale of its type and margin.
+    struct Area {
+        double width { 0 };
+        double height { 0 };
+        double scale { 1 };
+    };
+
     // `memoryInUse` gives the bytes the process holds privately.
-    Stats(const platform::Clock& clock, std::function<std::uint64_t()> memoryInUse, std::uint32_t textColour = 0xFFFFFF,
-        std::uint32_t backgroundColour = 0x000000);
+    Stats(const platform::Clock& clock, std::function<std::uint64_t()> memoryInUse, Area area,
+        std::uint32_t textColour = 0xFFFFFF, std::uint32_t backgroundColour = 0x000000);
     ~Stats() override;
 
 private:
@@ -33,6 +40,7 @@ private:
 
     const platform::Clock& clock;
     std::function<std::uint64_t()> memoryInUse;
+    Area area;
     std::uint32_t timer { 0 };
     std::uint32_t fps { 0 };
     std::uint32_t next { 0 };

@@ -1,18 +1,11 @@
 #include "engine/display/Fader.h"
 
-#include "config/ScreenSize.h"
-
 namespace engine {
 
-Fader::Fader(platform::Signal<double>& tickSignal, std::uint32_t colour)
+Fader::Fader(platform::Signal<double>& tickSignal, std::uint32_t colour, double stageWidth, double stageHeight)
     : tick(tickSignal)
 {
-    init(colour);
-}
-
-void Fader::init(std::uint32_t colour)
-{
-    graphics().fillRect(0, 0, zorvath::ScreenSize::stageWidth, zorvath::ScreenSize::stageHeight, colour);
+    graphics().fillRect(0, 0, stageWidth, stageHeight, colour);
 }
 
 void Fader::fadeIn(double seconds)

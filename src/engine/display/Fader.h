@@ -7,12 +7,13 @@
 
 namespace engine {
 
-// Covers the stage with one colour and fades its own alpha linearly over tick time. `complete`
-// comes once per fade, after the final alpha is set and the step has left the tick. A fade the
-// other way asked for while one runs replaces it: one step, one `complete`, at its own end.
+// Covers a stage of the given size with one colour and fades its own alpha linearly over tick
+// time. `complete` comes once per fade, after the final alpha is set and the step has left the
+// tick. A fade the other way asked for while one runs replaces it: one step, one `complete`, at
+// its own end.
 class Fader : public platform::Shape, public platform::Subscriber {
 public:
-    Fader(platform::Signal<double>& tick, std::uint32_t colour);
+    Fader(platform::Signal<double>& tick, std::uint32_t colour, double stageWidth, double stageHeight);
 
     void fadeIn(double seconds);
     void fadeOut(double seconds);
@@ -24,7 +25,6 @@ protected:
     [[nodiscard]] bool hitsContent(double, double) const override { return false; }
 
 private:
-    void init(std::uint32_t colour);
     void updateIn(double seconds);
     void updateOut(double seconds);
 

@@ -1,5 +1,6 @@
 #include "states/delivery/BallApproaching.h"
 
+#include "config/RandomSource.h"
 #include "config/Strokes.h"
 #include "config/Timelines.h"
 #include "display/BallAnimator.h"
@@ -9,7 +10,6 @@
 #include "engine/fsm/StateMachine.h"
 #include "model/Delivery.h"
 #include "model/GameState.h"
-#include "model/RandomSource.h"
 #include "services/ShotControl.h"
 #include "states/delivery/BallPassedBat.h"
 #include "states/delivery/DeliveryShots.h"

@@ -4,6 +4,7 @@
 #include "config/Constant.h"
 #include "config/Level.h"
 #include "config/LevelData.h"
+#include "config/RandomSource.h"
 #include "config/Strings.h"
 #include "config/Strokes.h"
 #include "display/BallAnimator.h"
@@ -12,10 +13,9 @@
 #include "features/FeatureManager.h"
 #include "model/Delivery.h"
 #include "model/GameState.h"
-#include "model/RandomSource.h"
 #include "services/BaseballSoundProvider.h"
-#include "services/DeliveryManager.h"
 #include "services/HelpScreens.h"
+#include "states/delivery/DeliveryManager.h"
 #include "states/delivery/DeliveryShots.h"
 
 #include <string>

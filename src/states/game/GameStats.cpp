@@ -52,7 +52,7 @@ void GameStats::enter()
 
 void GameStats::newFader()
 {
-    fader_ = std::make_unique<engine::Fader>(fixedTick_, BLACK);
+    fader_ = std::make_unique<engine::Fader>(fixedTick_, BLACK, ScreenSize::stageWidth, ScreenSize::stageHeight);
     root_.addChild(*fader_);
 }
 

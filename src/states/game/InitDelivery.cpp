@@ -10,9 +10,9 @@
 #include "features/FeatureManager.h"
 #include "model/Delivery.h"
 #include "model/GameState.h"
-#include "services/DeliveryManager.h"
-#include "services/DeliveryManagerProvider.h"
 #include "services/HelpScreens.h"
+#include "states/delivery/DeliveryManager.h"
+#include "states/delivery/DeliveryManagerProvider.h"
 
 namespace zorvath {
 

@@ -7,8 +7,8 @@
 #include "engine/fsm/StateMachine.h"
 #include "model/GameState.h"
 #include "platform/DisplayObject.h"
-#include "services/DeliveryManager.h"
-#include "services/DeliveryManagerProvider.h"
+#include "states/delivery/DeliveryManager.h"
+#include "states/delivery/DeliveryManagerProvider.h"
 
 #include <algorithm>
 #include <cmath>

@@ -44,7 +44,7 @@ void StartGame::playGame()
     // A second press of Play during the fade starts nothing more.
     if (fader_ != nullptr)
         return;
-    fader_ = std::make_unique<engine::Fader>(fixedTick_, 0x000000);
+    fader_ = std::make_unique<engine::Fader>(fixedTick_, 0x000000, ScreenSize::stageWidth, ScreenSize::stageHeight);
     fader_->setAlpha(0);
     root_.addChild(*fader_);
     fader_->complete.add(this, &StartGame::fadedToBlack);

@@ -1,7 +1,7 @@
 #include "states/game/Welcome.h"
 
+#include "data/Analytics.h"
 #include "engine/fsm/StateMachine.h"
-#include "services/Analytics.h"
 #include "services/HelpScreens.h"
 #include "services/ShotControl.h"
 #include "states/game/InitGame.h"

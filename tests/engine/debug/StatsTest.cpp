@@ -1,6 +1,5 @@
 #include "engine/debug/Stats.h"
 
-#include "config/ScreenSize.h"
 #include "platform/Shape.h"
 #include "platform/Stage.h"
 
@@ -9,7 +8,6 @@
 #include <memory>
 
 using engine::Stats;
-using zorvath::ScreenSize;
 
 namespace {
 
@@ -17,13 +15,11 @@ constexpr std::uint64_t MIB = 1 << 20;
 
 class StatsTest : public ::testing::Test {
 protected:
-    ~StatsTest() override { ScreenSize::reset(); }
-
-    // Screen model first, then the overlay, as in the game.
-    void make(double width = 547, double height = 410)
+    void make(Stats::Area within = { 547, 410, 1 })
     {
-        ScreenSize::init(width, height, nullptr);
-        stats = std::make_unique<Stats>(clock, [this] { return memory; });
+        area = within;
+        stats = std::make_unique<Stats>(
+            clock, [this] { return memory; }, area);
     }
 
     void frameAt(std::int64_t milliseconds)
@@ -35,6 +31,7 @@ protected:
     platform::ManualClock clock;
     std::uint64_t memory { 45 * MIB + MIB / 2 };
     platform::Stage stage { 547, 410 };
+    Stats::Area area;
     std::unique_ptr<Stats> stats;
 };
 
@@ -43,7 +40,7 @@ protected:
 TEST_F(StatsTest, FontAndMarginFollowTheScale)
 {
     for (const double scale : { 1.0, 2.0 }) {
-        make(547 * scale, 410 * scale);
+        make({ 547 * scale, 410 * scale, scale });
         EXPECT_EQ(stats->defaultTextFormat().size, 9 * scale);
         EXPECT_EQ(stats->defaultTextFormat().leading, -1);
         EXPECT_TRUE(stats->background());
@@ -52,8 +49,8 @@ TEST_F(StatsTest, FontAndMarginFollowTheScale)
         const double width = stats->width();
         const double height = stats->height();
         stage.addChild(*stats);
-        EXPECT_DOUBLE_EQ(stats->x() + width + 10 * scale, ScreenSize::safeDisplayWidth);
-        EXPECT_DOUBLE_EQ(stats->y() + height + 10 * scale, ScreenSize::safeDisplayHeight);
+        EXPECT_DOUBLE_EQ(stats->x() + width + 10 * scale, area.width);
+        EXPECT_DOUBLE_EQ(stats->y() + height + 10 * scale, area.height);
         EXPECT_EQ(stats->text(), "");
         stage.removeChild(*stats);
     }

@@ -1,6 +1,5 @@
 #include "engine/display/Fader.h"
 
-#include "config/ScreenSize.h"
 #include "platform/DisplayObjectContainer.h"
 #include "platform/Stage.h"
 
@@ -11,7 +10,6 @@
 
 using engine::Fader;
 using platform::Signal;
-using zorvath::ScreenSize;
 
 namespace {
 
@@ -24,13 +22,8 @@ protected:
             listenersWhenComplete = tick.numListeners();
         });
     }
-    // Set up before the fader is made, as in the game.
-    struct ScreenModel {
-        ScreenModel() { ScreenSize::init(540, 960, nullptr); }
-        ~ScreenModel() { ScreenSize::reset(); }
-    } screen;
     Signal<double> tick;
-    std::unique_ptr<Fader> made { std::make_unique<Fader>(tick, 0x000000) };
+    std::unique_ptr<Fader> made { std::make_unique<Fader>(tick, 0x000000, 960, 540) };
     Fader& fader { *made };
     int completes { 0 };
     std::size_t listenersWhenComplete { 99 };

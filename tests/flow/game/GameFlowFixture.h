@@ -6,7 +6,7 @@
 #include "display/ScreenServices.h"
 #include "engine/fsm/StateMachine.h"
 #include "platform/SimulatedAdNetwork.h"
-#include "services/DeliveryManagerProvider.h"
+#include "states/delivery/DeliveryManagerProvider.h"
 #include "states/game/AdInterstitial.h"
 #include "states/game/AdRewardedVideo.h"
 #include "states/game/EndGame.h"

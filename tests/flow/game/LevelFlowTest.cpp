@@ -8,7 +8,7 @@
 #include "display/SearchlightAnimator.h"
 #include "display/Stadium.h"
 #include "model/GameState.h"
-#include "services/DeliveryManager.h"
+#include "states/delivery/DeliveryManager.h"
 
 #include <gtest/gtest.h>
 

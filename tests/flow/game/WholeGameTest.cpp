@@ -7,8 +7,8 @@
 #include "data/StatsStore.h"
 #include "model/Delivery.h"
 #include "model/GameState.h"
-#include "services/DeliveryManager.h"
 #include "states/delivery/BallApproaching.h"
+#include "states/delivery/DeliveryManager.h"
 
 #include <gtest/gtest.h>
 

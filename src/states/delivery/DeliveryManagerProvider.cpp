@@ -1,9 +1,9 @@
-#include "services/DeliveryManagerProvider.h"
+#include "states/delivery/DeliveryManagerProvider.h"
 
 #include "display/BallAnimator.h"
 #include "engine/events/TickProvider.h"
 #include "model/Delivery.h"
-#include "services/DeliveryManager.h"
+#include "states/delivery/DeliveryManager.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "services/DeliveryManager.h"
+#include "states/delivery/DeliveryManager.h"
 
 #include "display/BallAnimator.h"
 #include "engine/events/TickProvider.h"

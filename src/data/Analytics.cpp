@@ -1,4 +1,4 @@
-#include "services/Analytics.h"
+#include "data/Analytics.h"
 
 #include "config/AppConfig.h"
 #include "debug/ErrorReport.h"
