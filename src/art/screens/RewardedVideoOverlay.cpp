@@ -19,17 +19,18 @@ RewardedVideoOverlay::RewardedVideoOverlay()
         TextStyle { 15, palette::TEXT, false, platform::TextAlign::center, 2 });
 
     auto& accept = addButton(*this, "continuebtn", "", 0, 50, 300, 56, true);
-    addText(accept, "WATCH VIDEO", -84, -18, 226, 36, TextStyle { 24, screencolours::BUTTON_TEXT, true });
+    addText(accept, "WATCH VIDEO", -76, -18, 214, 36, TextStyle { 24, screencolours::BUTTON_TEXT, true });
     // The countdown takes the play sign's place once the offer nears its end.
     auto& video = accept.make<platform::TimelineClip>();
     video.setName("video");
-    video.setX(-110);
+    video.setX(-112);
     auto& badge = addShape(video);
-    badge.graphics().fillCircle(0, 0, 20, palette::PANEL, 0.85);
+    badge.graphics().fillCircle(0, 0, 21, palette::PANEL, 0.85);
     auto& arrow = addShape(video);
     arrow.setName("arrow");
     drawPlaySign(arrow.graphics(), 2, 0, 14, palette::ACCENT);
-    auto& time = addText(video, "", -20, -15, 40, 30, TextStyle { 20, palette::ACCENT, true });
+    // Whole seconds, one or two digits, inside the badge.
+    auto& time = addText(video, "", -19, -14, 38, 28, TextStyle { 19, palette::ACCENT, true });
     time.setName("time");
     accept.addChild(video);
 

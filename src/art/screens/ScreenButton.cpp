@@ -10,6 +10,9 @@ ScreenButton::ScreenButton(const std::string& caption, double width, double heig
 {
     setMouseChildren(false);
     drawButtonFace(addShape(*this).graphics(), width, height, primary, false);
+    // A button without a caption sets its own words and marks in its art.
+    if (caption.empty())
+        return;
     const double size = height * 0.46;
     addText(*this, caption, -width / 2, -size * 0.72, width, size * 1.6,
         TextStyle { size, primary ? screencolours::BUTTON_TEXT : palette::TEXT, true });

@@ -41,9 +41,9 @@ void drawPressedGlow(platform::Graphics& g, double side)
         Paint::radial(0, 0, GLOW_RADIUS,
             { { 0, palette::FLOODLIGHT_WHITE, 0.95 }, { 0.62, palette::ACCENT, 0.85 },
                 { 0.8, palette::ACCENT_HOT, 0.4 }, { 1, palette::ACCENT_HOT, 0 } }));
-    // A flare thrown out on the shot's side.
-    g.fill(Path().ellipse(side * 30, 0, 26, 9),
-        Paint::radial(side * 30, 0, 26, { { 0, 0xFFFFFF, 0.6 }, { 1, palette::ACCENT, 0 } }));
+    // The heart of the glow leans to the shot's side, fading into it all round.
+    g.fill(Path().circle(side * 16, 0, 30),
+        Paint::radial(side * 16, 0, 30, { { 0, 0xFFFFFF, 0.5 }, { 0.55, 0xFFFFFF, 0.18 }, { 1, 0xFFFFFF, 0 } }));
 }
 
 void drawPlay(platform::Graphics& g)

@@ -11,7 +11,8 @@ HudRightTime::HudRightTime()
     using platform::Paint;
     using platform::Path;
     using platform::Stroke;
-    constexpr double left = -2 - WIDTH;
+    // Its right edge where the pause button's is, as far in from the side as the left panels are.
+    constexpr double left = -4 - WIDTH;
     constexpr double centre = left + WIDTH / 2;
     auto& g = panel_.graphics();
     g.fillAndStroke(Path().roundRect(left, TOP, WIDTH, HEIGHT, 7),

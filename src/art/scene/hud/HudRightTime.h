@@ -14,7 +14,7 @@ public:
 
     [[nodiscard]] platform::TextField& time() { return *time_; }
 
-    static constexpr double WIDTH { 42 };
+    static constexpr double WIDTH { 38 };
     static constexpr double TOP { 4 };
     static constexpr double HEIGHT { 40 };
 

@@ -18,11 +18,14 @@ void LifeCross::poseFrame(int frame)
     constexpr double arm = 10;
     auto& g = strokes_.graphics();
     g.clear();
-    // One stroke, then the other, each slashed in over half the clip.
-    const double first = std::min(1.0, frame / (FRAMES / 2.0));
-    const double second = std::clamp((frame - FRAMES / 2.0) / (FRAMES / 2.0), 0.0, 1.0);
+    // Nothing on the first frame, so the art at rest shows every life whole; then one stroke and
+    // the other, each slashed in over half the clip.
+    const double progress = static_cast<double>(frame - 1) / (FRAMES - 1);
+    if (progress <= 0)
+        return;
+    const double first = std::min(1.0, 2 * progress);
+    const double second = std::clamp(2 * progress - 1, 0.0, 1.0);
     // The lost life dims under the cross as it is drawn, so it reads as gone at a glance.
-    const double progress = static_cast<double>(frame) / FRAMES;
     g.fill(platform::Path().circle(x_, y_, 9), platform::Paint::solid(0x05070D, 0.62 * progress));
     // White on a dark edge: it stands off the red ball and the dark panel alike.
     auto slash = [&](double x0, double y0, double x1, double y1, double part) {

@@ -5,8 +5,8 @@
 
 namespace zorvath::art {
 
-// A red cross struck over one life, drawn in the lives panel's own space at (x, y); the last
-// frame is the full cross.
+// A red cross struck over one life, drawn in the lives panel's own space at (x, y); the first
+// frame shows nothing and the last the full cross.
 class LifeCross : public platform::TimelineClip {
 public:
     LifeCross(double x, double y);

@@ -48,14 +48,16 @@ inline constexpr double BANNER_TEXT_WIDTH { 170 };
 inline constexpr double BANNER_TEXT_SIZE { 12 };
 
 // Floodlight towers: two far ones over the far stand, two near ones at the sides of wide screens.
+// The far lamp banks sit wholly behind the HUD panels of the top corners, which they light from
+// behind; raised any higher they would show cut off above the panels at the top edge.
 struct Tower {
     double x;
     double headY; // centre of the lamp bank
     double headWidth;
     double headHeight;
 };
-inline constexpr Tower FAR_TOWER_LEFT { NATIVE_CENTRE_X - 250, 8, 34, 14 };
-inline constexpr Tower FAR_TOWER_RIGHT { NATIVE_CENTRE_X + 250, 8, 34, 14 };
+inline constexpr Tower FAR_TOWER_LEFT { NATIVE_CENTRE_X - 250, 19, 34, 14 };
+inline constexpr Tower FAR_TOWER_RIGHT { NATIVE_CENTRE_X + 250, 19, 34, 14 };
 inline constexpr Tower NEAR_TOWER_LEFT { NATIVE_CENTRE_X - 590, 24, 64, 26 };
 inline constexpr Tower NEAR_TOWER_RIGHT { NATIVE_CENTRE_X + 590, 24, 64, 26 };
 inline constexpr Tower TOWERS[] { FAR_TOWER_LEFT, FAR_TOWER_RIGHT, NEAR_TOWER_LEFT, NEAR_TOWER_RIGHT };
