@@ -50,6 +50,31 @@ BatsmanPose BatsmanClip::meeting(BatsmanPose pose, NativePoint contact)
     return pose;
 }
 
+BatsmanPose BatsmanClip::meeting(BatsmanPose pose, NativePoint contact, double angle, double length)
+{
+    pose.batAngle = angle;
+    pose.batLength = length;
+    return meeting(pose, contact);
+}
+
+BatsmanPose BatsmanClip::backLift(BatsmanPose pose)
+{
+    pose.grip = { 22, -180 };
+    pose.batAngle = -118;
+    pose.batLength = 0.85;
+    pose.batFace = 0.6;
+    return pose;
+}
+
+std::vector<PoseKey> BatsmanClip::shotKeys(const BatsmanPose& lift, const BatsmanPose& hit, const BatsmanPose& finish)
+{
+    const BatsmanPose stand = standing();
+    // The bat comes down on the ball turning through a line at the viewer, so it never sweeps
+    // flat across the machine.
+    return { { 1, stand }, { 4, turning(stand, lift) }, { 6, lift }, { 9, turning(lift, hit) }, { CONTACT_FRAME, hit },
+        { 20, blendPoses(hit, finish, 0.65) }, { 30, finish }, { SHOT_FRAMES, finish } };
+}
+
 void BatsmanClip::poseFrame(int frame)
 {
     figure_.graphics().clear();

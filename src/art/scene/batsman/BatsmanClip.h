@@ -27,6 +27,16 @@ public:
     [[nodiscard]] static BatsmanPose turning(const BatsmanPose& from, const BatsmanPose& to);
     // `pose` with the grip moved so that the bat's sweet spot meets `contact` (a stage point).
     [[nodiscard]] static BatsmanPose meeting(BatsmanPose pose, NativePoint contact);
+    // The same with the bat held at `angle` degrees and foreshortened to `length`.
+    [[nodiscard]] static BatsmanPose meeting(BatsmanPose pose, NativePoint contact, double angle, double length);
+
+    // `pose` with the bat lifted high over the back shoulder, its toe up and away from the
+    // bowling machine, so the ball is seen leaving it.
+    [[nodiscard]] static BatsmanPose backLift(BatsmanPose pose);
+    // The keys of a shot: from the stance up into `lift`, down through the ball at `hit` on the
+    // contact frame and on to `finish`, held to the end.
+    [[nodiscard]] static std::vector<PoseKey> shotKeys(
+        const BatsmanPose& lift, const BatsmanPose& hit, const BatsmanPose& finish);
 
     static constexpr int SHOT_FRAMES { 36 };
     // The frame on which every shot's bat meets the ball (11/48 s in at 48 fps).

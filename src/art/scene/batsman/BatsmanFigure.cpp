@@ -307,27 +307,22 @@ void drawHead(platform::Graphics& g, const Skeleton& s)
 
 void drawBat(platform::Graphics& g, const Skeleton& s, const BatsmanPose& pose)
 {
-    const Vec d = s.batDir;
-    const Vec side = d.perp();
-    const double half = 4.6 * (0.35 + 0.65 * pose.batFace);
     g.line(pose.grip.x, pose.grip.y, s.bladeStart.x, s.bladeStart.y, limb(4.5, palette::BAT_GRIP));
-    const Vec shoulderStart = s.bladeStart - d * (2 * s.batLength);
-    const Vec full = s.bladeStart + d * (8 * s.batLength);
-    const Vec toeRound = s.toe + d * (2 * s.batLength);
+    const std::vector<Point2> outline = BatsmanFigure::bladeOutline(pose);
     Path blade;
-    blade.moveTo(shoulderStart.x + side.x * 1.5, shoulderStart.y + side.y * 1.5)
-        .lineTo(full.x + side.x * half, full.y + side.y * half)
-        .lineTo(s.toe.x + side.x * half, s.toe.y + side.y * half)
-        .quadTo(toeRound.x, toeRound.y, s.toe.x - side.x * half, s.toe.y - side.y * half)
-        .lineTo(full.x - side.x * half, full.y - side.y * half)
-        .lineTo(shoulderStart.x - side.x * 1.5, shoulderStart.y - side.y * 1.5)
-        .close();
+    blade.moveTo(outline.front().x, outline.front().y);
+    for (std::size_t i = 1; i < outline.size(); ++i)
+        blade.lineTo(outline[i].x, outline[i].y);
+    blade.close();
+    const Vec side = s.batDir.perp();
+    const double half = BatsmanFigure::bladeHalfWidth(pose);
+    const Vec full = s.bladeStart + s.batDir * (8 * s.batLength);
     g.fillAndStroke(blade,
         Paint::linear(full.x - side.x * half, full.y - side.y * half, full.x + side.x * half, full.y + side.y * half,
             { GradientStop { 0, WILLOW_EDGE }, GradientStop { 0.4, palette::BAT_WILLOW },
                 GradientStop { 1, 0xF3E2B4 } }),
         Stroke::solid(0.9, WILLOW_EDGE));
-    const Vec splice = s.bladeStart + d * (12 * s.batLength);
+    const Vec splice = s.bladeStart + s.batDir * (12 * s.batLength);
     g.line(s.bladeStart.x, s.bladeStart.y, splice.x, splice.y, Stroke::solid(1.2, WILLOW_EDGE, 0.8));
 }
 
@@ -365,6 +360,40 @@ Point2 BatsmanFigure::headCentre(const BatsmanPose& pose)
 {
     const Skeleton s = build(pose);
     return { s.head.x, s.head.y };
+}
+
+double BatsmanFigure::bladeHalfWidth(const BatsmanPose& pose)
+{
+    return BLADE_HALF_WIDTH * (0.35 + 0.65 * pose.batFace);
+}
+
+std::vector<Point2> BatsmanFigure::bladeOutline(const BatsmanPose& pose)
+{
+    const Skeleton s = build(pose);
+    const Vec d = s.batDir;
+    const Vec side = d.perp();
+    const double half = bladeHalfWidth(pose);
+    // Narrow at the shoulders where the handle joins, full width from just below them, and a
+    // rounded toe.
+    const Vec shoulder = s.bladeStart - d * (2 * s.batLength);
+    const Vec full = s.bladeStart + d * (8 * s.batLength);
+    const Vec toeRound = s.toe + d * (2 * s.batLength);
+    std::vector<Point2> outline;
+    auto add = [&outline](Vec p) { outline.push_back({ p.x, p.y }); };
+    add(shoulder + side * 1.5);
+    add(full + side * half);
+    add(s.toe + side * half);
+    constexpr int TOE_STEPS = 6;
+    const Vec from = s.toe + side * half;
+    const Vec to = s.toe - side * half;
+    for (int i = 1; i < TOE_STEPS; ++i) {
+        const double t = static_cast<double>(i) / TOE_STEPS;
+        add(from * ((1 - t) * (1 - t)) + toeRound * (2 * t * (1 - t)) + to * (t * t));
+    }
+    add(to);
+    add(full - side * half);
+    add(shoulder - side * 1.5);
+    return outline;
 }
 
 Point2 BatsmanFigure::sweetSpot(const BatsmanPose& pose)

@@ -7,41 +7,33 @@ std::vector<PoseKey> keys()
 {
     const BatsmanPose stand = BatsmanClip::standing();
 
-    BatsmanPose lift = stand;
-    lift.grip = { 34, -182 };
-    lift.batAngle = -55;
-    lift.batLength = 0.85;
     // Back and across: the back foot steps towards the off stump and the viewer.
+    BatsmanPose lift = BatsmanClip::backLift(stand);
     lift.backFoot = { 24, 4 };
     lift.chestOpen = 0.3;
     lift.hipTurn = 0.2;
 
+    // A flat bat slashed out at the ball as it passes the off stump.
     BatsmanPose hit = stand;
-    hit.torsoLean = 12;
-    hit.hip = { 8, -118 };
+    hit.torsoLean = 16;
+    hit.hip = { 12, -116 };
     hit.chestOpen = 0.6;
     hit.hipTurn = 0.45;
-    hit.backFoot = { 34, 8 };
-    hit.frontFoot = { 2, -2 };
-    hit.batAngle = 15;
-    hit.batLength = 0.55;
-    hit.batFace = 0.9;
-    hit = BatsmanClip::meeting(hit, CUT_CONTACT);
+    hit.backFoot = { 36, 8 };
+    hit.frontFoot = { 4, -2 };
+    hit.batFace = 1;
+    hit = BatsmanClip::meeting(hit, { 489.4, 270.8 }, 3, 0.51);
 
-    BatsmanPose through = hit;
-    through.grip = { 46, -132 };
-    through.batAngle = 55;
-    through.batLength = 0.9;
-
-    BatsmanPose finish = through;
-    finish.torsoLean = 9;
-    finish.grip = { 36, -160 };
-    finish.batAngle = 10;
+    // Out towards point and up: the toe finishes high on the off side.
+    BatsmanPose finish = hit;
+    finish.torsoLean = 10;
+    finish.grip = { 52, -178 };
+    finish.batAngle = -38;
     finish.batLength = 0.85;
+    finish.batFace = 0.7;
     finish.chestOpen = 0.75;
     finish.hipTurn = 0.55;
-    return { { 1, stand }, { 4, BatsmanClip::turning(stand, lift) }, { 6, lift }, { 9, blendPoses(lift, hit, 0.55) },
-        { BatsmanClip::CONTACT_FRAME, hit }, { 20, through }, { 30, finish }, { BatsmanClip::SHOT_FRAMES, finish } };
+    return BatsmanClip::shotKeys(lift, hit, finish);
 }
 
 } // namespace

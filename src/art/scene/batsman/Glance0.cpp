@@ -7,38 +7,29 @@ std::vector<PoseKey> keys()
 {
     const BatsmanPose stand = BatsmanClip::standing();
 
-    BatsmanPose lift = stand;
-    lift.grip = { 28, -160 };
-    lift.batAngle = -80;
-    lift.batLength = 0.8;
+    BatsmanPose lift = BatsmanClip::backLift(stand);
     lift.frontFoot = { -14, -10 };
 
+    // A near upright bat angled across the line, turning the ball off its pads to leg.
     BatsmanPose hit = stand;
-    hit.frontFoot = { -10, -15 };
-    hit.hip = { -1, -120 };
-    hit.torsoLean = 0;
+    hit.frontFoot = { -4, -15 };
+    hit.hip = { 8, -120 };
+    hit.torsoLean = 12;
     hit.chestOpen = 0.35;
     hit.hipTurn = 0.3;
-    hit.batAngle = 100;
-    hit.batLength = 0.7;
     hit.batFace = 1;
-    hit = BatsmanClip::meeting(hit, GLANCE_CONTACT);
+    hit = BatsmanClip::meeting(hit, { 458.5, 272 }, 92, 0.55);
 
-    BatsmanPose through = hit;
-    // The wrists roll the face over: the blade turns to its edge as it guides the ball fine.
-    through.grip = { 6, -122 };
-    through.batAngle = 138;
-    through.batLength = 0.8;
-    through.batFace = 0.1;
-
-    BatsmanPose finish = through;
-    finish.grip = { -2, -146 };
-    finish.batAngle = 150;
+    // The wrists roll the face over and the bat follows the ball round to fine leg.
+    BatsmanPose finish = hit;
+    finish.grip = { -4, -150 };
+    finish.batAngle = 178;
+    finish.batLength = 0.85;
+    finish.batFace = 0.2;
     finish.chestOpen = 0.55;
     finish.hipTurn = 0.45;
     finish.torsoLean = -3;
-    return { { 1, stand }, { 4, BatsmanClip::turning(stand, lift) }, { 6, lift }, { BatsmanClip::CONTACT_FRAME, hit },
-        { 20, through }, { 30, finish }, { BatsmanClip::SHOT_FRAMES, finish } };
+    return BatsmanClip::shotKeys(lift, hit, finish);
 }
 
 } // namespace

@@ -7,42 +7,35 @@ std::vector<PoseKey> keys()
 {
     const BatsmanPose stand = BatsmanClip::standing();
 
-    BatsmanPose lift = stand;
-    lift.grip = { 30, -198 };
-    lift.batAngle = -85;
-    lift.batLength = 0.9;
+    BatsmanPose lift = BatsmanClip::backLift(stand);
     lift.frontFoot = { -4, -20 };
     lift.chestOpen = 0.15;
     lift.hipTurn = 0.1;
 
+    // A long stride towards the ball, the head over the front knee and the full face of the bat
+    // coming down straight.
     BatsmanPose hit = stand;
-    // A long stride down the pitch, the front knee bent and the head over it.
-    hit.frontFoot = { 12, -36 };
+    hit.frontFoot = { 26, -36 };
     hit.backFoot = { 4, 4 };
-    hit.hip = { 4, -108 };
-    hit.torsoLean = 10;
+    hit.hip = { 14, -108 };
+    hit.torsoLean = 18;
     hit.headOffset = { hit.headOffset.x + 4, hit.headOffset.y + 4 };
     hit.chestOpen = 0.25;
     hit.hipTurn = 0.2;
-    hit.batAngle = 88;
-    hit.batLength = 0.6;
     hit.batFace = 1;
-    hit = BatsmanClip::meeting(hit, OFFDRIVE_CONTACT);
+    hit = BatsmanClip::meeting(hit, { 487.1, 288.5 }, 75, 0.6);
 
-    BatsmanPose through = hit;
-    through.grip = { 16, -172 };
-    through.batAngle = -100;
-    through.batLength = 0.85;
-
-    BatsmanPose finish = through;
-    finish.grip = { -8, -214 };
-    finish.batAngle = -135;
-    finish.chestOpen = 0.65;
-    finish.hipTurn = 0.45;
-    finish.torsoLean = 4;
+    // The follow-through climbs straight up after the ball, the bat high over the head.
+    BatsmanPose finish = hit;
+    finish.grip = { 28, -214 };
+    finish.batAngle = -76;
+    finish.batLength = 0.85;
+    finish.batFace = 0.8;
+    finish.chestOpen = 0.55;
+    finish.hipTurn = 0.4;
+    finish.torsoLean = 6;
     finish.frontElbow = 1;
-    return { { 1, stand }, { 4, BatsmanClip::turning(stand, lift) }, { 6, lift }, { 9, blendPoses(lift, hit, 0.5) },
-        { BatsmanClip::CONTACT_FRAME, hit }, { 20, through }, { 30, finish }, { BatsmanClip::SHOT_FRAMES, finish } };
+    return BatsmanClip::shotKeys(lift, hit, finish);
 }
 
 } // namespace

@@ -7,39 +7,33 @@ std::vector<PoseKey> keys()
 {
     const BatsmanPose stand = BatsmanClip::standing();
 
-    BatsmanPose lift = stand;
-    lift.grip = { 38, -188 };
-    lift.batAngle = -30;
-    lift.batLength = 0.85;
     // Back onto the back foot, which then stays planted as the body swivels round it.
+    BatsmanPose lift = BatsmanClip::backLift(stand);
     lift.backFoot = { 18, 4 };
     lift.chestOpen = 0.4;
     lift.hipTurn = 0.3;
 
+    // The bat comes down across a ball at the waist, the toe turned over it to keep it down.
     BatsmanPose hit = lift;
-    hit.torsoLean = -4;
+    hit.torsoLean = 10;
+    hit.hip = { 10, -120 };
     hit.chestOpen = 0.85;
     hit.hipTurn = 0.7;
     hit.frontFoot = { -26, 2 };
-    hit.batAngle = 5;
-    hit.batLength = 0.5;
     hit.batFace = 0.9;
-    hit = BatsmanClip::meeting(hit, PULL_CONTACT);
+    hit = BatsmanClip::meeting(hit, { 471.5, 255.6 }, 85, 0.77);
 
-    BatsmanPose through = hit;
-    through.grip = { -24, -148 };
-    through.batAngle = 180;
-    through.batLength = 0.9;
-    through.chestOpen = 1;
-    through.hipTurn = 0.9;
-    through.frontFoot = { -34, 6 };
-
-    BatsmanPose finish = through;
-    finish.grip = { -28, -152 };
-    finish.batAngle = 158;
+    // Swivelled round to leg, the bat carried through level with the shoulders.
+    BatsmanPose finish = hit;
+    finish.grip = { -26, -166 };
+    finish.batAngle = 196;
+    finish.batLength = 0.9;
+    finish.batFace = 0.7;
+    finish.chestOpen = 1;
+    finish.hipTurn = 0.9;
+    finish.frontFoot = { -34, 6 };
     finish.torsoLean = -6;
-    return { { 1, stand }, { 4, BatsmanClip::turning(stand, lift) }, { 6, lift }, { 9, blendPoses(lift, hit, 0.55) },
-        { BatsmanClip::CONTACT_FRAME, hit }, { 20, through }, { 30, finish }, { BatsmanClip::SHOT_FRAMES, finish } };
+    return BatsmanClip::shotKeys(lift, hit, finish);
 }
 
 } // namespace

@@ -12,10 +12,7 @@ std::vector<PoseKey> keys()
     BatsmanPose tapped = stand;
     tapped.grip.y += 2;
 
-    BatsmanPose lifted = stand;
-    lifted.grip = { 30, -176 };
-    lifted.batAngle = -62;
-    lifted.batLength = 0.85;
+    BatsmanPose lifted = BatsmanClip::backLift(stand);
     lifted.chestOpen = 0.4;
     return { { 1, stand }, { Stance::TAP_FRAME, stand }, { 5, raised }, { 7, tapped }, { 10, raised }, { 12, tapped },
         { Stance::LIFT_FRAME - 1, stand }, { Stance::LIFT_FRAME, stand }, { 22, BatsmanClip::turning(stand, lifted) },

@@ -7,37 +7,32 @@ std::vector<PoseKey> keys()
 {
     const BatsmanPose stand = BatsmanClip::standing();
 
-    BatsmanPose lift = stand;
-    lift.grip = { 40, -200 };
-    lift.batAngle = -10;
-    lift.batLength = 0.9;
+    BatsmanPose lift = BatsmanClip::backLift(stand);
     lift.chestOpen = 0.3;
-    lift.torsoLean = 8;
+    lift.torsoLean = 4;
 
+    // A flat, low swat across the line of a ball at the pads.
     BatsmanPose hit = stand;
-    hit.torsoLean = -8;
+    hit.torsoLean = 6;
+    hit.hip = { 4, -116 };
     hit.chestOpen = 0.85;
     hit.hipTurn = 0.6;
     hit.frontFoot = { -24, -4 };
-    hit.batAngle = 30;
-    hit.batLength = 0.45;
-    hit.batFace = 0.8;
-    hit = BatsmanClip::meeting(hit, SWAB_CONTACT);
+    hit.batFace = 1;
+    hit = BatsmanClip::meeting(hit, { 466.6, 278.5 }, -6, 0.68);
 
-    BatsmanPose through = hit;
-    through.grip = { -30, -134 };
-    through.batAngle = 190;
-    through.batLength = 0.95;
-    through.chestOpen = 1;
-    through.hipTurn = 0.85;
-
-    BatsmanPose finish = through;
-    finish.grip = { -28, -132 };
-    finish.batAngle = 122;
+    // Heaved up and over to the leg side, finishing high behind the head.
+    BatsmanPose finish = hit;
+    finish.grip = { -6, -204 };
+    finish.batAngle = -114;
+    finish.batLength = 0.9;
+    finish.batFace = 0.7;
+    finish.chestOpen = 1;
+    finish.hipTurn = 0.85;
     finish.torsoLean = -10;
     finish.frontFoot = { -30, -3 };
-    return { { 1, stand }, { 4, BatsmanClip::turning(stand, lift) }, { 6, lift }, { 9, blendPoses(lift, hit, 0.5) },
-        { BatsmanClip::CONTACT_FRAME, hit }, { 20, through }, { 30, finish }, { BatsmanClip::SHOT_FRAMES, finish } };
+    finish.frontElbow = 1;
+    return BatsmanClip::shotKeys(lift, hit, finish);
 }
 
 } // namespace

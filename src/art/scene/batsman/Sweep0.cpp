@@ -7,16 +7,14 @@ std::vector<PoseKey> keys()
 {
     const BatsmanPose stand = BatsmanClip::standing();
 
-    BatsmanPose lift = stand;
-    lift.grip = { 34, -170 };
-    lift.batAngle = -60;
-    lift.batLength = 0.85;
+    BatsmanPose lift = BatsmanClip::backLift(stand);
     lift.hip = { -6, -100 };
     lift.frontFoot = { -26, -14 };
 
+    // Down on the back knee, the front leg stretched out, the bat swept low and flat along the
+    // turf.
     BatsmanPose hit = stand;
-    // Down on the back knee, the front leg stretched out, the bat swept low along the turf.
-    hit.hip = { -6, -62 };
+    hit.hip = { 2, -62 };
     hit.torsoLean = 24;
     hit.headOffset = { hit.headOffset.x + 6, hit.headOffset.y + 6 };
     hit.backKneeDown = true;
@@ -24,26 +22,21 @@ std::vector<PoseKey> keys()
     hit.frontFoot = { -36, -18 };
     hit.chestOpen = 0.5;
     hit.hipTurn = 0.35;
-    hit.batAngle = 16;
-    hit.batLength = 0.85;
-    hit.batFace = 0.8;
-    hit = BatsmanClip::meeting(hit, SWEEP_CONTACT);
+    hit.batFace = 1;
+    hit = BatsmanClip::meeting(hit, { 463.2, 301.1 }, -2.5, 0.89);
     lift.backKneeDown = true;
     lift.backFoot = hit.backFoot;
 
-    BatsmanPose through = hit;
-    through.grip = { -10, -78 };
-    through.batAngle = 172;
-    through.batLength = 0.9;
-    through.chestOpen = 0.85;
-    through.hipTurn = 0.6;
-
-    BatsmanPose finish = through;
-    finish.grip = { -20, -100 };
-    finish.batAngle = 215;
+    // Swept round behind square, still low, the bat level on the leg side.
+    BatsmanPose finish = hit;
+    finish.grip = { -24, -96 };
+    finish.batAngle = 185;
+    finish.batLength = 0.9;
+    finish.batFace = 0.7;
+    finish.chestOpen = 0.85;
+    finish.hipTurn = 0.6;
     finish.torsoLean = 10;
-    return { { 1, stand }, { 4, BatsmanClip::turning(stand, lift) }, { 6, lift }, { BatsmanClip::CONTACT_FRAME, hit },
-        { 20, through }, { 30, finish }, { BatsmanClip::SHOT_FRAMES, finish } };
+    return BatsmanClip::shotKeys(lift, hit, finish);
 }
 
 } // namespace
