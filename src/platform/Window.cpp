@@ -11,10 +11,26 @@
 
 namespace platform {
 
+namespace {
+
+// Without a GPU, SDL's default window surface on X11 is a texture drawn through OpenGL on a
+// software rasteriser, at many times the CPU of composing the frame; X11's own shared-memory
+// images cost a copy. Other drivers keep SDL's choice (some have no framebuffer of their own),
+// and SDL_FRAMEBUFFER_ACCELERATION set in the environment overrides this.
+void choosePresentingPath()
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver != nullptr && std::strcmp(driver, "x11") == 0)
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+} // namespace
+
 Window::Window(const std::string& title, int width, int height, bool fullScreen)
 {
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw Error(std::string("cannot start the video system: ") + SDL_GetError());
+    choosePresentingPath();
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullScreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
