@@ -1,0 +1,243 @@
+// The whole game in a real window: each frame played by the autopilot, composed and presented
+// as the game's own loop does it, paced at 60 frames a second. It needs an X server at least as
+// large as the window, alone in its process, e.g.
+//   xvfb-run -a -s "-screen 0 3840x2160x24" ./build/bench/zorvath_bench --benchmark_filter=BM_Window
+// SDL_FRAMEBUFFER_ACCELERATION in the environment chooses the presenting path as for the game.
+#ifdef ZORVATH_WHOLE_GAME_BENCH
+
+#include "Autopilot.h"
+#include "ScriptedPlayer.h"
+#include "data/Id.h"
+#include "flow/WholeGame.h"
+#include "platform/FramePacer.h"
+#include "platform/Window.h"
+#include "support/TempDirectory.h"
+
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <sys/resource.h>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace zorvath;
+using namespace zorvath::autoplay;
+using Clock = std::chrono::steady_clock;
+
+constexpr std::string_view SPLASH = "states.game.Splash";
+constexpr std::string_view GAME_STATS = "states.game.GameStats";
+constexpr double FRAME_MS = 1000.0 / 60;
+constexpr double SLOW_FRAME_MS = 50;
+
+// The CPU time of the whole process so far, every thread, user and system.
+double cpuSeconds()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds
+        = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+double percentile(std::vector<double> values, double fraction)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1))];
+}
+
+// A window on the X display for the length of one benchmark; other benchmarks of the process
+// ask for SDL's dummy driver, which it sets back.
+class RealWindow {
+public:
+    RealWindow(int width, int height)
+    {
+        if (const char* driver = std::getenv("SDL_VIDEODRIVER"))
+            driver_ = driver;
+        if (std::getenv("DISPLAY") == nullptr)
+            throw std::runtime_error("needs an X display: run under xvfb-run");
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        window_ = std::make_unique<platform::Window>("zorvath bench", width, height, false);
+        if (window_->pixelWidth() != width || window_->pixelHeight() != height)
+            throw std::runtime_error(
+                "needs an X screen of at least " + std::to_string(width) + " x " + std::to_string(height));
+    }
+    RealWindow(const RealWindow&) = delete;
+    RealWindow& operator=(const RealWindow&) = delete;
+    ~RealWindow()
+    {
+        window_.reset();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (driver_)
+            setenv("SDL_VIDEODRIVER", driver_->c_str(), 1);
+        else
+            unsetenv("SDL_VIDEODRIVER");
+    }
+
+    [[nodiscard]] platform::Window& window() { return *window_; }
+
+private:
+    std::optional<std::string> driver_;
+    std::unique_ptr<platform::Window> window_;
+};
+
+// One launch played in a window, a frame at a time at 60 Hz; each frame's work (the frame,
+// its composing and presenting) is timed.
+struct WindowedGame {
+    WindowedGame(const platform::TempDirectory& dir, int width, int height)
+        : screen(width, height)
+        , player(quickOptions(dir.path(), width, height))
+        , pilot(player)
+    {
+        pacer.start(Clock::now());
+    }
+
+    // One frame; its work in milliseconds.
+    double frame()
+    {
+        const Clock::time_point start = Clock::now();
+        pilot.play();
+        screen.window().present(player.game().backend.render());
+        const Clock::time_point end = Clock::now();
+        std::this_thread::sleep_until(pacer.next(end));
+        return std::chrono::duration<double, std::milli>(end - start).count();
+    }
+
+    RealWindow screen;
+    ScriptedPlayer player;
+    Autopilot pilot;
+    platform::FramePacer pacer { 60 };
+};
+
+std::pair<int, int> screenOf(const benchmark::State& state)
+{
+    const int height = static_cast<int>(state.range(0));
+    return { height * 16 / 9, height };
+}
+
+// A player who has played before: the front screen follows the splash.
+void seedReturningPlayer(const platform::TempDirectory& dir)
+{
+    std::filesystem::create_directories(dir.path() / "data");
+    seedStoredGame(dir.path() / "data", {}, { { Id::statsGamesPlayed, 1 } });
+}
+
+// The CPU the process spends on a frame of play: one iteration is one frame, with its time left
+// over slept as the game's loop does.
+void BM_WindowPlayFrame(benchmark::State& state)
+{
+    const auto [width, height] = screenOf(state);
+    platform::TempDirectory dir;
+    seedReturningPlayer(dir);
+    std::optional<WindowedGame> game;
+    try {
+        game.emplace(dir, width, height);
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+        return;
+    }
+    game->pilot.buttons = { "playbtn", "resume" };
+    while (!game->player.ballInPlay() && game->player.frame() < 36000)
+        game->frame();
+    std::vector<double> work;
+    const double cpuStart = cpuSeconds();
+    const Clock::time_point start = Clock::now();
+    for (auto _ : state)
+        work.push_back(game->frame());
+    const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+    const double cpu = cpuSeconds() - cpuStart;
+    state.counters["cpu_ms_per_frame"] = cpu * 1000 / static_cast<double>(work.size());
+    state.counters["cpu_percent"] = 100 * cpu / wall;
+    state.counters["late_frames"]
+        = static_cast<double>(std::count_if(work.begin(), work.end(), [](double ms) { return ms > FRAME_MS; }));
+    state.counters["median_ms"] = percentile(work, 0.5);
+    state.counters["p99_ms"] = percentile(work, 0.99);
+}
+BENCHMARK(BM_WindowPlayFrame)->Arg(1080)->Arg(2160)->Iterations(1800)->Unit(benchmark::kMillisecond);
+
+// Every frame from the launch to the statistics screen of a whole game, then the settings
+// screen opened and closed: the first frame after the splash and the longest one after it.
+void BM_WindowWholeGameFrames(benchmark::State& state)
+{
+    const auto [width, height] = screenOf(state);
+    const bool wholeGame = state.range(1) != 0;
+    for (auto _ : state) {
+        platform::TempDirectory dir;
+        seedReturningPlayer(dir);
+        std::optional<WindowedGame> game;
+        try {
+            game.emplace(dir, width, height);
+        } catch (const std::exception& error) {
+            state.SkipWithError(error.what());
+            return;
+        }
+        ScriptedPlayer& player = game->player;
+        game->pilot.slot = 10;
+        game->pilot.buttons = { "playbtn", "nobtn", "cancel" };
+        struct Logged {
+            double ms;
+            std::string state;
+        };
+        std::vector<Logged> log;
+        std::optional<double> firstAfterSplash;
+        auto play = [&](int frames) {
+            for (int i = 0; i < frames; ++i) {
+                const bool onSplash = player.game().stateName() == SPLASH;
+                const double ms = game->frame();
+                if (onSplash)
+                    continue;
+                if (!firstAfterSplash)
+                    firstAfterSplash = ms;
+                log.push_back({ ms, std::string(player.game().stateName()) });
+            }
+        };
+        while (player.game().stateName() == SPLASH && player.frame() < 1000)
+            play(1);
+        if (wholeGame) {
+            while (player.game().stateName() != GAME_STATS && player.frame() < 200000)
+                play(1);
+            play(120);
+            if (!player.tapNamed("settingsbtn"))
+                state.SkipWithError("no settings button on the statistics screen");
+            play(120);
+            player.tapNamed("backbtn");
+        }
+        play(120);
+
+        std::vector<double> times;
+        for (const Logged& frame : log)
+            times.push_back(frame.ms);
+        const auto longest
+            = std::max_element(log.begin(), log.end(), [](const auto& a, const auto& b) { return a.ms < b.ms; });
+        state.counters["first_after_splash_ms"] = firstAfterSplash.value_or(0);
+        state.counters["longest_ms"] = longest != log.end() ? longest->ms : 0;
+        state.counters["over_50ms"] = static_cast<double>(
+            std::count_if(times.begin(), times.end(), [](double ms) { return ms > SLOW_FRAME_MS; }));
+        state.counters["median_ms"] = percentile(times, 0.5);
+        state.counters["frames"] = static_cast<double>(times.size());
+        if (longest != log.end())
+            std::fprintf(
+                stderr, "longest frame after the splash: %.1f ms in %s\n", longest->ms, longest->state.c_str());
+    }
+}
+BENCHMARK(BM_WindowWholeGameFrames)
+    ->Args({ 1080, 1 })
+    ->Args({ 1080, 0 })
+    ->Args({ 2160, 0 })
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+#endif
