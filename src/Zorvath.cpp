@@ -137,6 +137,13 @@ void Zorvath::initGameComplete()
     step_ = Step::showStats;
 }
 
+void Zorvath::closeDatabase()
+{
+    // The stores' statements go first: the connection closes only once none is left.
+    stores_.reset();
+    StoreBase::resetConnection();
+}
+
 void Zorvath::startSoundSynthesis(std::shared_ptr<const art::SoundSource> sounds)
 {
     if (sounds == nullptr)

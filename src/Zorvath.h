@@ -36,6 +36,9 @@ public:
 
     [[nodiscard]] Game& game() { return *game_; }
     [[nodiscard]] StoreManager* storeManager() const { return stores_.get(); }
+    // Closes the database, folding its write-ahead log into the file, for a process that ends
+    // at once: nothing of the game may run after it.
+    void closeDatabase();
     // Why start-up stopped on the splash; empty while it goes on.
     [[nodiscard]] const std::string& startupFailure() const { return startupFailure_; }
 

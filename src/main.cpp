@@ -28,6 +28,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <string>
 
@@ -41,6 +42,19 @@ platform::SimulatedAdSettings advertSettings()
                                .value_or(platform::SimulatedAdSettings::LoadOutcome::success);
     settings.scaleFactor = zorvath::build::adScaleFactor;
     return settings;
+}
+
+// After the window closed or a quit signal the process ends at once: what must last is stored
+// as it changes, and closing the database folds its log into the file. The rest (the
+// pre-rendered scene, the window, the render and sound-making threads) goes with the process
+// rather than piece by piece, which takes a tenth of a second for the window alone where no
+// window manager answers, and waits for threads busy with a frame or a sound.
+[[noreturn]] void endProcess(zorvath::Zorvath& game, platform::MixerSoundDevice& sound)
+{
+    sound.stopAll();
+    game.closeDatabase();
+    std::fflush(nullptr);
+    std::_Exit(0);
 }
 
 int run()
@@ -92,7 +106,7 @@ int run()
     };
     platform::Application application(lifecycle, timers, sound, extensions, boundary, std::move(hooks));
     application.run();
-    return 0;
+    endProcess(game, sound);
 }
 
 } // namespace

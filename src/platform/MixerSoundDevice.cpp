@@ -67,17 +67,24 @@ MixerSoundDevice::~MixerSoundDevice()
 {
     if (!open_)
         return;
-    {
-        std::lock_guard lock(mutex_);
-        playing_.fill(0);
-    }
-    Mix_HaltChannel(-1);
+    stopAll();
     Mix_ChannelFinished(nullptr);
     for (Slot& slot : slots_)
         slot.chunk.reset();
     Mix_CloseAudio();
     activeDevice.store(nullptr);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void MixerSoundDevice::stopAll()
+{
+    if (!open_)
+        return;
+    {
+        std::lock_guard lock(mutex_);
+        playing_.fill(0);
+    }
+    Mix_HaltChannel(-1);
 }
 
 void MixerSoundDevice::registerSound(const std::string& soundType, std::shared_ptr<const PcmSound> sound)

@@ -29,6 +29,8 @@ public:
     ~MixerSoundDevice() override;
 
     [[nodiscard]] bool isSilent() const { return !open_; }
+    // Stops every playback at once; the device stays open.
+    void stopAll();
     // The volume the mixer applies to a playback, in the mixer's steps of 1/128; 0 when it has none.
     [[nodiscard]] double volumeOf(SoundChannel channel) const;
 

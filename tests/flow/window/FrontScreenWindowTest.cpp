@@ -167,6 +167,9 @@ TEST(FrontScreenWindow, TheGameRunsFullScreenToTheFrontScreen)
     EXPECT_GE(best, 0.9) << "the window never showed the front screen as the headless game draws it";
     EXPECT_LT(grab.black, grab.samples / 10) << "much of the screen is black";
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    // Ended at once, but with the database closed: its write-ahead log folded into the file.
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "zorvath" / "zorvath.db"));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "zorvath" / "zorvath.db-wal"));
 }
 
 } // namespace
