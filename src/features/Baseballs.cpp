@@ -13,28 +13,15 @@ namespace zorvath {
 
 Baseballs::Baseballs(GameState& gameState, GameDisplay& display, engine::SoundManager& soundManager,
     BaseballSoundProvider& ballparkSounds)
-    : gameState_(gameState)
-    , display_(display)
-    , soundManager_(soundManager)
+    : SceneFeature(gameState, display, soundManager)
     , ballparkSounds_(ballparkSounds)
 { }
-
-void Baseballs::apply()
-{
-    applyInstant();
-    soundManager_.playSound("CrowdSurprised");
-}
 
 void Baseballs::applyInstant()
 {
     display_.showTvImage(std::string(Constant::TV_BASEBALL));
     gameState_.ballType.add(BallType::BASEBALL);
     soundManager_.playSound(ballparkSounds_.getSound());
-}
-
-void Baseballs::applyExtra()
-{
-    applyInstant();
 }
 
 void Baseballs::remove()

@@ -9,21 +9,11 @@ EasyShots::EasyShots(GameState& gameState)
     : gameState_(gameState)
 { }
 
-void EasyShots::apply()
-{
-    applyInstant();
-}
-
 void EasyShots::applyInstant()
 {
     const StrokePair& pair
         = StrokePairs::NOSTUMPS.resultsInForce(gameState_) ? StrokePairs::NOSTUMPS_EASY : StrokePairs::EASY;
     pair.putInForce(gameState_);
-}
-
-void EasyShots::applyExtra()
-{
-    applyInstant();
 }
 
 void EasyShots::remove()

@@ -12,9 +12,7 @@ public:
     explicit EasyShots(GameState& gameState);
 
     [[nodiscard]] FeatureId kind() const override { return FeatureId::EasyShots; }
-    void apply() override;
     void applyInstant() override;
-    void applyExtra() override;
     void remove() override;
 
 private:

@@ -8,11 +8,6 @@
 
 namespace zorvath {
 
-EvilEye::EvilEye(GameDisplay& display, engine::SoundManager& soundManager)
-    : display_(display)
-    , soundManager_(soundManager)
-{ }
-
 void EvilEye::apply()
 {
     display_.alterStadiumState(std::string(Constant::STADIUM_EVILEYE));
@@ -27,11 +22,6 @@ void EvilEye::applyInstant()
     display_.showTvImage(std::string(Constant::TV_EVILEYE));
     // Started also at volume 0, so it is heard once the sound comes back.
     soundManager_.loopSound("BowloEvilEye");
-}
-
-void EvilEye::applyExtra()
-{
-    applyInstant();
 }
 
 void EvilEye::remove()

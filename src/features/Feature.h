@@ -14,12 +14,14 @@ public:
     // The kind the level tables and the help cards know it by.
     [[nodiscard]] virtual FeatureId kind() const = 0;
 
-    // Puts the effect in force with its announcement (animated lighting, the surprised crowd).
-    virtual void apply() = 0;
+    // Puts the effect in force with its announcement (animated lighting, the surprised crowd); a
+    // feature with no announcement puts it in force as `applyInstant` does.
+    virtual void apply() { applyInstant(); }
     // The same effect at once, without announcement, for a resumed game.
     virtual void applyInstant() = 0;
-    // As `applyInstant`, as a temporary feature on top of a level's own list.
-    virtual void applyExtra() = 0;
+    // As a temporary feature on top of a level's own list: as `applyInstant` unless the feature
+    // says otherwise.
+    virtual void applyExtra() { applyInstant(); }
     // Takes the effect away again.
     virtual void remove() = 0;
 

@@ -8,11 +8,6 @@
 
 namespace zorvath {
 
-GlareLighting::GlareLighting(GameDisplay& display, engine::SoundManager& soundManager)
-    : display_(display)
-    , soundManager_(soundManager)
-{ }
-
 void GlareLighting::apply()
 {
     soundManager_.playSound("CrowdSurprised");
@@ -24,11 +19,6 @@ void GlareLighting::applyInstant()
 {
     display_.alterStadiumStateInstant(std::string(Constant::STADIUM_GLARE));
     display_.showTvImage(std::string(Constant::TV_GLARE));
-}
-
-void GlareLighting::applyExtra()
-{
-    applyInstant();
 }
 
 void GlareLighting::remove()

@@ -1,29 +1,18 @@
 #pragma once
 
-#include "features/Feature.h"
-
-namespace engine {
-class SoundManager;
-}
+#include "features/SceneFeature.h"
 
 namespace zorvath {
 
-class GameDisplay;
-
 // Glare lighting in the stadium.
-class GlareLighting final : public Feature {
+class GlareLighting final : public SceneFeature {
 public:
-    GlareLighting(GameDisplay& display, engine::SoundManager& soundManager);
+    using SceneFeature::SceneFeature;
 
     [[nodiscard]] FeatureId kind() const override { return FeatureId::GlareLighting; }
     void apply() override;
     void applyInstant() override;
-    void applyExtra() override;
     void remove() override;
-
-private:
-    GameDisplay& display_;
-    engine::SoundManager& soundManager_;
 };
 
 } // namespace zorvath

@@ -9,12 +9,6 @@
 
 namespace zorvath {
 
-GlowBalls::GlowBalls(GameState& gameState, GameDisplay& display, engine::SoundManager& soundManager)
-    : gameState_(gameState)
-    , display_(display)
-    , soundManager_(soundManager)
-{ }
-
 void GlowBalls::apply()
 {
     gameState_.glowBall = true;
@@ -28,11 +22,6 @@ void GlowBalls::applyInstant()
     gameState_.glowBall = true;
     display_.alterStadiumStateInstant(std::string(Constant::STADIUM_BLACKOUT));
     display_.showTvImage(std::string(Constant::TV_GLOWBALL));
-}
-
-void GlowBalls::applyExtra()
-{
-    applyInstant();
 }
 
 void GlowBalls::remove()

@@ -1,31 +1,18 @@
 #pragma once
 
-#include "features/Feature.h"
-
-namespace engine {
-class SoundManager;
-}
+#include "features/SceneFeature.h"
 
 namespace zorvath {
 
-class GameDisplay;
-class GameState;
-
 // Glowing balls in a blacked-out stadium.
-class GlowBalls final : public Feature {
+class GlowBalls final : public SceneFeature {
 public:
-    GlowBalls(GameState& gameState, GameDisplay& display, engine::SoundManager& soundManager);
+    using SceneFeature::SceneFeature;
 
     [[nodiscard]] FeatureId kind() const override { return FeatureId::GlowBalls; }
     void apply() override;
     void applyInstant() override;
-    void applyExtra() override;
     void remove() override;
-
-private:
-    GameState& gameState_;
-    GameDisplay& display_;
-    engine::SoundManager& soundManager_;
 };
 
 } // namespace zorvath

@@ -2,25 +2,12 @@
 
 #include "config/Constant.h"
 #include "display/GameDisplay.h"
-#include "engine/audio/SoundManager.h"
 #include "model/BallType.h"
 #include "model/GameState.h"
 
 #include <string>
 
 namespace zorvath {
-
-GoldenBalls::GoldenBalls(GameState& gameState, GameDisplay& display, engine::SoundManager& soundManager)
-    : gameState_(gameState)
-    , display_(display)
-    , soundManager_(soundManager)
-{ }
-
-void GoldenBalls::apply()
-{
-    applyInstant();
-    soundManager_.playSound("CrowdSurprised");
-}
 
 void GoldenBalls::applyInstant()
 {

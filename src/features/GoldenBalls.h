@@ -1,31 +1,18 @@
 #pragma once
 
-#include "features/Feature.h"
-
-namespace engine {
-class SoundManager;
-}
+#include "features/SceneFeature.h"
 
 namespace zorvath {
 
-class GameDisplay;
-class GameState;
-
 // Golden balls: runs count six times.
-class GoldenBalls final : public Feature {
+class GoldenBalls final : public SceneFeature {
 public:
-    GoldenBalls(GameState& gameState, GameDisplay& display, engine::SoundManager& soundManager);
+    using SceneFeature::SceneFeature;
 
     [[nodiscard]] FeatureId kind() const override { return FeatureId::GoldenBalls; }
-    void apply() override;
     void applyInstant() override;
     void applyExtra() override;
     void remove() override;
-
-private:
-    GameState& gameState_;
-    GameDisplay& display_;
-    engine::SoundManager& soundManager_;
 };
 
 } // namespace zorvath

@@ -2,7 +2,6 @@
 
 #include "config/Constant.h"
 #include "display/GameDisplay.h"
-#include "engine/audio/SoundManager.h"
 #include "features/StrokePairs.h"
 #include "model/BallType.h"
 #include "model/GameState.h"
@@ -11,28 +10,11 @@
 
 namespace zorvath {
 
-GolfBalls::GolfBalls(GameState& gameState, GameDisplay& display, engine::SoundManager& soundManager)
-    : gameState_(gameState)
-    , display_(display)
-    , soundManager_(soundManager)
-{ }
-
-void GolfBalls::apply()
-{
-    applyInstant();
-    soundManager_.playSound("CrowdSurprised");
-}
-
 void GolfBalls::applyInstant()
 {
     gameState_.ballType.add(BallType::GOLF_BALL);
     StrokePairs::GOLF.putInForce(gameState_);
     display_.showTvImage(std::string(Constant::TV_GOLFBALL));
-}
-
-void GolfBalls::applyExtra()
-{
-    applyInstant();
 }
 
 void GolfBalls::remove()

@@ -1,31 +1,17 @@
 #pragma once
 
-#include "features/Feature.h"
-
-namespace engine {
-class SoundManager;
-}
+#include "features/SceneFeature.h"
 
 namespace zorvath {
 
-class GameDisplay;
-class GameState;
-
 // Golf balls: a smaller ball and tighter timing.
-class GolfBalls final : public Feature {
+class GolfBalls final : public SceneFeature {
 public:
-    GolfBalls(GameState& gameState, GameDisplay& display, engine::SoundManager& soundManager);
+    using SceneFeature::SceneFeature;
 
     [[nodiscard]] FeatureId kind() const override { return FeatureId::GolfBalls; }
-    void apply() override;
     void applyInstant() override;
-    void applyExtra() override;
     void remove() override;
-
-private:
-    GameState& gameState_;
-    GameDisplay& display_;
-    engine::SoundManager& soundManager_;
 };
 
 } // namespace zorvath

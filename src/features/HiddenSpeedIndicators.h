@@ -1,29 +1,17 @@
 #pragma once
 
-#include "features/Feature.h"
-
-namespace engine {
-class SoundManager;
-}
+#include "features/SceneFeature.h"
 
 namespace zorvath {
 
-class GameDisplay;
-
 // The ball speed is shown neither by the machine nor on the HUD.
-class HiddenSpeedIndicators final : public Feature {
+class HiddenSpeedIndicators final : public SceneFeature {
 public:
-    HiddenSpeedIndicators(GameDisplay& display, engine::SoundManager& soundManager);
+    using SceneFeature::SceneFeature;
 
     [[nodiscard]] FeatureId kind() const override { return FeatureId::HiddenSpeedIndicators; }
-    void apply() override;
     void applyInstant() override;
-    void applyExtra() override;
     void remove() override;
-
-private:
-    GameDisplay& display_;
-    engine::SoundManager& soundManager_;
 };
 
 } // namespace zorvath

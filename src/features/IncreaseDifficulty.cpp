@@ -8,19 +8,9 @@ IncreaseDifficulty::IncreaseDifficulty(engine::TickProvider& tickProvider)
     : tickProvider_(tickProvider)
 { }
 
-void IncreaseDifficulty::apply()
-{
-    applyInstant();
-}
-
 void IncreaseDifficulty::applyInstant()
 {
     tickProvider_.speedAdjust += SPEED_STEP;
-}
-
-void IncreaseDifficulty::applyExtra()
-{
-    applyInstant();
 }
 
 void IncreaseDifficulty::remove()

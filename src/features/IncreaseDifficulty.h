@@ -14,9 +14,7 @@ public:
     explicit IncreaseDifficulty(engine::TickProvider& tickProvider);
 
     [[nodiscard]] FeatureId kind() const override { return FeatureId::IncreaseDifficulty; }
-    void apply() override;
     void applyInstant() override;
-    void applyExtra() override;
     void remove() override;
 
 private:

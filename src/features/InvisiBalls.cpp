@@ -2,7 +2,6 @@
 
 #include "config/Constant.h"
 #include "display/GameDisplay.h"
-#include "engine/audio/SoundManager.h"
 #include "model/BallType.h"
 #include "model/GameState.h"
 
@@ -10,27 +9,10 @@
 
 namespace zorvath {
 
-InvisiBalls::InvisiBalls(GameState& gameState, GameDisplay& display, engine::SoundManager& soundManager)
-    : gameState_(gameState)
-    , display_(display)
-    , soundManager_(soundManager)
-{ }
-
-void InvisiBalls::apply()
-{
-    applyInstant();
-    soundManager_.playSound("CrowdSurprised");
-}
-
 void InvisiBalls::applyInstant()
 {
     gameState_.ballType.add(BallType::INVISI_BALL);
     display_.showTvImage(std::string(Constant::TV_INVISIBALL));
-}
-
-void InvisiBalls::applyExtra()
-{
-    applyInstant();
 }
 
 void InvisiBalls::remove()

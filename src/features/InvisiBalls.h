@@ -1,31 +1,17 @@
 #pragma once
 
-#include "features/Feature.h"
-
-namespace engine {
-class SoundManager;
-}
+#include "features/SceneFeature.h"
 
 namespace zorvath {
 
-class GameDisplay;
-class GameState;
-
 // Invisible balls: only the shadow shows.
-class InvisiBalls final : public Feature {
+class InvisiBalls final : public SceneFeature {
 public:
-    InvisiBalls(GameState& gameState, GameDisplay& display, engine::SoundManager& soundManager);
+    using SceneFeature::SceneFeature;
 
     [[nodiscard]] FeatureId kind() const override { return FeatureId::InvisiBalls; }
-    void apply() override;
     void applyInstant() override;
-    void applyExtra() override;
     void remove() override;
-
-private:
-    GameState& gameState_;
-    GameDisplay& display_;
-    engine::SoundManager& soundManager_;
 };
 
 } // namespace zorvath

@@ -29,14 +29,15 @@ void addLevelFeatures(FeatureManager& manager, GameState& gameState, GameDisplay
         std::make_unique<Baseballs>(gameState, display, soundManager, ballparkSounds),
         std::make_unique<NoStumps>(gameState, display, soundManager), std::make_unique<ShowPraco>(gameState),
         std::make_unique<GoldenBalls>(gameState, display, soundManager),
-        std::make_unique<GlareLighting>(display, soundManager),
+        std::make_unique<GlareLighting>(gameState, display, soundManager),
         std::make_unique<GolfBalls>(gameState, display, soundManager),
         std::make_unique<InvisiBalls>(gameState, display, soundManager),
-        std::make_unique<HiddenSpeedIndicators>(display, soundManager),
+        std::make_unique<HiddenSpeedIndicators>(gameState, display, soundManager),
         std::make_unique<BigStumps>(gameState, display, soundManager),
-        std::make_unique<GlowBalls>(gameState, display, soundManager), std::make_unique<EvilEye>(display, soundManager),
-        std::make_unique<EasyShots>(gameState), std::make_unique<SuperBat>(gameState),
-        std::make_unique<SixtySeconds>(gameState, display), std::make_unique<IncreaseDifficulty>(tickProvider));
+        std::make_unique<GlowBalls>(gameState, display, soundManager),
+        std::make_unique<EvilEye>(gameState, display, soundManager), std::make_unique<EasyShots>(gameState),
+        std::make_unique<SuperBat>(gameState), std::make_unique<SixtySeconds>(gameState, display),
+        std::make_unique<IncreaseDifficulty>(tickProvider));
 }
 
 } // namespace zorvath

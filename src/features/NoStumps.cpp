@@ -2,25 +2,12 @@
 
 #include "config/Constant.h"
 #include "display/GameDisplay.h"
-#include "engine/audio/SoundManager.h"
 #include "features/StrokePairs.h"
 #include "model/GameState.h"
 
 #include <string>
 
 namespace zorvath {
-
-NoStumps::NoStumps(GameState& gameState, GameDisplay& display, engine::SoundManager& soundManager)
-    : gameState_(gameState)
-    , display_(display)
-    , soundManager_(soundManager)
-{ }
-
-void NoStumps::apply()
-{
-    applyInstant();
-    soundManager_.playSound("CrowdSurprised");
-}
 
 void NoStumps::applyInstant()
 {

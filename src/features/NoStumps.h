@@ -1,31 +1,18 @@
 #pragma once
 
-#include "features/Feature.h"
-
-namespace engine {
-class SoundManager;
-}
+#include "features/SceneFeature.h"
 
 namespace zorvath {
 
-class GameDisplay;
-class GameState;
-
 // Plays without stumps: no ball is out.
-class NoStumps final : public Feature {
+class NoStumps final : public SceneFeature {
 public:
-    NoStumps(GameState& gameState, GameDisplay& display, engine::SoundManager& soundManager);
+    using SceneFeature::SceneFeature;
 
     [[nodiscard]] FeatureId kind() const override { return FeatureId::NoStumps; }
-    void apply() override;
     void applyInstant() override;
     void applyExtra() override;
     void remove() override;
-
-private:
-    GameState& gameState_;
-    GameDisplay& display_;
-    engine::SoundManager& soundManager_;
 };
 
 } // namespace zorvath

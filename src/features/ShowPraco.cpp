@@ -8,19 +8,9 @@ ShowPraco::ShowPraco(GameState& gameState)
     : gameState_(gameState)
 { }
 
-void ShowPraco::apply()
-{
-    applyInstant();
-}
-
 void ShowPraco::applyInstant()
 {
     gameState_.showPraco = true;
-}
-
-void ShowPraco::applyExtra()
-{
-    applyInstant();
 }
 
 void ShowPraco::remove()

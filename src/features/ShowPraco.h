@@ -12,9 +12,7 @@ public:
     explicit ShowPraco(GameState& gameState);
 
     [[nodiscard]] FeatureId kind() const override { return FeatureId::ShowPraco; }
-    void apply() override;
     void applyInstant() override;
-    void applyExtra() override;
     void remove() override;
 
 private:

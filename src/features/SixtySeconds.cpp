@@ -11,21 +11,11 @@ SixtySeconds::SixtySeconds(GameState& gameState, GameDisplay& display)
     , display_(display)
 { }
 
-void SixtySeconds::apply()
-{
-    applyInstant();
-}
-
 void SixtySeconds::applyInstant()
 {
     gameState_.noStumps = true;
     StrokePairs::NOSTUMPS.putInForce(gameState_);
     display_.removeStumps();
-}
-
-void SixtySeconds::applyExtra()
-{
-    applyInstant();
 }
 
 void SixtySeconds::remove()

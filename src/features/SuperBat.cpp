@@ -9,21 +9,11 @@ SuperBat::SuperBat(GameState& gameState)
     : gameState_(gameState)
 { }
 
-void SuperBat::apply()
-{
-    applyInstant();
-}
-
 void SuperBat::applyInstant()
 {
     const StrokePair& pair
         = StrokePairs::EASY.resultsInForce(gameState_) ? StrokePairs::SUPERBAT_EASY : StrokePairs::SUPERBAT;
     pair.putInForce(gameState_);
-}
-
-void SuperBat::applyExtra()
-{
-    applyInstant();
 }
 
 void SuperBat::remove()

@@ -12,9 +12,7 @@ public:
     explicit SuperBat(GameState& gameState);
 
     [[nodiscard]] FeatureId kind() const override { return FeatureId::SuperBat; }
-    void apply() override;
     void applyInstant() override;
-    void applyExtra() override;
     void remove() override;
 
 private:

@@ -10,19 +10,9 @@ SuperSixthBall::SuperSixthBall(GameState& gameState, GameDisplay& display)
     , display_(display)
 { }
 
-void SuperSixthBall::apply()
-{
-    applyInstant();
-}
-
 void SuperSixthBall::applyInstant()
 {
     gameState_.superSixthBall = true;
-}
-
-void SuperSixthBall::applyExtra()
-{
-    applyInstant();
 }
 
 void SuperSixthBall::remove()

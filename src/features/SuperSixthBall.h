@@ -13,9 +13,7 @@ public:
     SuperSixthBall(GameState& gameState, GameDisplay& display);
 
     [[nodiscard]] FeatureId kind() const override { return FeatureId::SuperSixthBall; }
-    void apply() override;
     void applyInstant() override;
-    void applyExtra() override;
     void remove() override;
 
 private:
