@@ -133,18 +133,28 @@ void GameDisplay::stackLayers()
         addChild(*layer);
 }
 
+// The scene as a new launch's first game finds it, whatever the game before left running: a
+// restart or a quit at any moment goes through here.
 void GameDisplay::reset()
 {
     stadium->setStateInstant("bright");
+    varidovuze->reset();
+    // On before the speed, which a hidden speed would otherwise turn to the random look.
+    showVaridovuzeSpeedInfo();
     setVaridovuzeSpeed(Constant::SPEED_FAST);
     setVaridovuzeExpression("straight");
     batsman->selectAnimation("Stance").showFirstFrame();
+    tvImagesLeft->reset();
+    tvImagesRight->reset();
     tvImagesLeft->showStatic("welcome");
     tvImagesRight->showStatic("welcome");
     stumps->showLabel("restore");
     tiers->showNothing();
     searchlights->showNothing();
     cameras->showNothing();
+    hideRemoveAddPlayer();
+    removePraco();
+    hudLeftScoreHigh->showNothing();
     showBatsman();
     showScore(0, 1, 0);
     showLives(3);

@@ -181,6 +181,21 @@ void TVAnimator::smashTv()
     tick.add(this, &TVAnimator::stepSmash);
 }
 
+void TVAnimator::reset()
+{
+    stopRun();
+    takeResultOff();
+    tick.remove(this, &TVAnimator::stepSmash);
+    if (smashOverlay->container->parent() == this)
+        removeChild(*smashOverlay->container);
+    restoreFromBlackout();
+    expression = Constant::BOWLO_FRAME_STRAIGHT;
+    for (auto* record : { &*varidovuzePlain, &*varidovuzeBlack }) {
+        faceArt(*record).gotoAndStop(1);
+        record->clip->gotoAndStop(expression);
+    }
+}
+
 void TVAnimator::selectResult(int code, bool golden)
 {
     engine::ClipAndFrameRate& layer = golden ? *goldNumbers : *redNumbers;
@@ -254,6 +269,11 @@ void TVAnimator::startFaceSequence(Run sequence)
     totalFrames = moved->totalFrames();
     animationTime = (moved->currentFrame() - 1) / FRAME_RATE;
     sequenceEnd = sequence == Run::OpenEye ? totalFrames : sectionEnd(*moved, moved->currentFrame());
+    if (sequence == Run::CloseEye && expression == Constant::BOWLO_FRAME_CLOSED) {
+        // Already shut, as the machine's eye is: it ends on the next step without opening.
+        faceClip.gotoAndStop(std::string(Constant::BOWLO_FRAME_CLOSED));
+        animationTime = (sequenceEnd - 1) / FRAME_RATE;
+    }
     startRun(sequence);
 }
 

@@ -39,6 +39,9 @@ public:
     void bowloCloseEye();
     void bowloOpenEye();
     void smashTv();
+    // Nothing running, no result or smash, the face in its wide shot looking straight; the
+    // background and the speed are the caller's.
+    void reset();
 
     // A result show or a face sequence ended (not a smash).
     platform::Signal<> animationComplete;

@@ -119,6 +119,19 @@ void VaridovuzeAnimator::gotoShadowed()
     tintBody(Constant::COLOR_TRANSFORM_DIM_SLIGHT);
 }
 
+void VaridovuzeAnimator::reset()
+{
+    tick.remove(this, &VaridovuzeAnimator::countDownToMeter);
+    tick.remove(this, &VaridovuzeAnimator::countDownToShortLights);
+    meter.showNothing();
+    bulge.showNothing();
+    funnel.showNothing();
+    runwayLights.showNothing();
+    runwayLightsComplete();
+    blackout = false;
+    restoreToStandard();
+}
+
 void VaridovuzeAnimator::closeEye()
 {
     if (expression && *expression == Constant::BOWLO_FRAME_CLOSED) {

@@ -41,6 +41,9 @@ public:
     void restoreFromBlackout();
     void restoreToStandard();
     void gotoShadowed();
+    // Back at rest: no wind-up under way, runway lights off the display, body untinted. The
+    // face and the speed are the caller's.
+    void reset();
     // The face's `animationComplete` follows the end of the sequence (at once when already closed).
     void closeEye();
     void openEye();

@@ -230,9 +230,12 @@ void SimulatedAdNetwork::showVideo(const std::string& unitId, Unit& unit)
     unit.state = UnitState::showing;
     unit.post("", "rewardedVideoStarted");
     retired_.reset();
-    overlay_ = std::make_unique<VideoOverlay>(VideoOverlay::Kind::rewardedVideo, timers_, clock_,
-        settings_.videoMilliseconds, [this, unitId](VideoOverlay::Ending ending) { endVideo(unitId, ending); });
+    overlay_ = std::make_unique<VideoOverlay>(
+        VideoOverlay::Kind::rewardedVideo, timers_, clock_, settings_.videoMilliseconds,
+        [this, unitId](VideoOverlay::Ending ending) { endVideo(unitId, ending); }, settings_.failedVideoMilliseconds);
     overlay_->onAdvertClicked = [this, unitId] { videos_[unitId].post("", "rewardedVideoClicked"); };
+    // As a real network does: the error at once, the close only when the failed video goes.
+    overlay_->onPlaybackError = [this, unitId] { videos_[unitId].post("", "rewardedVideoPlaybackError"); };
     cover();
 }
 
@@ -259,15 +262,12 @@ void SimulatedAdNetwork::endVideo(const std::string& unitId, VideoOverlay::Endin
         post("", "rewardedVideoClosed");
         break;
     case VideoOverlay::Ending::closed:
+    case VideoOverlay::Ending::closedAfterFailure:
         post("", "rewardedVideoClosed");
         break;
     case VideoOverlay::Ending::closedRewardLate:
         post("", "rewardedVideoClosed");
         after(settings_.lateCompletionMilliseconds, [post] { post("", "rewardedVideoCompleted"); });
-        break;
-    case VideoOverlay::Ending::playbackError:
-        post("", "rewardedVideoPlaybackError");
-        post("", "rewardedVideoClosed");
         break;
     }
     retireOverlay();

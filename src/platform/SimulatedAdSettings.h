@@ -33,6 +33,8 @@ struct SimulatedAdSettings {
     double scaleFactor { 1 };
     // How long a rewarded video plays before its reward is earned.
     std::int64_t videoMilliseconds { 15000 };
+    // How long a video whose playback failed stays up, showing the failure, unless closed first.
+    std::int64_t failedVideoMilliseconds { 4000 };
     // How long after closing a late completion report comes.
     std::int64_t lateCompletionMilliseconds { 3000 };
     // How long a banner's landing page stays open after a click.

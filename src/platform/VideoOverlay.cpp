@@ -16,12 +16,13 @@ constexpr double BUTTON_GAP = 0.4;
 
 } // namespace
 
-VideoOverlay::VideoOverlay(
-    Kind kind, Timers& timers, const Clock& clock, std::int64_t videoMilliseconds, EndHandler onEnd)
+VideoOverlay::VideoOverlay(Kind kind, Timers& timers, const Clock& clock, std::int64_t videoMilliseconds,
+    EndHandler onEnd, std::int64_t failedMilliseconds)
     : kind_(kind)
     , timers_(timers)
     , clock_(clock)
     , onEnd_(std::move(onEnd))
+    , failedMilliseconds_(failedMilliseconds)
 {
     if (kind_ == Kind::rewardedVideo) {
         endsAt_ = clock_.getTimer() + videoMilliseconds;
@@ -40,7 +41,7 @@ VideoOverlay::~VideoOverlay()
 
 int VideoOverlay::secondsLeft() const
 {
-    if (ended_ || kind_ != Kind::rewardedVideo)
+    if (ended_ || failed_ || kind_ != Kind::rewardedVideo)
         return 0;
     const std::int64_t left = std::max<std::int64_t>(endsAt_ - clock_.getTimer(), 0);
     return static_cast<int>((left + 999) / 1000);
@@ -50,8 +51,8 @@ const std::vector<VideoOverlay::Control>& VideoOverlay::controls() const
 {
     static const std::vector<Control> VIDEO { Control::close, Control::watchToEnd, Control::closeRewardLate,
         Control::fail };
-    static const std::vector<Control> ADVERT { Control::close };
-    return kind_ == Kind::rewardedVideo ? VIDEO : ADVERT;
+    static const std::vector<Control> CLOSE_ONLY { Control::close };
+    return kind_ == Kind::rewardedVideo && !failed_ ? VIDEO : CLOSE_ONLY;
 }
 
 std::string VideoOverlay::labelOf(Control control)
@@ -131,23 +132,36 @@ void VideoOverlay::choose(Control control)
         return;
     switch (control) {
     case Control::close:
-        end(Ending::closed);
+        end(failed_ ? Ending::closedAfterFailure : Ending::closed);
         break;
     case Control::watchToEnd:
-        if (kind_ == Kind::rewardedVideo)
+        if (kind_ == Kind::rewardedVideo && !failed_)
             end(Ending::watched);
         break;
     case Control::closeRewardLate:
-        if (kind_ == Kind::rewardedVideo)
+        if (kind_ == Kind::rewardedVideo && !failed_)
             end(Ending::closedRewardLate);
         break;
     case Control::fail:
-        if (kind_ == Kind::rewardedVideo)
-            end(Ending::playbackError);
+        if (kind_ == Kind::rewardedVideo && !failed_)
+            fail();
         break;
     case Control::none:
         break;
     }
+}
+
+void VideoOverlay::fail()
+{
+    failed_ = true;
+    if (timer_ != 0)
+        timers_.cancel(timer_);
+    timer_ = timers_.schedule(failedMilliseconds_, [this] {
+        timer_ = 0;
+        end(Ending::closedAfterFailure);
+    });
+    if (onPlaybackError)
+        onPlaybackError();
 }
 
 void VideoOverlay::end(Ending ending)

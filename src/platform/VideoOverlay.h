@@ -34,7 +34,8 @@ public:
         watched,
         closed,
         closedRewardLate,
-        playbackError,
+        // Closed after its playback failed: by the person or by itself after a while.
+        closedAfterFailure,
     };
     struct Rect {
         double x { 0 };
@@ -49,13 +50,17 @@ public:
 
     using EndHandler = std::function<void(Ending)>;
 
-    VideoOverlay(Kind kind, Timers& timers, const Clock& clock, std::int64_t videoMilliseconds, EndHandler onEnd);
+    // A failed video stays up, showing its failure, until it is closed or `failedMilliseconds`
+    // have passed.
+    VideoOverlay(Kind kind, Timers& timers, const Clock& clock, std::int64_t videoMilliseconds, EndHandler onEnd,
+        std::int64_t failedMilliseconds = 0);
     VideoOverlay(const VideoOverlay&) = delete;
     VideoOverlay& operator=(const VideoOverlay&) = delete;
     ~VideoOverlay();
 
     [[nodiscard]] Kind kind() const { return kind_; }
     [[nodiscard]] bool ended() const { return ended_; }
+    [[nodiscard]] bool failed() const { return failed_; }
     // Whole seconds until the reward, rounded up; 0 once ended or for a full-screen advert.
     [[nodiscard]] int secondsLeft() const;
     [[nodiscard]] const std::vector<Control>& controls() const;
@@ -72,9 +77,12 @@ public:
     void choose(Control control);
 
     std::function<void()> onAdvertClicked;
+    // The playback failed; the overlay stays up.
+    std::function<void()> onPlaybackError;
 
 private:
     void end(Ending ending);
+    void fail();
 
     Kind kind_;
     Timers& timers_;
@@ -82,7 +90,9 @@ private:
     std::int64_t endsAt_ { 0 };
     TimerId timer_ { 0 };
     EndHandler onEnd_;
+    std::int64_t failedMilliseconds_ { 0 };
     bool ended_ { false };
+    bool failed_ { false };
     bool pressed_ { false };
     Control pressedControl_ { Control::none };
 };

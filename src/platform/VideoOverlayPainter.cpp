@@ -133,8 +133,8 @@ const BitmapData& VideoOverlayPainter::paint(const VideoOverlay& overlay, int wi
     const double middle = 1.6 * unit + (h - 3.9 * unit) / 2;
     if (overlay.kind() == VideoOverlay::Kind::rewardedVideo) {
         centredText(cr, "Rewarded video", w / 2, middle - 0.5 * unit, 0.6 * unit, w - 3 * unit);
-        const int left = overlay.secondsLeft();
-        const std::string countdown = "Reward in " + std::to_string(left) + " s";
+        const std::string countdown
+            = overlay.failed() ? "Playback failed" : "Reward in " + std::to_string(overlay.secondsLeft()) + " s";
         centredText(cr, countdown, w / 2, middle + 0.5 * unit, 0.45 * unit, w - 3 * unit);
     } else {
         centredText(cr, "Full-screen advert", w / 2, middle, 0.6 * unit, w - 3 * unit);

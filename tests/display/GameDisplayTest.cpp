@@ -117,7 +117,7 @@ TEST_F(GameDisplayTest, TheHudStandsAtTheSafeAreaEdgesWhenTheArtIsCutOffAtTheSid
     EXPECT_DOUBLE_EQ(display.hudLeftScore->x() + ScreenSize::displayOffset.x, 0);
 }
 
-TEST_F(GameDisplayTest, ResetBringsBackTheStartLookAndLeavesTheRestAlone)
+TEST_F(GameDisplayTest, ResetBringsBackTheStartLookWhateverWasLeftRunning)
 {
     display.alterStadiumStateInstant("blackout");
     display.showBatsmanAnimation("Wave", 1, "", false);
@@ -145,10 +145,9 @@ TEST_F(GameDisplayTest, ResetBringsBackTheStartLookAndLeavesTheRestAlone)
     EXPECT_EQ(levelText(), "1.0");
     EXPECT_FALSE(display.hudRightTime->visible());
     EXPECT_EQ(hudColour(), Constant::COLOR_TRANSFORM_STANDARD);
-    // Not part of the start look: the swap clip and the hidden speed information stay.
-    EXPECT_TRUE(display.addPlayer2->playing);
-    EXPECT_FALSE(display.varidovuze->showBallSpeed);
-    EXPECT_FALSE(display.hudRightSpeed->visible());
+    EXPECT_FALSE(display.addPlayer2->playing);
+    EXPECT_TRUE(display.varidovuze->showBallSpeed);
+    EXPECT_TRUE(display.hudRightSpeed->visible());
 }
 
 TEST_F(GameDisplayTest, ScoresReadWithCommas)

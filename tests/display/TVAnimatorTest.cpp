@@ -170,6 +170,22 @@ TEST_F(TVAnimatorTest, TheEyeClosesInStepWithTheMachine)
     EXPECT_LE(std::abs(completions[0] - machineClosed), 1000 / 30 + 10);
 }
 
+// After a random-pace level the machine's eye is shut already: its closing ends at once, and the
+// TVs' must not open the eye to close it again.
+TEST_F(TVAnimatorTest, AnEyeShutAlreadyStaysShutThroughTheClosing)
+{
+    tv.setVaridovuzeExpression("closed");
+    tv.bowloZoomIn();
+    scene.framesUntil([this] { return completions.size() == 1; });
+    auto& face = faceShown()->face();
+    tv.bowloCloseEye();
+    EXPECT_EQ(label(face), "closed");
+    scene.frames(1);
+    EXPECT_EQ(completions.size(), 2u);
+    EXPECT_EQ(label(face), "closed");
+    EXPECT_EQ(face.currentFrame(), art::TvFace::CLOSED_FRAME);
+}
+
 TEST_F(TVAnimatorTest, FaceSequencesEndSilentlyOffThePlainFace)
 {
     tv.gotoBlackout();

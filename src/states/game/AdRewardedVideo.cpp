@@ -94,12 +94,14 @@ void AdRewardedVideo::completed(const MoPubEvent& /*event*/)
 void AdRewardedVideo::closed(const MoPubEvent& /*event*/)
 {
     countdown_.clear();
-    takeMessageDown();
     rewardedVideoClosed_ = true;
     if (rewardedVideoCompleted_) {
         nextState();
         return;
     }
+    // A failure on show stays for the player to read; its close judges the outcome.
+    if (genericMessage_ != nullptr)
+        return;
     loadingIndicator_.show();
     countdown_.start(maxWaitForCompletedCallback, [this] { showMessage(Strings::AD_NOT_COMPLETED); });
 }

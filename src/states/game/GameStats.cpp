@@ -111,6 +111,7 @@ void GameStats::exit()
 {
     dropStatsScreen();
     dropFader();
+    shotControl_.showButtons();
 }
 
 void GameStats::dropFader()

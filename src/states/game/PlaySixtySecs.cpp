@@ -92,6 +92,8 @@ void PlaySixtySecs::deliveryComplete(DeliveryManager& manager)
 
 void PlaySixtySecs::exit()
 {
+    // The mode's results are stills; none outlives it, however it is left.
+    display_.removeShotResult();
     display_.hideTiers();
     display_.hideHudRightTime();
     pauseButton_.setVisible(true);

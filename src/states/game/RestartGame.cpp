@@ -42,6 +42,9 @@ void RestartGame::enter()
     soundManager_.stopAllSounds();
     soundManager_.loopSound("CrowdAmbient");
 
+    // From the scene a new launch starts with, whatever the cancelled game left on it (a banner,
+    // a result, a hidden speed, a zoom or a wind-up under way), then on to the start of play.
+    display_.reset();
     display_.alterStadiumState(std::string(Constant::STADIUM_SPOTLIGHTS));
     display_.setVaridovuzeExpression(std::string(Constant::BOWLO_FRAME_STRAIGHT));
     display_.showTvVaridovuze();

@@ -174,8 +174,6 @@ TEST_F(SimulatedAdNetworkTest, EveryEndingOfAShownVideo)
             { "activate", "MoPubEvent.AD_CLOSED" } },
         { "closed, reward late", [this] { click(VideoOverlay::Control::closeRewardLate); },
             { "activate", "MoPubEvent.AD_CLOSED" } },
-        { "playback fails", [this] { click(VideoOverlay::Control::fail); },
-            { "activate", "MoPubEvent.RV_PLAYBACK_ERROR", "MoPubEvent.AD_CLOSED" } },
     };
     for (const auto& c : cases) {
         zorvath::MoPubRewardedVideo video(host, UNIT);
@@ -198,6 +196,45 @@ TEST_F(SimulatedAdNetworkTest, EveryEndingOfAShownVideo)
             : std::vector<std::string> {};
         frame(1);
         EXPECT_EQ(takeLog(), late) << c.name;
+        connections.clear();
+    }
+}
+
+TEST_F(SimulatedAdNetworkTest, AFailedPlaybackReportsAtOnceAndClosesOnlyWhenDismissedOrAfterAWhile)
+{
+    const struct {
+        const char* name;
+        std::function<void()> close;
+    } cases[] = {
+        { "dismissed", [this] { click(VideoOverlay::Control::close); } },
+        { "by itself", [this] { frame(4000 - 16); } },
+    };
+    for (const auto& c : cases) {
+        zorvath::MoPubRewardedVideo video(host, UNIT);
+        listen(video);
+        loadVideo(video);
+        video.show(UNIT);
+        frame();
+        takeLog();
+
+        click(VideoOverlay::Control::fail);
+        frame();
+        EXPECT_EQ(takeLog(), (std::vector<std::string> { "MoPubEvent.RV_PLAYBACK_ERROR" })) << c.name;
+        ASSERT_NE(network.overlay(), nullptr) << c.name;
+        EXPECT_TRUE(network.overlay()->failed()) << c.name;
+        EXPECT_EQ(network.overlay()->controls(), std::vector<VideoOverlay::Control> { VideoOverlay::Control::close });
+        EXPECT_FALSE(lifecycle.isActive()) << c.name;
+        // A failed video earns nothing, whatever is pressed.
+        network.overlay()->choose(VideoOverlay::Control::watchToEnd);
+        frame();
+        EXPECT_TRUE(takeLog().empty()) << c.name;
+
+        c.close();
+        frame();
+        EXPECT_EQ(takeLog(), (std::vector<std::string> { "activate", "MoPubEvent.AD_CLOSED" })) << c.name;
+        EXPECT_EQ(network.overlay(), nullptr) << c.name;
+        frame(5000);
+        EXPECT_TRUE(takeLog().empty()) << c.name;
         connections.clear();
     }
 }

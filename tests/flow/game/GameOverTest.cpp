@@ -203,15 +203,23 @@ TEST_F(GameOverTest, AVideoClosedEarlyWaitsTenSecondsThenTellsThePlayerAndCloses
     EXPECT_FALSE(waiting.shown());
 }
 
-TEST_F(GameOverTest, APlaybackErrorEndsInTheStatistics)
+TEST_F(GameOverTest, APlaybackErrorIsShownUntilThePlayerClosesItThenEndsInTheStatistics)
 {
     GameFlowFixture fx(options(loads(SimulatedAdSettings::LoadOutcome::success)));
     loseLastLife(fx);
     accept(fx);
     fx.network.overlay()->choose(VideoOverlay::Control::fail);
-    // The error comes with the close: the wait for a completion report follows.
-    ASSERT_TRUE(fx.f.runUntil([&fx] { return message(fx) != nullptr; }, 11));
-    EXPECT_EQ(messageText(fx), zorvath::Strings::AD_NOT_COMPLETED);
+    fx.f.step();
+    ASSERT_NE(message(fx), nullptr);
+    EXPECT_EQ(messageText(fx), zorvath::Strings::AD_VIDEO_FAILURE);
+
+    // The failed video closes itself meanwhile; the message stays, with no wait for a completion.
+    runTo(fx, 20, fx.f.clock.getTimer());
+    EXPECT_EQ(fx.network.overlay(), nullptr);
+    ASSERT_NE(message(fx), nullptr);
+    EXPECT_EQ(messageText(fx), zorvath::Strings::AD_VIDEO_FAILURE);
+    EXPECT_TRUE(fx.onStage(*message(fx)));
+    EXPECT_FALSE(fx.state<zorvath::AdRewardedVideo>().loadingIndicator().shown());
     closeMessage(fx);
     EXPECT_TRUE(closed(fx));
 }

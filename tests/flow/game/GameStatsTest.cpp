@@ -59,12 +59,16 @@ TEST_F(GameStatsTest, TheScreenComesUpOnBlackJustBelowTheFader)
     EXPECT_EQ(stats().fader(), nullptr);
     EXPECT_EQ(fx->f.lifecycle.collectionHints(), hints + 1);
 
+    // Buttons hidden meanwhile come back with the next game.
+    fx->f.shotControl.hideButtons();
     pressPlay();
     run(1.9);
     EXPECT_EQ(fx->stateName(), "states.game.GameStats");
     run(0.15);
     EXPECT_EQ(fx->stateName(), "states.game.InitGame");
     EXPECT_EQ(stats().statsScreen(), nullptr);
+    EXPECT_TRUE(fx->f.shotControl.leftButton().visible());
+    EXPECT_TRUE(fx->f.shotControl.rightButton().visible());
 }
 
 TEST_F(GameStatsTest, PlayPressedDuringTheFadeBackDropsThatFadeAndItsEnd)
