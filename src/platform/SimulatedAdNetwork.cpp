@@ -31,6 +31,19 @@ BannerSize bannerSize(int sizeId)
     }
 }
 
+SimulatedAdNetwork::LoadAnswer answerOf(SimulatedAdSettings::LoadOutcome outcome)
+{
+    switch (outcome) {
+    case SimulatedAdSettings::LoadOutcome::success:
+        return SimulatedAdNetwork::LoadAnswer::loaded;
+    case SimulatedAdSettings::LoadOutcome::failure:
+        return SimulatedAdNetwork::LoadAnswer::failed;
+    case SimulatedAdSettings::LoadOutcome::none:
+        return SimulatedAdNetwork::LoadAnswer::none;
+    }
+    return SimulatedAdNetwork::LoadAnswer::loaded;
+}
+
 std::string textArgument(const std::vector<ExtensionValue>& arguments)
 {
     return arguments.empty() ? std::string() : readText(arguments.front());
@@ -209,13 +222,17 @@ void SimulatedAdNetwork::load(Unit& unit, const std::string& loadedWord, const s
         return;
     }
     unit.state = UnitState::loading;
-    if (settings_.loadOutcome == SimulatedAdSettings::LoadOutcome::none)
+    const LoadAnswer answer = nextLoad_.value_or(answerOf(settings_.loadOutcome));
+    nextLoad_.reset();
+    if (answer == LoadAnswer::none)
         return;
+    const bool success = answer != LoadAnswer::failed;
+    const std::int64_t delay
+        = answer == LoadAnswer::late ? settings_.lateLoadMilliseconds : settings_.loadDelayMilliseconds;
     // Units live in node-based maps, so the reference stays good for the timer.
-    after(settings_.loadDelayMilliseconds, [this, &unit, loadedWord, failedWord] {
+    after(delay, [&unit, success, loadedWord, failedWord] {
         if (unit.state != UnitState::loading)
             return;
-        const bool success = settings_.loadOutcome == SimulatedAdSettings::LoadOutcome::success;
         unit.state = success ? UnitState::loaded : UnitState::idle;
         unit.post("", success ? loadedWord : failedWord);
     });
@@ -228,6 +245,7 @@ void SimulatedAdNetwork::showVideo(const std::string& unitId, Unit& unit)
         return;
     }
     unit.state = UnitState::showing;
+    ++videosShown_;
     unit.post("", "rewardedVideoStarted");
     retired_.reset();
     overlay_ = std::make_unique<VideoOverlay>(

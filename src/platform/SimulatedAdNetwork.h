@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -32,6 +33,14 @@ public:
         loaded,
         showing,
     };
+    // How one load of a full-screen advert or rewarded video ends: as the settings say after the
+    // load delay, or loaded late, after `lateLoadMilliseconds`.
+    enum class LoadAnswer {
+        loaded,
+        failed,
+        none,
+        late,
+    };
 
     SimulatedAdNetwork(Timers& timers, const Clock& clock, Lifecycle& lifecycle, SimulatedAdSettings settings);
     SimulatedAdNetwork(const SimulatedAdNetwork&) = delete;
@@ -48,6 +57,10 @@ public:
     bool handleSdlEvent(const SDL_Event& event, double width, double height);
 
     [[nodiscard]] UnitState rewardedVideoState(const std::string& unitId) const;
+    // Rewarded videos put on the screen so far: the latest one's number, whatever its address.
+    [[nodiscard]] std::uint64_t videosShown() const { return videosShown_; }
+    // The next load to start ends so, whatever the settings say; later ones follow the settings.
+    void answerNextLoad(LoadAnswer answer) { nextLoad_ = answer; }
     // A click on a banner on the screen opens its landing page for a while.
     void clickBanner();
 
@@ -96,6 +109,8 @@ private:
     std::map<int, Unit> interstitials_;
     std::map<int, Banner> banners_;
     int nextContextId_ { 1 };
+    std::uint64_t videosShown_ { 0 };
+    std::optional<LoadAnswer> nextLoad_;
     std::unique_ptr<VideoOverlay> overlay_;
     std::unique_ptr<VideoOverlay> retired_;
     std::set<TimerId> pending_;

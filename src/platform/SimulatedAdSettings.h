@@ -28,6 +28,8 @@ struct SimulatedAdSettings {
     }
 
     std::int64_t loadDelayMilliseconds { 1500 };
+    // When a load answered late succeeds.
+    std::int64_t lateLoadMilliseconds { 8000 };
     LoadOutcome loadOutcome { LoadOutcome::success };
     // Screen pixels per advert point.
     double scaleFactor { 1 };

@@ -1,6 +1,7 @@
 #include "flow/WholeGame.h"
 #include "support/TempDirectory.h"
 
+#include "config/Levels.h"
 #include "data/StoreManager.h"
 #include "model/GameState.h"
 #include "platform/Bitmap.h"
@@ -24,6 +25,18 @@ namespace {
 bool isEvent(const platform::RecordingAnalytics::Call& call, const std::string& name)
 {
     return call.kind == "event" && call.name == name;
+}
+
+// The random run relaunches in one process: a launch there must draw its levels as a fresh
+// process would, from its own seed, not go on with the last launch's sequence.
+TEST(Startup, ALaunchAfterAnotherInOneProcessHasNoLevelSequenceYet)
+{
+    SeededRandomSource random(7);
+    Levels::generateNewLevels(random);
+    ASSERT_FALSE(Levels::levels().empty());
+    platform::TempDirectory dir;
+    HeadlessGame app(dir.path(), smallScreen());
+    EXPECT_TRUE(Levels::levels().empty());
 }
 
 TEST(Startup, SplashFirstThenStoresThenTheGame)

@@ -2,7 +2,9 @@
 
 #include "art/sound/StubSoundSource.h"
 #include "art/sound/SynthesisedSoundSource.h"
+#include "config/Levels.h"
 #include "config/ScreenSize.h"
+#include "config/Strokes.h"
 #include "nativeExtensions/mopub/MoPub.h"
 #include "platform/FrameEvent.h"
 #include "support/PremadeSoundSource.h"
@@ -18,6 +20,14 @@ HeadlessGame::HeadlessGame(const std::filesystem::path& dataDirectory, Options o
     , adverts(timers, clock, lifecycle, options.adverts)
 {
     lifecycle.setScreenResolution(options.width, options.height);
+    // A launch in a process that ran one before starts as a fresh process would: no level
+    // sequence drawn, no draws remembered by the stroke rows, no advert context of the last
+    // host. A level type chosen by a test stays chosen.
+    const std::optional<int> chosenLevel = Levels::chosenType();
+    Levels::reset();
+    Levels::fillWith(chosenLevel);
+    Strokes::resetSelectedShots();
+    MoPub::reset();
     adverts.install(extensions, std::string(MoPub::EXTENSION_ID));
     ScreenSize::reset();
     // The game makes its bank again on its worker thread from the very same sound objects, so

@@ -99,6 +99,19 @@ std::optional<VideoAnswer> answerNamed(std::string_view word)
     return std::nullopt;
 }
 
+std::optional<AdvertAnswer> advertAnswerNamed(std::string_view word)
+{
+    if (word == "loaded")
+        return AdvertAnswer::loaded;
+    if (word == "failed")
+        return AdvertAnswer::failed;
+    if (word == "none")
+        return AdvertAnswer::none;
+    if (word == "late")
+        return AdvertAnswer::late;
+    return std::nullopt;
+}
+
 Command parseLine(const LineReader& line, int lineNumber)
 {
     Command command;
@@ -162,12 +175,22 @@ Command parseLine(const LineReader& line, int lineNumber)
             : verb == "quit"                ? Command::Kind::quit
                                             : Command::Kind::kill;
     } else if (verb == "answer") {
-        line.expectCount(3, "answer video completed|closed|failed|late");
-        const auto answer = answerNamed(line[2]);
-        if (line[1] != "video" || !answer)
-            line.fail("expected \"answer video completed|closed|failed|late\"");
-        command.kind = Command::Kind::answerVideo;
-        command.answer = *answer;
+        constexpr const char* usage
+            = "answer video completed|closed|failed|late, answer advert loaded|failed|none|late";
+        line.expectCount(3, usage);
+        if (line[1] == "video") {
+            const auto answer = answerNamed(line[2]);
+            if (!answer)
+                line.fail(std::string("expected \"") + usage + "\"");
+            command.kind = Command::Kind::answerVideo;
+            command.answer = *answer;
+        } else {
+            const auto advert = advertAnswerNamed(line[2]);
+            if (line[1] != "advert" || !advert)
+                line.fail(std::string("expected \"") + usage + "\"");
+            command.kind = Command::Kind::answerAdvert;
+            command.advert = *advert;
+        }
     } else if (verb == "screenshot") {
         line.expectCount(2, "screenshot FILE.png");
         const std::string_view file = line[1];

@@ -24,6 +24,7 @@ private:
 
 enum class Shot { left, right, hit, miss };
 enum class VideoAnswer { completed, closed, failed, late };
+enum class AdvertAnswer { loaded, failed, none, late };
 
 struct Command {
     enum class Kind {
@@ -37,6 +38,7 @@ struct Command {
         deactivate,
         activate,
         answerVideo,
+        answerAdvert,
         screenshot,
         quit,
         kill,
@@ -53,6 +55,7 @@ struct Command {
     Shot shot { Shot::left };
     int slot { 0 };
     VideoAnswer answer { VideoAnswer::completed };
+    AdvertAnswer advert { AdvertAnswer::loaded };
 };
 
 inline constexpr std::int64_t DEFAULT_UNTIL_FRAMES = 36000;

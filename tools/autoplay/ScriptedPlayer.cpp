@@ -74,6 +74,7 @@ void findVisibleIn(platform::DisplayObject& object, const std::string& name, pla
 
 constexpr std::string_view NULL_STATE = "states.NullState";
 constexpr std::string_view BALL_APPROACHING = "states.delivery.BallApproaching";
+constexpr std::string_view BOWL_COMPLETE = "states.delivery.BowlComplete";
 
 bool isBowling(std::string_view state)
 {
@@ -206,6 +207,9 @@ void ScriptedPlayer::runCommand(const Command& command)
     case Command::Kind::answerVideo:
         answerVideo(command.answer);
         break;
+    case Command::Kind::answerAdvert:
+        answerAdvert(command.advert);
+        break;
     case Command::Kind::screenshot:
         screenshot(command.text);
         break;
@@ -222,9 +226,12 @@ bool ScriptedPlayer::step()
 {
     if (ended_)
         return false;
+    // What the inputs since the last frame cancelled.
+    traceProcessedBalls();
     const bool running = game_->step();
     game_->sound.forgetEnded();
     watchDeliveries();
+    traceProcessedBalls();
     answerVideoWhenShown();
     return running;
 }
@@ -232,15 +239,37 @@ bool ScriptedPlayer::step()
 void ScriptedPlayer::answerVideoWhenShown()
 {
     platform::VideoOverlay* overlay = game_->adverts.overlay();
-    if (overlay == nullptr || overlay == answered_ || overlay->kind() != platform::VideoOverlay::Kind::rewardedVideo)
+    if (overlay == nullptr || overlay->kind() != platform::VideoOverlay::Kind::rewardedVideo
+        || game_->adverts.videosShown() == answeredVideo_)
         return;
-    answered_ = overlay;
+    answeredVideo_ = game_->adverts.videosShown();
     if (!answer_)
         return;
     const VideoAnswer answer = *answer_;
     answer_.reset();
     trace_.write(TraceLine(frame(), "videoAnswer").text("answer", answerName(answer)));
     game_->errors.run([&] { overlay->choose(controlFor(answer)); });
+}
+
+void ScriptedPlayer::answerAdvert(AdvertAnswer answer)
+{
+    using Load = platform::SimulatedAdNetwork::LoadAnswer;
+    const struct {
+        AdvertAnswer answer;
+        Load load;
+        const char* name;
+    } answers[] = {
+        { AdvertAnswer::loaded, Load::loaded, "loaded" },
+        { AdvertAnswer::failed, Load::failed, "failed" },
+        { AdvertAnswer::none, Load::none, "none" },
+        { AdvertAnswer::late, Load::late, "late" },
+    };
+    for (const auto& entry : answers) {
+        if (entry.answer == answer) {
+            trace_.write(TraceLine(frame(), "advertAnswer").text("answer", entry.name));
+            game_->adverts.answerNextLoad(entry.load);
+        }
+    }
 }
 
 void ScriptedPlayer::tapAt(double x, double y)
@@ -381,6 +410,8 @@ void ScriptedPlayer::watchDeliveries()
         Watched& entry = *watched;
         entry.changes = entry.manager->fsm.stateChanged.connect(
             [this, &entry](const engine::StateChange& change) { deliveryStateChanged(entry, change); });
+        entry.completes = entry.manager->complete.connect(
+            [&entry](DeliveryManager& /*manager*/) { entry.endingAfterProcessing = false; });
         // A manager made for a ball is started before it can be watched.
         const std::string_view state = entry.manager->fsm.currentStateName();
         if (state != NULL_STATE && state != "null")
@@ -406,21 +437,44 @@ void ScriptedPlayer::deliveryStateChanged(Watched& watched, const engine::StateC
             && Strokes::inWindow(delivery.shotFrame))
             watched.hitResult = std::string(Strokes::resultAt(*model->hitResultArray, delivery.shotFrame));
     }
-    if (change.current == NULL_STATE && change.previous != NULL_STATE && change.previous != "null")
-        traceBallEnd(watched, change.previous != "states.delivery.BowlComplete");
+    // The model processes the ball as its last state begins, after this signal.
+    if (change.current == BOWL_COMPLETE)
+        watched.processing = true;
+    if (change.current == NULL_STATE && change.previous != NULL_STATE && change.previous != "null") {
+        ++ballsEnded_;
+        if (change.previous == BOWL_COMPLETE)
+            watched.endingAfterProcessing = true;
+        else
+            traceBall(watched, true);
+    }
 }
 
-void ScriptedPlayer::traceBallEnd(const Watched& watched, bool cancelled)
+void ScriptedPlayer::traceProcessedBalls()
 {
-    ++ballsEnded_;
-    if (!cancelled)
-        ++ballsCompleted_;
+    for (const auto& watched : deliveries_) {
+        if (watched->processing) {
+            watched->processing = false;
+            ++ballsCompleted_;
+            traceBall(*watched, false);
+        }
+        if (watched->endingAfterProcessing) {
+            watched->endingAfterProcessing = false;
+            trace_.write(TraceLine(frame(), "ballCancelled")
+                             .text("machine", watched->name)
+                             .integer("delivery", watched->manager->delivery.id));
+        }
+    }
+}
+
+void ScriptedPlayer::traceBall(const Watched& watched, bool cancelled)
+{
     const Delivery& delivery = watched.manager->delivery;
     const GameState* model = game_->game().model();
     TraceLine line(frame(), "ball");
     line.text("machine", watched.name)
         .integer("delivery", delivery.id)
-        .boolean("shotPlayed", delivery.batSwung)
+        .boolean("shotPlayed", delivery.shotPlayed)
+        .boolean("batSwung", delivery.batSwung)
         .integer("shotFrame", delivery.shotFrame)
         .text("hitResult", watched.hitResult)
         .text("shotResult", delivery.shotResult)

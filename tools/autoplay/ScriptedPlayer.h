@@ -72,6 +72,8 @@ public:
     void activate();
     // How the next rewarded video ends, chosen on its first frame.
     void answerVideo(VideoAnswer answer) { answer_ = answer; }
+    // How the next advert load ends.
+    void answerAdvert(AdvertAnswer answer);
     // Writes the composed stage and checks it: the trace line gives the stage pixels no art
     // covers and the shot buttons and HUD panels that reach outside the safe area.
     void screenshot(const std::string& file);
@@ -107,7 +109,8 @@ public:
 
     // Every ball bowled so far that has ended, normally or cancelled.
     [[nodiscard]] std::uint64_t ballsEnded() const { return ballsEnded_; }
-    // Those of them that ended normally, processed into the model.
+    // Every ball processed into the model so far (its ball line written), whether or not its
+    // delivery then ran to its end.
     [[nodiscard]] std::uint64_t ballsCompleted() const { return ballsCompleted_; }
 
 private:
@@ -117,13 +120,20 @@ private:
         // Which ball the manager runs: the count of balls started when this one started.
         std::uint64_t ball { 0 };
         std::string hitResult;
+        // Processed in the frame or input just run; its line is written once that is over.
+        bool processing { false };
+        // Left its processed state; unless `complete` follows, it was cancelled.
+        bool endingAfterProcessing { false };
         platform::Connection changes;
+        platform::Connection completes;
     };
 
     void runCommand(const Command& command);
     void watchDeliveries();
     void deliveryStateChanged(Watched& watched, const engine::StateChange& change);
-    void traceBallEnd(const Watched& watched, bool cancelled);
+    void traceBall(const Watched& watched, bool cancelled);
+    // Writes the lines of the balls processed, or cancelled after processing, since the last call.
+    void traceProcessedBalls();
     [[nodiscard]] Watched* oldestBallInPlay();
     void afterInput();
     void answerVideoWhenShown();
@@ -136,7 +146,8 @@ private:
     std::unique_ptr<TracingAnalytics> analytics_;
     std::unique_ptr<HeadlessGame> game_;
     std::optional<VideoAnswer> answer_;
-    const platform::VideoOverlay* answered_ { nullptr };
+    // The number of the last rewarded video the player looked at, among those the network showed.
+    std::uint64_t answeredVideo_ { 0 };
     bool ended_ { false };
     std::vector<std::unique_ptr<Watched>> deliveries_;
     std::uint64_t ballsStarted_ { 0 };

@@ -25,7 +25,9 @@ StubSoundSource::StubSoundSource(SoundFormat format, int frames)
 
 std::shared_ptr<const platform::PcmSound> StubSoundSource::makeSound(std::string_view soundType) const
 {
-    return findSoundEntry(soundType) != nullptr ? stub : nullptr;
+    // A sample of its own for each type, so a recorder that names a playback by its sample
+    // names the right one.
+    return findSoundEntry(soundType) != nullptr ? std::make_shared<const platform::PcmSound>(*stub) : nullptr;
 }
 
 } // namespace zorvath::art

@@ -5,8 +5,8 @@
 
 namespace zorvath::art {
 
-// Gives every catalogued type the same few frames of a quiet tone, at no cost: for tests that
-// need the sounds registered but never listen to them.
+// Gives every catalogued type its own copy of the same few frames of a quiet tone, at no cost:
+// for tests that need the sounds registered but never listen to them.
 class StubSoundSource : public SoundSource {
 public:
     explicit StubSoundSource(SoundFormat format = {}, int frames = 64);

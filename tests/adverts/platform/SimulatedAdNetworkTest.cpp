@@ -137,6 +137,41 @@ TEST_F(SimulatedAdNetworkTest, LoadAnswersOnceAfterTheDelay)
     EXPECT_EQ(takeLog(), (std::vector<std::string> { "MoPubEvent.LOADED" }));
 }
 
+TEST_F(SimulatedAdNetworkTest, TheNextLoadEndsAsAnsweredAndTheOneAfterAsTheSettingsSay)
+{
+    using Answer = SimulatedAdNetwork::LoadAnswer;
+    const struct {
+        Answer answer;
+        std::int64_t at;
+        std::vector<std::string> events;
+    } cases[] = {
+        { Answer::loaded, 2000, { "MoPubEvent.LOADED" } },
+        { Answer::failed, 2000, { "MoPubEvent.LOAD_FAILED" } },
+        { Answer::none, 60000, {} },
+        { Answer::late, 8000, { "MoPubEvent.LOADED" } },
+    };
+    for (const auto& c : cases) {
+        const std::string unit = "unit-" + std::to_string(static_cast<int>(c.answer));
+        zorvath::MoPubRewardedVideo video(host, unit);
+        listen(video);
+        network.answerNextLoad(c.answer);
+        video.load(unit);
+        frame(c.at - 1);
+        EXPECT_TRUE(takeLog().empty()) << unit;
+        frame(1);
+        EXPECT_EQ(takeLog(), c.events) << unit;
+        connections.clear();
+    }
+    // Only the next load: the one after follows the settings again.
+    zorvath::MoPubRewardedVideo video(host, UNIT);
+    listen(video);
+    network.answerNextLoad(Answer::none);
+    video.load("another-unit");
+    video.load(UNIT);
+    frame(2000);
+    EXPECT_EQ(takeLog(), (std::vector<std::string> { "MoPubEvent.LOADED" }));
+}
+
 TEST_F(SimulatedAdNetworkTest, ShowSendsStartedAndCoversTheWindowOnlyBetweenFrames)
 {
     zorvath::MoPubRewardedVideo video(host, UNIT);

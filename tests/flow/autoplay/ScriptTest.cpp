@@ -21,10 +21,11 @@ TEST(AutoplayScript, ReadsEveryCommandSkippingBlankLinesAndComments)
                                       "deactivate\n"
                                       "activate\n"
                                       "answer video late\n"
+                                      "answer advert none\n"
                                       "screenshot out/front.png\n"
                                       "quit\n"
                                       "# nothing but comments after the end\n");
-    ASSERT_EQ(commands.size(), 14u);
+    ASSERT_EQ(commands.size(), 15u);
     using Kind = Command::Kind;
     EXPECT_EQ(commands[0].kind, Kind::frames);
     EXPECT_EQ(commands[0].count, 12);
@@ -51,10 +52,12 @@ TEST(AutoplayScript, ReadsEveryCommandSkippingBlankLinesAndComments)
     EXPECT_EQ(commands[10].kind, Kind::activate);
     EXPECT_EQ(commands[11].kind, Kind::answerVideo);
     EXPECT_EQ(commands[11].answer, VideoAnswer::late);
-    EXPECT_EQ(commands[12].kind, Kind::screenshot);
-    EXPECT_EQ(commands[12].text, "out/front.png");
-    EXPECT_EQ(commands[13].kind, Kind::quit);
-    EXPECT_EQ(commands[13].line, 16);
+    EXPECT_EQ(commands[12].kind, Kind::answerAdvert);
+    EXPECT_EQ(commands[12].advert, AdvertAnswer::none);
+    EXPECT_EQ(commands[13].kind, Kind::screenshot);
+    EXPECT_EQ(commands[13].text, "out/front.png");
+    EXPECT_EQ(commands[14].kind, Kind::quit);
+    EXPECT_EQ(commands[14].line, 17);
 }
 
 TEST(AutoplayScript, ABadLineIsAnErrorNamingItsLine)
@@ -79,7 +82,8 @@ TEST(AutoplayScript, ABadLineIsAnErrorNamingItsLine)
         { "press left slot five\n", 1, "\"five\"" },
         { "key enter\n", 1, "\"enter\"" },
         { "answer video maybe\n", 1, "answer video" },
-        { "answer advert completed\n", 1, "answer video" },
+        { "answer advert completed\n", 1, "answer advert loaded|failed|none|late" },
+        { "answer banner loaded\n", 1, "answer advert" },
         { "screenshot shot.jpg\n", 1, ".png" },
         { "quit now\n", 1, "quit" },
         { "frames 1\nquit\n\n# done\nframes 3\n", 5, "nothing can follow" },

@@ -2,10 +2,12 @@
 #include "Autopilot.h"
 #include "data/Id.h"
 #include "flow/WholeGame.h"
+#include "nativeExtensions/mopub/MoPubRewardedVideo.h"
 #include "support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -124,6 +126,76 @@ TEST(ScriptedPlayer, APressAtASlotTheBallNeverReachesIsAnError)
             << error.what();
     }
     EXPECT_FALSE(player.ballInPlay().has_value()) << "the ball went past the bat unplayed";
+}
+
+std::vector<std::string> linesOf(const std::vector<std::string>& trace, const std::string& type)
+{
+    std::vector<std::string> found;
+    for (const std::string& line : trace) {
+        if (line.find(R"("type":")" + type + "\"") != std::string::npos)
+            found.push_back(line);
+    }
+    return found;
+}
+
+// A ball is traced as the model processes it, so a trace replays past a ball cut short after
+// that, by the pause menu (marked) or by the end of the process.
+TEST(ScriptedPlayer, ABallIsTracedWhenProcessedAndACancellationAfterThatIsMarked)
+{
+    platform::TempDirectory dir;
+    const PlayerOptions options = quickOptions(dir.path(), 320, 180);
+    std::filesystem::create_directories(options.data);
+    seedStoredGame(options.data, {}, { { Id::statsGamesPlayed, 1 } });
+    {
+        ScriptedPlayer player(options);
+        Autopilot pilot(player);
+        ASSERT_TRUE(pilot.playUntil([&] { return player.ballInPlay().has_value(); }, 5000));
+        player.run(parseScript("press hit slot 5\n"));
+        ASSERT_TRUE(pilot.playUntil([&] { return player.ballsCompleted() == 1; }, 600));
+        player.run(parseScript("frames 5\ntap pausebutton\nframes 5\ntap restart\n"));
+        ASSERT_TRUE(pilot.playUntil([&] { return player.ballsCompleted() == 2; }, 5000));
+        player.kill();
+    }
+    const auto trace = lines(options.trace);
+    const auto balls = linesOf(trace, "ball");
+    ASSERT_EQ(balls.size(), 2u);
+    EXPECT_NE(balls[0].find(R"("shotPlayed":true,"batSwung":true)"), std::string::npos) << balls[0];
+    EXPECT_NE(balls[0].find(R"("hitResult":"Six")"), std::string::npos) << balls[0];
+    EXPECT_NE(balls[0].find(R"("cancelled":false)"), std::string::npos) << balls[0];
+    const auto cancelled = linesOf(trace, "ballCancelled");
+    ASSERT_EQ(cancelled.size(), 1u);
+    const auto at = [&](const std::string& line) { return std::find(trace.begin(), trace.end(), line); };
+    EXPECT_LT(at(balls[0]), at(cancelled[0]));
+    EXPECT_LT(at(cancelled[0]), at(balls[1]));
+    EXPECT_NE(trace.back().find(R"("type":"kill")"), std::string::npos);
+
+    // Stub sounds are named by what was played.
+    EXPECT_TRUE(has(trace, R"("sound":"BowloRelease")"));
+    EXPECT_TRUE(has(trace, R"("sound":"CrowdAmbient")"));
+    EXPECT_FALSE(has(trace, R"("sound":"TvSmash")"));
+}
+
+// The network shows each video in a new overlay, which may take the freed place of the one
+// before: each still gets its own answer.
+TEST(ScriptedPlayer, EveryRewardedVideoGetsItsAnswer)
+{
+    platform::TempDirectory dir;
+    const PlayerOptions options = smallGame(dir);
+    const std::string unit = "test-unit";
+    {
+        ScriptedPlayer player(options);
+        player.run(parseScript("frames 2\n"));
+        MoPubRewardedVideo video(player.game().extensions, unit);
+        for (int i = 0; i < 2; ++i) {
+            video.load(unit);
+            player.run(parseScript("frames 100\nanswer video closed\n"));
+            ASSERT_TRUE(video.hasVideo(unit));
+            video.show(unit);
+            player.run(parseScript("frames 3\n"));
+            EXPECT_EQ(player.game().adverts.overlay(), nullptr) << "video " << i + 1;
+        }
+    }
+    EXPECT_EQ(linesOf(lines(options.trace), "videoAnswer").size(), 2u);
 }
 
 TEST(ScriptedPlayer, QuitEndsTheApplicationAsTheSystemClosingItWould)
