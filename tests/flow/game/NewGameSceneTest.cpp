@@ -6,8 +6,8 @@
 #include "flow/WholeGame.h"
 #include "platform/BitmapData.h"
 #include "platform/Renderer.h"
-#include "services/DeliveryManager.h"
-#include "services/DeliveryManagerProvider.h"
+#include "states/delivery/DeliveryManager.h"
+#include "states/delivery/DeliveryManagerProvider.h"
 #include "services/HelpScreens.h"
 #include "support/TempDirectory.h"
 
