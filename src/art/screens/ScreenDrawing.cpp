@@ -31,6 +31,7 @@ platform::TextField& addText(platform::DisplayObjectContainer& parent, const std
     format.bold = style.bold;
     format.align = style.align;
     format.leading = style.leading;
+    format.font = style.font;
     field.setDefaultTextFormat(format);
     field.setMultiline(true);
     field.setWordWrap(true);

@@ -26,6 +26,8 @@ struct TextStyle {
     bool bold { true };
     platform::TextAlign align { platform::TextAlign::center };
     double leading { 0 };
+    // A family name, or "_sans" for the game's sans.
+    std::string font { "_sans" };
 };
 
 // A word-wrapped text box at (x, y) of the given size, added on top of `parent`.

@@ -1,6 +1,7 @@
 #include "art/screens/SettingsMenu.h"
 
 #include "art/Palette.h"
+#include "art/screens/MenuArt.h"
 #include "art/screens/ScreenButton.h"
 #include "art/screens/ScreenDrawing.h"
 #include "art/screens/StateButton.h"
@@ -9,8 +10,8 @@ namespace zorvath::art {
 
 SettingsMenu::SettingsMenu()
 {
-    drawPanel(addShape(*this).graphics(), -170, -180, 340, 320);
-    addText(*this, "SETTINGS", -160, -165, 320, 44, TextStyle { 32, palette::FLOODLIGHT_WHITE, true });
+    drawLampBoard(addShape(*this).graphics(), -170, -184, 340, 324);
+    addGoldLettering(*this, "SETTINGS", -160, 40);
 
     addSoundButton(*this, "soundbtn", 0, -68, 230, 48);
     addButton(*this, "aboutbtn", "ABOUT", 0, 0, 230, 48, false);

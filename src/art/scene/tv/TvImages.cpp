@@ -219,7 +219,8 @@ TvImages::TvImages(TvSide side)
         if (label == "welcome" || label == "gameover") {
             addText(picture, caption.top, { label == "welcome" ? 8.0 : 15.0, palette::TEXT, true }, 0,
                 label == "welcome" ? -12 : -9, 2 * HW - 4);
-            addText(picture, caption.bottom, { 15, label == "welcome" ? palette::ACCENT : palette::TEXT, true }, 0,
+            addText(picture, caption.bottom,
+                { label == "welcome" ? 14.0 : 15.0, label == "welcome" ? palette::ACCENT : palette::TEXT, true }, 0,
                 label == "welcome" ? 4 : 9, 2 * HW - 4);
         } else {
             if (twoLines)
