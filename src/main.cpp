@@ -5,6 +5,7 @@
 #include "model/SeededRandomSource.h"
 #include "nativeExtensions/mopub/MoPub.h"
 #include "platform/Application.h"
+#include "platform/DirectoryLock.h"
 #include "platform/Error.h"
 #include "platform/ErrorBoundary.h"
 #include "platform/Fonts.h"
@@ -30,6 +31,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
+#include <memory>
 #include <string>
 
 namespace {
@@ -60,6 +63,16 @@ platform::SimulatedAdSettings advertSettings()
 int run()
 {
     platform::requireFont();
+    platform::Window::startVideo();
+    platform::Lifecycle lifecycle("", "zorvath");
+    const std::filesystem::path storage = lifecycle.storageDirectory();
+    // Two copies on one storage directory would write over each other's game.
+    const std::unique_ptr<platform::DirectoryLock> storageLock
+        = platform::DirectoryLock::tryLock(storage / "zorvath.lock");
+    if (!storageLock) {
+        std::fprintf(stderr, "zorvath: another copy of the game is running on %s\n", storage.c_str());
+        return 1;
+    }
     // Full screen at its final size before the first frame: the screen model is set once.
     platform::Window window("Zorvath", 1280, 720, true);
     platform::Stage stage(window.pixelWidth(), window.pixelHeight());
@@ -70,7 +83,6 @@ int run()
     platform::Timers timers(clock);
     platform::MixerSoundDevice sound;
     platform::NativeExtensionHost extensions;
-    platform::Lifecycle lifecycle("", "zorvath");
     lifecycle.attachWindow(window.sdlWindow());
     platform::ErrorBoundary boundary;
     platform::JsonLinesAnalytics analytics(lifecycle.storageDirectory(), clock);

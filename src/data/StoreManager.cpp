@@ -78,6 +78,8 @@ void StoreManager::checkDatabase()
 std::unique_ptr<platform::SqlDatabase> StoreManager::openDatabase()
 {
     auto database = std::make_unique<platform::SqlDatabase>(databasePath().string(), platform::SqlOpenMode::Create);
+    // A damaged page that no read at start-up reaches would otherwise go unseen until play hits it.
+    database->quickCheck();
     for (const StoreTable table : TABLES) {
         try {
             database->execute(KeyValueTable::createSql(table));

@@ -6,6 +6,13 @@
 
 namespace platform {
 
+namespace {
+
+// How long a statement waits for another connection's lock before it fails as busy.
+constexpr int BUSY_TIMEOUT_MS = 1000;
+
+} // namespace
+
 SqlDatabase::SqlDatabase(const std::string& path, SqlOpenMode mode)
     : path_(path)
 {
@@ -18,10 +25,14 @@ SqlDatabase::SqlDatabase(const std::string& path, SqlOpenMode mode)
         throw error;
     }
     sqlite3_extended_result_codes(connection_, 1);
+    sqlite3_busy_timeout(connection_, BUSY_TIMEOUT_MS);
     try {
         // Opening reads nothing: a file that is no database would only fail at its first
         // statement. Reading the schema here makes it fail now.
         execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; SELECT count(*) FROM sqlite_master;");
+        // SQLite falls back to reading only a file it may not write, and every write would then fail.
+        if (sqlite3_db_readonly(connection_, "main") != 0)
+            throw Error("cannot open " + path + ": the file cannot be written", SQLITE_READONLY);
     } catch (...) {
         sqlite3_close(connection_);
         connection_ = nullptr;
@@ -79,6 +90,19 @@ void SqlDatabase::transaction(const std::function<void()>& work)
         rollback();
         throw;
     }
+}
+
+void SqlDatabase::quickCheck()
+{
+    SqlStatement check = prepare("PRAGMA quick_check");
+    std::string faults;
+    while (check.step()) {
+        const std::string line = check.text(0);
+        if (line != "ok" && faults.empty())
+            faults = line;
+    }
+    if (!faults.empty())
+        throw Error(path_ + " is damaged: " + faults, SQLITE_CORRUPT);
 }
 
 int SqlDatabase::changes() const

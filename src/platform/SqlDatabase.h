@@ -18,8 +18,9 @@ enum class SqlOpenMode {
 
 // One connection to a database file. The journal is write-ahead with `synchronous=NORMAL`: a
 // commit costs tens of microseconds and survives the process being killed (only a power loss
-// can take back the last commits). Every failure is a `platform::Error` carrying SQLite's
-// extended result code and message.
+// can take back the last commits). A file that can only be read fails to open, and a statement
+// waits up to a second for another connection's lock. Every failure is a `platform::Error`
+// carrying SQLite's extended result code and message.
 class SqlDatabase {
 public:
     SqlDatabase(const std::string& path, SqlOpenMode mode);
@@ -36,6 +37,10 @@ public:
     void rollback() noexcept;
     // Runs `work` inside one transaction: committed when it returns, rolled back when it throws.
     void transaction(const std::function<void()>& work);
+
+    // Checks the structure of every page (not the match of indexes to their tables); a fault
+    // throws an error with the id SQLITE_CORRUPT naming the first one.
+    void quickCheck();
 
     [[nodiscard]] int changes() const;
     [[nodiscard]] const std::string& path() const { return path_; }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace platform {
 
@@ -24,12 +25,47 @@ void choosePresentingPath()
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
+// SDL falls back to these when no display answers; they show nothing.
+constexpr const char* HEADLESS_DRIVERS[] = { "offscreen", "dummy", "evdev" };
+
+// Whether SDL_VIDEODRIVER (a name, or a list of names) names `driver`.
+bool chosenByName(const char* driver)
+{
+    const char* chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (chosen == nullptr)
+        return false;
+    const std::string names = chosen;
+    const std::size_t length = std::strlen(driver);
+    for (std::size_t start = 0; start <= names.size();) {
+        const std::size_t end = std::min(names.find(',', start), names.size());
+        if (end - start == length && SDL_strncasecmp(names.c_str() + start, driver, length) == 0)
+            return true;
+        start = end + 1;
+    }
+    return false;
+}
+
 } // namespace
+
+void Window::startVideo()
+{
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0)
+        return;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw Error(std::string("cannot start the video system: ") + SDL_GetError());
+    const char* driver = SDL_GetCurrentVideoDriver();
+    for (const char* headless : HEADLESS_DRIVERS) {
+        if (driver != nullptr && SDL_strcasecmp(driver, headless) == 0 && !chosenByName(driver)) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            throw Error(std::string("no display to show the window on (SDL found only its \"") + headless
+                + "\" video driver): set DISPLAY or WAYLAND_DISPLAY, or name a video driver in SDL_VIDEODRIVER");
+        }
+    }
+}
 
 Window::Window(const std::string& title, int width, int height, bool fullScreen)
 {
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        throw Error(std::string("cannot start the video system: ") + SDL_GetError());
+    startVideo();
     choosePresentingPath();
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullScreen) {

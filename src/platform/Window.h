@@ -21,7 +21,11 @@ class BitmapData;
 // anything happens to the window.
 class Window {
 public:
-    // Starts SDL's video system when it is not running; a failure is an Error.
+    // Starts SDL's video system when it is not running. A driver that shows no window (where no
+    // display answers, SDL falls back to one) is an Error unless SDL_VIDEODRIVER names it, as
+    // the tests' dummy driver is named; so is any other failure.
+    static void startVideo();
+    // Starts the video system as `startVideo` does.
     Window(const std::string& title, int width, int height, bool fullScreen);
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

@@ -6,13 +6,20 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <set>
 #include <string>
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -66,13 +73,36 @@ void corruptDatabase(StorageFixture& storage)
     writeFile(storage.path(), bytes);
 }
 
+// A database whose index of game ids has a page of the wrong kind: opening and reading every
+// row never reach it.
+void damagedIndexPage(StorageFixture& storage)
+{
+    storage.open().gameStatsStore->store(Id::gameScore, 40);
+    storage.close();
+    int page = 0;
+    {
+        platform::SqlDatabase database(storage.path(), platform::SqlOpenMode::Update);
+        platform::SqlStatement root = database.prepare("SELECT rootpage FROM sqlite_master WHERE name=:name");
+        root.bind(":name", "sqlite_autoindex_currentGame_1");
+        ASSERT_TRUE(root.step());
+        page = static_cast<int>(root.integer(0));
+    }
+    std::string bytes = readFile(storage.path());
+    const std::size_t start = static_cast<std::size_t>(page - 1) * 4096;
+    ASSERT_GT(bytes.size(), start);
+    ASSERT_EQ(bytes[start], 0x0A) << "an index leaf";
+    bytes[start] = 0x07;
+    writeFile(storage.path(), bytes);
+}
+
 TEST(StoreManager, ADamagedFileIsKeptAsideReportedAndAFreshGameStarts)
 {
     const struct {
         const char* name;
         void (*damage)(StorageFixture&);
         const char* wal;
-    } cases[] = { { "not a database", notADatabase, "wal bytes" }, { "corrupt", corruptDatabase, nullptr } };
+    } cases[] = { { "not a database", notADatabase, "wal bytes" }, { "corrupt", corruptDatabase, nullptr },
+        { "an index page damaged", damagedIndexPage, nullptr } };
 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -127,6 +157,84 @@ TEST(StoreManager, TwoDamagedFilesWithinOneSecondGoAsideUnderTwoNames)
         return;
     }
     GTEST_SKIP() << "every run crossed a second";
+}
+
+// The exit status of `body` run in a child process that cannot write what it may not (as nobody
+// when the tests run as root, who may write any file).
+int unprivileged(const std::function<int()>& body)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(20);
+        _exit(body());
+    }
+    int status = 0;
+    if (child == -1 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+// A file the game may read but not write would be opened for reading only, and nothing played
+// would be saved: it fails to open like any file that cannot be opened, naming itself.
+TEST(StoreManager, AFileThatCannotBeWrittenStopsStartUp)
+{
+    const struct {
+        const char* name;
+        bool killedRun; // the journals of a killed run are left beside the file
+        fs::perms directory;
+    } cases[] = {
+        { "a write-protected file in a writable directory", false, fs::perms::all },
+        { "a killed run's files in a read-only directory", true, fs::perms::owner_all | fs::perms::group_read
+              | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StorageFixture storage;
+        storage.open().gameStatsStore->store(Id::gameScore, 6);
+        storage.close();
+        if (c.killedRun) {
+            const pid_t child = fork();
+            ASSERT_NE(child, -1);
+            if (child == 0) {
+                storage.open().gameStatsStore->store(Id::gameScore, 12);
+                kill(getpid(), SIGKILL);
+            }
+            ASSERT_EQ(waitpid(child, nullptr, 0), child);
+            ASSERT_TRUE(fs::exists(storage.path() + "-wal"));
+        }
+        std::map<std::string, std::size_t> before;
+        for (const auto& entry : fs::directory_iterator(storage.dir.path())) {
+            fs::permissions(entry.path(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+            before[entry.path().filename().string()] = std::hash<std::string>()(readFile(entry.path()));
+        }
+        fs::permissions(storage.dir.path(), c.directory);
+
+        const int status = unprivileged([&] {
+            try {
+                zorvath::StoreBase::resetConnection();
+                zorvath::StoreManager stores(storage.dir.path(), storage.analytics);
+                stores.init();
+                return 1;
+            } catch (const platform::Error& error) {
+                const std::string message = error.what();
+                if (platform::isDamagedDatabaseError(error.errorID()))
+                    return 2;
+                return message.find(storage.path()) != std::string::npos ? 0 : 3;
+            } catch (...) {
+                return 4;
+            }
+        });
+
+        EXPECT_EQ(status, 0) << "1: opened; 2: taken for damaged; 3: the message names no file";
+        fs::permissions(storage.dir.path(), fs::perms::owner_all);
+        std::map<std::string, std::size_t> after;
+        for (const auto& entry : fs::directory_iterator(storage.dir.path()))
+            after[entry.path().filename().string()] = std::hash<std::string>()(readFile(entry.path()));
+        for (const auto& [name, contents] : before)
+            EXPECT_EQ(after[name], contents) << name << " is unchanged";
+        EXPECT_TRUE(keptAside(storage.dir.path()).empty());
+    }
 }
 
 TEST(StoreManager, OtherFailuresToOpenStopStartUpAndMoveNothing)
