@@ -5,20 +5,14 @@
 
 namespace zorvath::art {
 
-using platform::Paint;
-using platform::Path;
-
 HelpHitting::HelpHitting()
     : HelpCard("HITTING TIPS",
-        "Wait for the ball. Press when it reaches the batsman, not when it leaves the machine: most misses are pressed "
-        "too early.",
+        "Pressing as the ball reaches you is too late. Press as it drops past the batsman's elbows, a fast ball a "
+        "touch sooner. At the stumps: LEFT. Wide of them, on the right: RIGHT.",
         false)
 {
-    auto& g = picture();
-    drawTimingBar(g, 0, 40, 176, 22);
-    g.fill(Path().moveTo(0, 18).lineTo(-9, 4).lineTo(9, 4).close(), Paint::solid(palette::TEXT));
-    drawCricketBall(g, 0, -30, 20);
-    drawGlow(g, 0, -30, 45, palette::FLOODLIGHT_WHITE, 0.2);
+    drawPressPoint(picture(), 0, 0);
+    addPressPointLabels(*this, PICTURE_X, PICTURE_Y);
 }
 
 } // namespace zorvath::art

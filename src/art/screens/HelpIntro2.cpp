@@ -5,19 +5,15 @@
 
 namespace zorvath::art {
 
-using platform::Paint;
-using platform::Path;
-
 HelpIntro2::HelpIntro2()
     : HelpCard("TIMING IS EVERYTHING",
-        "Perfect timing hits a SIX. A little early or late gives 4, 3 or 2; way off is an edge or a miss. Miss the "
-        "ball and it may hit the stumps: each wicket costs one of your three lives.",
+        "Press as the ball drops past the batsman's elbows, a moment before it reaches the bat: perfect timing "
+        "hits a SIX. Sooner or later gives 4, 3 or 2. A miss may hit the stumps: each wicket costs one of your "
+        "three lives.",
         false)
 {
-    auto& g = picture();
-    drawTimingBar(g, 0, -30, 176, 26);
-    for (int i = 0; i < 3; ++i)
-        drawLife(g, -50 + i * 50, 40, 17);
+    drawPressPoint(picture(), 0, 0);
+    addPressPointLabels(*this, PICTURE_X, PICTURE_Y);
 }
 
 } // namespace zorvath::art

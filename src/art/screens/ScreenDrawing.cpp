@@ -214,6 +214,101 @@ void drawBat(platform::Graphics& graphics, double x, double y, double length, do
         std::move(bladePath), Paint::solid(palette::BAT_WILLOW), Stroke::solid(1, palette::PITCH_TURF_DARK));
 }
 
+void drawShotButtonIcon(platform::Graphics& graphics, double cx, double cy, double r, bool left)
+{
+    graphics.fill(Path().circle(cx, cy, r),
+        Paint::radial(cx - r * 0.3, cy - r * 0.4, r * 1.3, { { 0, 0x3A5A9A }, { 1, 0x0C1630 } }));
+    graphics.stroke(Path().circle(cx, cy, r), Stroke::solid(r * 0.12, palette::PANEL_EDGE));
+    const double s = left ? -1 : 1;
+    graphics.fill(Path()
+                      .moveTo(cx + s * r * 0.45, cy)
+                      .lineTo(cx - s * r * 0.2, cy - r * 0.5)
+                      .lineTo(cx - s * r * 0.2, cy - r * 0.22)
+                      .lineTo(cx + s * r * 0.12, cy)
+                      .lineTo(cx - s * r * 0.2, cy + r * 0.22)
+                      .lineTo(cx - s * r * 0.2, cy + r * 0.5)
+                      .close(),
+        Paint::solid(palette::ACCENT));
+}
+
+namespace {
+
+// Where drawPressPoint puts the press point and the ball at the bat, from its centre.
+constexpr double PRESS_POINT_X = 22;
+constexpr double PRESS_POINT_Y = -6;
+constexpr double AT_THE_BAT_X = 2;
+constexpr double AT_THE_BAT_Y = 36;
+
+// The pitch running away from the viewer to the machine, in perspective.
+void drawPitchStrip(platform::Graphics& graphics, double cx, double cy)
+{
+    graphics.fill(Path()
+                      .moveTo(cx - 18, cy - 72)
+                      .lineTo(cx + 18, cy - 72)
+                      .lineTo(cx + 62, cy + 72)
+                      .lineTo(cx - 62, cy + 72)
+                      .close(),
+        Paint::linear(0, cy - 72, 0, cy + 72, { { 0, 0x7A6A44 }, { 1, 0xC8B078 } }));
+    graphics.line(cx - 40, cy + 20, cx + 40, cy + 20, Stroke::solid(1.5, palette::FLOODLIGHT_WHITE, 0.7));
+}
+
+// A ball's way down the pitch: small and far off at the top, growing as it comes.
+void drawApproach(platform::Graphics& graphics, double x0, double y0, double x1, double y1, double r0, double r1)
+{
+    for (int i = 0; i < 4; ++i) {
+        const double t = i / 4.0;
+        graphics.fillCircle(
+            x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, r0 + (r1 - r0) * t, palette::BALL_RED, 0.25 + 0.12 * i);
+    }
+    drawCricketBall(graphics, x1, y1, r1);
+}
+
+} // namespace
+
+void drawLineRule(platform::Graphics& graphics, double cx, double cy)
+{
+    drawPitchStrip(graphics, cx, cy);
+    drawStumps(graphics, cx, cy + 48, 34, 11);
+    // At the stumps: the left button. Wide of them on the right: the right button.
+    drawApproach(graphics, cx - 2, cy - 66, cx, cy + 8, 2, 7);
+    drawApproach(graphics, cx + 4, cy - 66, cx + 40, cy + 8, 2, 7);
+    graphics.stroke(Path().moveTo(cx - 8, cy + 10).quadTo(cx - 40, cy + 18, cx - 56, cy + 34),
+        Stroke::solid(2, palette::ACCENT, 0.9));
+    graphics.stroke(Path().moveTo(cx + 46, cy + 14).quadTo(cx + 58, cy + 22, cx + 64, cy + 34),
+        Stroke::solid(2, palette::ACCENT, 0.9));
+    drawShotButtonIcon(graphics, cx - 66, cy + 48, 15, true);
+    drawShotButtonIcon(graphics, cx + 70, cy + 48, 15, false);
+}
+
+void drawPressPoint(platform::Graphics& graphics, double cx, double cy)
+{
+    drawPitchStrip(graphics, cx + 20, cy);
+    // The batsman from behind, on the left of the pitch, his bat grounded.
+    const double bx = cx - 50;
+    graphics.fill(Path().roundRect(bx - 16, cy + 24, 12, 42, 5), Paint::solid(palette::KIT_WHITE));
+    graphics.fill(Path().roundRect(bx + 2, cy + 24, 12, 42, 5), Paint::solid(palette::KIT_WHITE));
+    graphics.fill(Path().roundRect(bx - 17, cy - 40, 32, 68, 10), Paint::solid(palette::KIT_WHITE));
+    graphics.fill(Path().circle(bx, cy - 52, 12), Paint::solid(palette::HELMET));
+    graphics.line(bx + 14, cy - 32, bx + 24, cy - 6, Stroke::solid(6, palette::SKIN));
+    graphics.line(bx + 24, cy - 6, bx + 20, cy + 26, Stroke::solid(5, palette::SKIN));
+    drawBat(graphics, bx + 20, cy + 24, 46, 80);
+    // The press point, level with his elbows, and the ball at the bat, when it is too late.
+    graphics.line(bx + 20, cy + PRESS_POINT_Y, cx + 88, cy + PRESS_POINT_Y, Stroke::solid(1.5, palette::ACCENT, 0.8));
+    drawApproach(graphics, cx + 32, cy - 68, cx + PRESS_POINT_X, cy + PRESS_POINT_Y, 2, 7);
+    drawGlow(graphics, cx + PRESS_POINT_X, cy + PRESS_POINT_Y, 18, palette::ACCENT, 0.55);
+    drawCricketBall(graphics, cx + PRESS_POINT_X, cy + PRESS_POINT_Y, 7);
+    graphics.fillCircle(cx + AT_THE_BAT_X, cy + AT_THE_BAT_Y, 8, palette::BALL_RED, 0.45);
+    graphics.stroke(Path().circle(cx + AT_THE_BAT_X, cy + AT_THE_BAT_Y, 8), Stroke::solid(1.5, palette::ACCENT_HOT));
+}
+
+void addPressPointLabels(platform::DisplayObjectContainer& parent, double cx, double cy)
+{
+    addText(parent, "PRESS", cx + PRESS_POINT_X + 12, cy + PRESS_POINT_Y - 22, 60, 18,
+        TextStyle { 11, palette::ACCENT, true, platform::TextAlign::left });
+    addText(parent, "TOO LATE", cx + AT_THE_BAT_X + 12, cy + AT_THE_BAT_Y - 9, 70, 18,
+        TextStyle { 11, palette::ACCENT_HOT, true, platform::TextAlign::left });
+}
+
 void drawTimingBar(platform::Graphics& graphics, double cx, double cy, double width, double height)
 {
     // Miss, edge, 2, 3, 4, 6, 4, 3, 2, edge, miss: hotter towards the perfect middle.

@@ -52,6 +52,16 @@ void drawSuperBall(platform::Graphics& g, double cx, double cy);
 void drawSpeaker(platform::Graphics& graphics, double cx, double cy, double size, bool on);
 void drawPlaySign(platform::Graphics& graphics, double cx, double cy, double r, std::uint32_t color);
 void drawBat(platform::Graphics& graphics, double x, double y, double length, double angleDegrees);
+// A shot button as the player sees it: a disc with its arrow pointing left or right.
+void drawShotButtonIcon(platform::Graphics& graphics, double cx, double cy, double r, bool left);
+// Seen from behind the batsman, within 95 x 75 units of its centre: a ball coming at the stumps,
+// for the left button, and one passing wide of them on the right, for the right button.
+void drawLineRule(platform::Graphics& graphics, double cx, double cy);
+// Seen from behind, within 95 x 75 units of its centre: the batsman waiting and the ball coming
+// down to his bat, the press point marked where it passes his elbows.
+void drawPressPoint(platform::Graphics& graphics, double cx, double cy);
+// The captions of a drawPressPoint centred at (cx, cy) of `parent`: "PRESS" and "TOO LATE".
+void addPressPointLabels(platform::DisplayObjectContainer& parent, double cx, double cy);
 // The eleven timing slots, perfect in the middle, with their runs.
 void drawTimingBar(platform::Graphics& graphics, double cx, double cy, double width, double height);
 // A speedometer with its needle at `fraction` of the dial, lit in `color`.

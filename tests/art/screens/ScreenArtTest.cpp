@@ -291,18 +291,30 @@ TEST(ScreenArt, HelpCardsKeepBothShotButtonSpotsClearOnEveryScreen)
     }
 }
 
-TEST(ScreenArt, TheFirstCardsArrowPointsDownAtTheLeftShotButtonOnEveryScreen)
+// At 4:3, 16:9 and the widest screens the arrow points in at the left button from its right, level
+// with it, and touches nothing else on the card: not the panel's border, not the hint.
+TEST(ScreenArt, TheFirstCardsArrowPointsAtTheLeftShotButtonClearOfTheRestOfTheCard)
 {
     auto card = ArtCatalogue::standard().create("HelpIntro");
+    auto& container = dynamic_cast<DisplayObjectContainer&>(*card);
     auto& arrow = child<DisplayObject>(*card, "arrow");
     for (const double safeWidth : SAFE_WIDTHS) {
         SCOPED_TRACE(safeWidth);
         arrow.setX(50 - safeWidth / 2);
         const Rect bounds = arrow.boundsInParent();
-        EXPECT_NEAR(bounds.x + bounds.width / 2, leftButtonX(safeWidth), 6);
-        EXPECT_LE(bounds.bottom(), BUTTON_Y - BUTTON_REACH);
-        EXPECT_GE(bounds.bottom(), BUTTON_Y - BUTTON_REACH - 15);
-        EXPECT_GE(bounds.height, 30);
+        EXPECT_NEAR(bounds.y + bounds.height / 2, BUTTON_Y, 3);
+        EXPECT_GE(bounds.x, leftButtonX(safeWidth) + BUTTON_REACH);
+        EXPECT_LE(bounds.x, leftButtonX(safeWidth) + BUTTON_REACH + 15);
+        EXPECT_GE(bounds.width, 30);
+        for (int i = 0; i < container.numChildren(); ++i) {
+            const DisplayObject* other = container.getChildAt(i);
+            if (other == &arrow)
+                continue;
+            const Rect o = other->boundsInParent();
+            const bool apart
+                = o.right() <= bounds.x || bounds.right() <= o.x || o.bottom() <= bounds.y || bounds.bottom() <= o.y;
+            EXPECT_TRUE(apart) << "child " << i << " " << other->name();
+        }
     }
 }
 
