@@ -20,7 +20,8 @@ constexpr std::array<double, 20> FADE_FILTER {
     0, 0, 0, BallFlame::FADE, 0, //
 };
 
-// A shift of a whole canvas or more empties it; limiting it keeps the conversion defined.
+// Whole pixels, clamped to the canvas so the conversion stays defined; a shift of a whole canvas
+// or more leaves the picture where it is (`scroll` ignores it).
 int wholeShift(double distance)
 {
     if (std::isnan(distance))

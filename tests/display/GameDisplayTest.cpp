@@ -2,6 +2,7 @@
 
 #include "art/scene/hud/HudLeftScore.h"
 #include "art/scene/hud/HudRightTime.h"
+#include "art/scene/tv/VaridovuzeTv.h"
 #include "config/Constant.h"
 #include "config/ScreenSize.h"
 #include "display/AnimatedTiers.h"
@@ -150,6 +151,26 @@ TEST_F(GameDisplayTest, ResetBringsBackTheStartLookWhateverWasLeftRunning)
     EXPECT_TRUE(display.hudRightSpeed->visible());
 }
 
+TEST_F(GameDisplayTest, WhileTheSpeedIsHiddenOnlyAShutEyeGetsThrough)
+{
+    display.showTvVaridovuze();
+    const auto tvFace = [&] {
+        auto& shown = dynamic_cast<art::VaridovuzeTv&>(*display.tvImagesRight->getChildAt(0));
+        return shown.face().currentLabel().value_or("");
+    };
+    display.setVaridovuzeExpression("frown");
+    EXPECT_EQ(tvFace(), "frown");
+    display.hideVaridovuzeSpeedInfo();
+    EXPECT_EQ(tvFace(), "closed");
+    for (const char* label : { "straight", "frown", "surprised", "sinister" }) {
+        display.setVaridovuzeExpression(label);
+        EXPECT_EQ(tvFace(), "closed") << label;
+    }
+    display.showVaridovuzeSpeedInfo();
+    display.setVaridovuzeExpression("surprised");
+    EXPECT_EQ(tvFace(), "surprised");
+}
+
 TEST_F(GameDisplayTest, ScoresReadWithCommas)
 {
     display.showScore(1500, 12, 0);
@@ -189,72 +210,44 @@ TEST_F(GameDisplayTest, SignalGettersHandOutThePartsOwnSignals)
 
 TEST_F(GameDisplayTest, EachAnimatedOperationEndsWithItsCompletionSignal)
 {
+    using Signal = platform::Signal<>;
     struct Case {
         const char* name;
         std::function<void()> start;
-        std::function<platform::Signal<>&()> signal;
+        std::function<Signal&()> signal;
         double notBefore;
     };
-    const Case cases[] = { { "displayShotResult",
-        [&] { display.displayShotResult(4); }, [&]() -> auto& { return display.tvAnimationComplete();
-}
-, 0.95
-} // namespace
-, { "showAddPlayer1", [&] { display.showAddPlayer1(); }, [&]() -> auto& { return display.addPlayer1Complete();
-}
-, 0.5
-}
-, { "showAddPlayer2", [&] { display.showAddPlayer2(); }, [&]() -> auto& { return display.addPlayer2Complete();
-}
-, 0.5
-}
-, { "showRemovePlayer1", [&] { display.showRemovePlayer1(); }, [&]() -> auto& { return display.removePlayer1Complete();
-}
-, 0.5
-}
-, { "showRemovePlayer2", [&] { display.showRemovePlayer2(); }, [&]() -> auto& { return display.removePlayer2Complete();
-}
-, 0.5
-}
-,
-    { "alterStadiumState",
-        [&] { display.alterStadiumState("spotlights"); }, [&]() -> auto& { return display.stadiumTransitionComplete();
-}
-, 0.5
-}
-,
-    { "showBatsmanAnimation", [&] { display.showBatsmanAnimation("Cut0", 1, "", true); },
-        [&]() -> auto& { return display.batsmanAnimationComplete();
-}
-, 0.1
-}
-,
-    { "closeVaridovuzeEye",
-        [&] { display.closeVaridovuzeEye(); }, [&]() -> auto& { return display.varidovuzeAnimationComplete();
-}
-, 0
-}
-, { "varidovuzeBowl", [&] { display.varidovuzeBowl(); }, [&]() -> auto& { return display.varidovuzeReleaseBall();
-}
-, 0.3
-}
-,
-}
-;
-for (const Case& c : cases) {
-    int heard = 0;
-    auto counting = c.signal().connect([&] { ++heard; });
-    c.start();
-    if (c.notBefore > 0) {
-        built.advance(c.notBefore);
-        EXPECT_EQ(heard, 0) << c.name;
+    GameDisplay& d = display;
+    const Case cases[] = {
+        { "displayShotResult", [&] { d.displayShotResult(4); }, [&]() -> Signal& { return d.tvAnimationComplete(); },
+            0.95 },
+        { "showAddPlayer1", [&] { d.showAddPlayer1(); }, [&]() -> Signal& { return d.addPlayer1Complete(); }, 0.5 },
+        { "showAddPlayer2", [&] { d.showAddPlayer2(); }, [&]() -> Signal& { return d.addPlayer2Complete(); }, 0.5 },
+        { "showRemovePlayer1", [&] { d.showRemovePlayer1(); }, [&]() -> Signal& { return d.removePlayer1Complete(); },
+            0.5 },
+        { "showRemovePlayer2", [&] { d.showRemovePlayer2(); }, [&]() -> Signal& { return d.removePlayer2Complete(); },
+            0.5 },
+        { "alterStadiumState", [&] { d.alterStadiumState("spotlights"); },
+            [&]() -> Signal& { return d.stadiumTransitionComplete(); }, 0.5 },
+        { "showBatsmanAnimation", [&] { d.showBatsmanAnimation("Cut0", 1, "", true); },
+            [&]() -> Signal& { return d.batsmanAnimationComplete(); }, 0.1 },
+        { "closeVaridovuzeEye", [&] { d.closeVaridovuzeEye(); },
+            [&]() -> Signal& { return d.varidovuzeAnimationComplete(); }, 0 },
+        { "varidovuzeBowl", [&] { d.varidovuzeBowl(); }, [&]() -> Signal& { return d.varidovuzeReleaseBall(); }, 0.3 },
+    };
+    for (const Case& c : cases) {
+        int heard = 0;
+        auto counting = c.signal().connect([&] { ++heard; });
+        c.start();
+        if (c.notBefore > 0) {
+            built.advance(c.notBefore);
+            EXPECT_EQ(heard, 0) << c.name;
+        }
+        for (int step = 0; step < 200 && heard == 0; ++step)
+            built.advance(0.05);
+        EXPECT_EQ(heard, 1) << c.name;
+        display.reset();
     }
-    for (int step = 0; step < 200 && heard == 0; ++step)
-        built.advance(0.05);
-    EXPECT_EQ(heard, 1) << c.name;
-    display.reset();
-    display.hideRemoveAddPlayer();
-}
 }
 
 TEST_F(GameDisplayTest, TheHighScoreTintComesWhenTheHighlightEnds)

@@ -39,10 +39,14 @@ TEST(SceneAnimators, AreMadeFromTheirArtAndStartIdle)
     speed.setSpeed(2);
     searchlights.showMiddleFrame();
     tiers.showStatic();
+    stadium.setState("spotlights");
+    ASSERT_TRUE(stadium.running);
+    // An instant switch drops the change under way.
     stadium.setStateInstant("bright");
 
     EXPECT_EQ(left.numChildren(), 1);
     EXPECT_FALSE(stadium.running);
+    EXPECT_EQ(stadium.state(), std::optional<std::string>("bright"));
 }
 
 } // namespace

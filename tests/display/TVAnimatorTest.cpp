@@ -242,10 +242,16 @@ TEST_F(TVAnimatorTest, SmashPlaysOnTopOfALaterResult)
     EXPECT_EQ(tv.numChildren(), 2);
     EXPECT_TRUE(completions.empty());
 
+    // Only the left TV's smash is mirrored.
     TVAnimatorLeft left(scene.fixedTick());
     left.smashTv();
-    EXPECT_EQ(left.getChildAt(left.numChildren() - 1)->scaleX(), -1);
-    EXPECT_EQ(tv.getChildAt(0)->scaleX(), 1);
+    tv.smashTv();
+    auto* leftSmash = dynamic_cast<art::TVSmashed*>(left.getChildAt(left.numChildren() - 1));
+    auto* rightSmash = layer<art::TVSmashed>(tv.numChildren() - 1);
+    ASSERT_NE(leftSmash, nullptr);
+    ASSERT_NE(rightSmash, nullptr);
+    EXPECT_EQ(leftSmash->scaleX(), -1);
+    EXPECT_EQ(rightSmash->scaleX(), 1);
 }
 
 TEST_F(TVAnimatorTest, RemovingATimedResultStillEndsItsSecond)

@@ -7,6 +7,7 @@
 #include "config/Strings.h"
 #include "data/Id.h"
 #include "data/StatsStore.h"
+#include "display/AnimatedTiers.h"
 #include "display/BatsmanAnimator.h"
 #include "display/GenericMessageScreen.h"
 #include "display/LoadingAnimation.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace zorvath_flow_test {
@@ -104,6 +106,27 @@ protected:
     {
         auto* text = dynamic_cast<platform::TextField*>(message(fx)->getChildByName("genericmessage"));
         return text != nullptr ? text->text() : std::string();
+    }
+    // The text on the tiers banner; empty while it is down.
+    static std::string bannerText(GameFlowFixture& fx)
+    {
+        zorvath::AnimatedTiers& tiers = *fx.display.tiers;
+        if (!tiers.getChildAt(0)->visible())
+            return {};
+        std::function<const platform::TextField*(const platform::DisplayObject&)> find
+            = [&](const platform::DisplayObject& object) -> const platform::TextField* {
+            if (const auto* field = dynamic_cast<const platform::TextField*>(&object))
+                return field;
+            if (const auto* container = dynamic_cast<const platform::DisplayObjectContainer*>(&object)) {
+                for (int i = 0; i < container->numChildren(); ++i) {
+                    if (const platform::TextField* found = find(*container->getChildAt(i)))
+                        return found;
+                }
+            }
+            return nullptr;
+        };
+        const platform::TextField* field = find(tiers);
+        return field != nullptr ? field->text() : std::string();
     }
     static void closeMessage(GameFlowFixture& fx) { fx.f.tap(*message(fx)->getChildByName("cancel")); }
     // Accepts the offer once it is up; the network then shows the video.
@@ -298,11 +321,13 @@ TEST_F(GameOverTest, TheSceneFollowsTheRunsAgainstTheBestAndTheAverage)
         int gamesPlayed;
         int runs;
         std::string_view crowd;
+        std::string_view banner;
     };
     // Two games before, best 30, average 20.
-    for (const Case c :
-        { Case { "first game ever", 0, 50, "CrowdCheer" }, Case { "personal best", 2, 31, "CrowdBigCheer" },
-            Case { "at the average", 2, 20, "CrowdCheer" }, Case { "below the average", 2, 19, "CrowdBoo" } }) {
+    for (const Case c : { Case { "first game ever", 0, 50, "CrowdCheer", "WELL PLAYED" },
+             Case { "personal best", 2, 31, "CrowdBigCheer", "PERSONAL BEST" },
+             Case { "at the average", 2, 20, "CrowdCheer", "WELL PLAYED" },
+             Case { "below the average", 2, 19, "CrowdBoo", "" } }) {
         SCOPED_TRACE(c.name);
         GameFlowFixture fx(options(loads(SimulatedAdSettings::LoadOutcome::failure)));
         zorvath::StatsStore& stats = *fx.f.stores->statsStore;
@@ -311,6 +336,10 @@ TEST_F(GameOverTest, TheSceneFollowsTheRunsAgainstTheBestAndTheAverage)
         stats.store(Id::statsHighScore, c.gamesPlayed > 0 ? 30 : 0);
         loseLastLife(fx, c.runs);
         fx.f.clearRecordings();
+        runTo(fx, 0.9);
+        EXPECT_EQ(bannerText(fx), "");
+        runTo(fx, 1.1);
+        EXPECT_EQ(bannerText(fx), c.banner);
         runTo(fx, 5.3);
         EXPECT_EQ(fx.f.soundCount(c.crowd), 0U);
         EXPECT_FALSE(fx.display.searchlights->visible());

@@ -1,12 +1,19 @@
 #include "flow/game/GameFlowFixture.h"
 
+#include "art/scene/hud/HudLeftScore.h"
+#include "art/scene/hud/HudRightTime.h"
+#include "art/scene/tv/VaridovuzeTv.h"
 #include "config/Constant.h"
 #include "config/Level.h"
 #include "config/LevelTypeIds.h"
 #include "data/Id.h"
 #include "data/SettingsStore.h"
+#include "display/AnimatedTiers.h"
+#include "display/BatsmanAnimator.h"
 #include "display/SearchlightAnimator.h"
 #include "display/Stadium.h"
+#include "display/TVAnimatorRight.h"
+#include "engine/display/BitmapAnimation.h"
 #include "model/GameState.h"
 #include "states/delivery/DeliveryManager.h"
 
@@ -120,9 +127,30 @@ TEST(LevelFlow, ARestartTakesTheFeaturesOffAndOpensLevelOneOfANewGameAtOnce)
     fx.f.gameState->level = 4;
     fx.f.deliveries().cancelAllDeliveries();
     fx.pauseButton.setVisible(false);
+    // What the game over leaves on the scene.
+    zorvath::GameDisplay& d = fx.display;
+    d.alterStadiumStateInstant("bright");
+    d.showTvImage("gameover");
+    d.showBatsmanAnimation("Wave", 1, "", false);
+    d.showSearchlights();
+    d.showHudRightTime();
+    d.setHudColourToHighScore();
+    d.showTiersTextStatic("WELL PLAYED", 0xFFFFFF, 0xFF0000);
+    d.showLives(0);
 
     const std::size_t from = fx.changes.size();
     fx.machine.changeState<zorvath::RestartGame>();
+    // The scene back at the start of play.
+    EXPECT_TRUE(d.stadiumTransitionRunning());
+    EXPECT_NE(dynamic_cast<zorvath::art::VaridovuzeTv*>(d.tvImagesRight->getChildAt(0)), nullptr);
+    EXPECT_FALSE(d.batsman->playing);
+    EXPECT_FALSE(d.stumps->playing);
+    EXPECT_DOUBLE_EQ(d.stumps->animationTime, 0);
+    EXPECT_FALSE(d.searchlights->visible());
+    EXPECT_FALSE(d.hudRightTime->visible());
+    EXPECT_FALSE(d.tiers->getChildAt(0)->visible());
+    EXPECT_EQ(
+        d.hudLeftScore->getChildByName("background")->colorTransform(), zorvath::Constant::COLOR_TRANSFORM_STANDARD);
     EXPECT_EQ(since(fx, from), (std::vector<std::string> { "states.game.RestartGame", "states.game.InitLevel" }));
     EXPECT_FALSE(fx.f.gameState->noStumps);
     EXPECT_EQ(fx.f.gameState->level, 1);
@@ -135,6 +163,7 @@ TEST(LevelFlow, ARestartTakesTheFeaturesOffAndOpensLevelOneOfANewGameAtOnce)
     EXPECT_DOUBLE_EQ(fx.f.ticks.speedAdjust, 1.01);
     // The level opening runs on from the restarted scene.
     EXPECT_TRUE(fx.f.runUntil([&fx] { return fx.f.helpScreens->card() != nullptr; }, 15));
+    EXPECT_EQ(d.stadium->state(), std::optional<std::string>("spotlights"));
 }
 
 TEST(LevelFlow, TheSoundSettingDecidesTheVolumeOfANewGameAndOfEveryLevelChange)

@@ -3,9 +3,11 @@
 #include "config/LevelTypeIds.h"
 #include "data/Id.h"
 #include "model/GameState.h"
+#include "states/delivery/DeliveryManager.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -31,6 +33,8 @@ GameFlowFixture::Options bonusLevels()
 // of each sound of interest.
 struct ModeRun {
     std::vector<double> ballTimes;
+    // The wind-up each ball began with: "InitBowl" or "InitBowlShort".
+    std::vector<std::string> bowls;
     double warningAt { -1 };
     double endAt { -1 };
     // The HUD clock before each frame: entry k + 1 is what frame k showed.
@@ -41,6 +45,12 @@ struct ModeRun {
         PlaySixtySecs& mode = fx.state<PlaySixtySecs>();
         unsigned started = mode.ballsStarted();
         fx.f.clearRecordings();
+        // A ball of the level before the mode is not one of the mode's.
+        std::vector<const zorvath::DeliveryManager*> before;
+        for (const zorvath::DeliveryManager* ball : fx.f.deliveries().all()) {
+            if (ball->inPlay())
+                before.push_back(ball);
+        }
         ASSERT_TRUE(fx.f.runUntil(
             [&] {
                 if (fx.stateName() != "states.game.PlaySixtySecs")
@@ -48,6 +58,13 @@ struct ModeRun {
                 if (mode.ballsStarted() != started) {
                     started = mode.ballsStarted();
                     ballTimes.push_back(mode.timePassed());
+                    // The ball before is well past its wind-up, two seconds on.
+                    for (const zorvath::DeliveryManager* ball : fx.f.deliveries().all()) {
+                        const std::string_view state = ball->fsm.currentStateName();
+                        if (state.find("InitBowl") != std::string_view::npos
+                            && std::find(before.begin(), before.end(), ball) == before.end())
+                            bowls.emplace_back(state.substr(state.rfind('.') + 1));
+                    }
                 }
                 if (warningAt < 0 && fx.f.soundCount("CrowdCountdown10") > 0)
                     warningAt = mode.timePassed();
@@ -81,6 +98,10 @@ TEST(SixtySecs, TheBonusLevelGoesStraightToItsEntryThenBowlsThirtyBallsTwoSecond
     ASSERT_EQ(run.ballTimes.size(), 30U);
     for (std::size_t i = 0; i < run.ballTimes.size(); ++i)
         EXPECT_NEAR(run.ballTimes[i], 2.0 * static_cast<double>(i), 0.051) << i;
+    // The first ball with the normal wind-up, every later one with the short.
+    std::vector<std::string> bowls(30, "InitBowlShort");
+    bowls.front() = "InitBowl";
+    EXPECT_EQ(run.bowls, bowls);
     EXPECT_NEAR(run.warningAt, 50, 0.051);
     EXPECT_NEAR(run.endAt, 60, 0.051);
     EXPECT_EQ(fx.f.soundCount("CrowdBigCheer"), 1U);
@@ -120,6 +141,7 @@ TEST(SixtySecs, AStoredModeContinuesAtItsBallCount)
         EXPECT_EQ(run.clockReadings[1], c.firstClock);
         ASSERT_EQ(run.ballTimes.size(), static_cast<std::size_t>(30 - c.balls));
         EXPECT_NEAR(run.ballTimes.front(), 2.0 * c.balls, 0.051);
+        EXPECT_EQ(run.bowls, std::vector<std::string>(30 - c.balls, "InitBowlShort"));
         EXPECT_EQ(fx.f.soundCount("CrowdCountdown10"), c.warning ? 1U : 0U);
         EXPECT_NEAR(run.endAt, 60, 0.051);
         EXPECT_EQ(fx.stateName(), "states.game.InitLevel");
