@@ -135,6 +135,31 @@ TEST(Startup, TheSplashFigureFadesAsOnePicture)
     EXPECT_LE(worst, 2);
 }
 
+TEST(Startup, TheSplashLivesBeforeTheFigureShows)
+{
+    platform::TempDirectory dir;
+    HeadlessGame app(dir.path(), smallScreen());
+    auto& splash = dynamic_cast<Splash&>(*app.zorvath->game().currentState());
+    platform::Renderer renderer;
+    auto compose = [&] {
+        const platform::BitmapData& image = renderer.render(app.stage);
+        auto copy = std::make_unique<platform::BitmapData>(image.width(), image.height());
+        copy->copyPixels(image, 0, 0, image.width(), image.height(), 0, 0);
+        return copy;
+    };
+    app.steps(30);
+    const auto early = compose();
+    app.steps(90); // 2 s, the figure still hidden
+    ASSERT_EQ(splash.figure()->alpha(), 0);
+    const auto later = compose();
+    int changed = 0;
+    for (int y = 0; y < early->height(); ++y) {
+        for (int x = 0; x < early->width(); ++x)
+            changed += early->getPixel32(x, y) != later->getPixel32(x, y);
+    }
+    EXPECT_GT(changed, 100);
+}
+
 TEST(Startup, ADatabaseThatCannotBeOpenedKeepsTheSplash)
 {
     platform::TempDirectory dir;

@@ -64,7 +64,7 @@ void drawVignette(platform::Graphics& g, double centreDim)
 
 } // namespace
 
-void addNightStadium(platform::DisplayObjectContainer& parent, double centreDim)
+std::array<TvImages*, 2> addNightStadium(platform::DisplayObjectContainer& parent, double centreDim)
 {
     // Night sky under everything, so every screen shape is covered.
     addShape(parent).graphics().fill(Path().rect(-W, -H, 2 * W, 2 * H), Paint::solid(palette::NIGHT_SKY_TOP));
@@ -72,18 +72,6 @@ void addNightStadium(platform::DisplayObjectContainer& parent, double centreDim)
     stadium.setX(-stadium::NATIVE_CENTRE_X);
     stadium.setY(-stadium::NATIVE_CENTRE_Y);
     parent.addChild(stadium);
-    // The big screens on their gantries, welcoming the crowd.
-    for (platform::DisplayObject* tv : { static_cast<platform::DisplayObject*>(&parent.make<TVScreenLeft>()),
-             static_cast<platform::DisplayObject*>(&parent.make<TVScreenRight>()) }) {
-        tv->setX(-stadium::NATIVE_CENTRE_X);
-        tv->setY(-stadium::NATIVE_CENTRE_Y);
-        parent.addChild(*tv);
-    }
-    for (TvImages* images : { static_cast<TvImages*>(&parent.make<TVImagesLeft>()),
-             static_cast<TvImages*>(&parent.make<TVImagesRight>()) }) {
-        images->gotoAndStop("welcome");
-        parent.addChild(*images);
-    }
     auto& over = addShape(parent).graphics();
     drawVignette(over, centreDim);
     // The far floodlights blaze through the haze over the stands.
@@ -94,6 +82,20 @@ void addNightStadium(platform::DisplayObjectContainer& parent, double centreDim)
         drawGlow(over, x, y, 34, 0xFFFFFF, 0.55);
     }
     parent.addChild(parent.make<platform::Grain>(platform::Rect { -W, -H, 2 * W, 2 * H }, GRAIN));
+    // The big screens on their gantries, welcoming the crowd, over the dimming: every drawing that
+    // spans the stage lies beneath them, so a change on a screen redraws only the screen.
+    for (platform::DisplayObject* tv : { static_cast<platform::DisplayObject*>(&parent.make<TVScreenLeft>()),
+             static_cast<platform::DisplayObject*>(&parent.make<TVScreenRight>()) }) {
+        tv->setX(-stadium::NATIVE_CENTRE_X);
+        tv->setY(-stadium::NATIVE_CENTRE_Y);
+        parent.addChild(*tv);
+    }
+    const std::array<TvImages*, 2> pictures { &parent.make<TVImagesLeft>(), &parent.make<TVImagesRight>() };
+    for (TvImages* images : pictures) {
+        images->gotoAndStop("welcome");
+        parent.addChild(*images);
+    }
+    return pictures;
 }
 
 void addGoldLettering(platform::DisplayObjectContainer& parent, const std::string& text, double top, double size)
@@ -114,7 +116,7 @@ void addGoldLettering(platform::DisplayObjectContainer& parent, const std::strin
     parent.addChild(lettering);
 }
 
-void addLogo(platform::DisplayObjectContainer& parent, double top, double size)
+platform::DisplayObject& addLogo(platform::DisplayObjectContainer& parent, double top, double size)
 {
     auto& logo = parent.make<platform::TimelineClip>();
     const double scale = size / LOGO_SIZE;
@@ -144,6 +146,7 @@ void addLogo(platform::DisplayObjectContainer& parent, double top, double size)
     drawGlow(g, 206, y, 30, palette::FLOODLIGHT_WARM, 0.6);
     drawCricketBall(g, 206, y, 12);
     parent.addChild(logo);
+    return logo;
 }
 
 void drawLampBoard(platform::Graphics& g, double left, double top, double width, double height)

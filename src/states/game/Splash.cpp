@@ -1,6 +1,7 @@
 #include "states/game/Splash.h"
 
 #include "art/ArtCatalogue.h"
+#include "art/screens/GameSplashLayout.h"
 #include "config/ScreenSize.h"
 #include "engine/display/DrawWithQuality.h"
 #include "engine/fsm/StateMachine.h"
@@ -22,19 +23,18 @@ platform::Matrix matrixWithin(const platform::DisplayObject& object, const platf
     return result;
 }
 
-// The figure drawn once, as the screen shows it, into an image on whole pixels of `root`.
-std::unique_ptr<platform::Bitmap> cachedFigure(
-    const platform::DisplayObject& figure, const platform::DisplayObject& root)
+// Art drawn once, as the screen shows it, into an image on whole pixels of `root`.
+std::unique_ptr<platform::Bitmap> cachedImage(const platform::DisplayObject& art, const platform::DisplayObject& root)
 {
-    const platform::Matrix toRoot = matrixWithin(figure, root);
-    const platform::Rect area = toRoot.mapRect(figure.getBounds());
+    const platform::Matrix toRoot = matrixWithin(art, root);
+    const platform::Rect area = toRoot.mapRect(art.getBounds());
     const double left = std::floor(area.x);
     const double top = std::floor(area.y);
     const int width = static_cast<int>(std::ceil(area.right()) - left) + 1;
     const int height = static_cast<int>(std::ceil(area.bottom()) - top) + 1;
     auto pixels = std::make_shared<platform::BitmapData>(width, height);
     engine::drawWithQuality(
-        *pixels, figure, platform::Matrix::translation(-left, -top).concat(toRoot), platform::RenderQuality::high);
+        *pixels, art, platform::Matrix::translation(-left, -top).concat(toRoot), platform::RenderQuality::high);
     auto image = std::make_unique<platform::Bitmap>(std::move(pixels));
     image->setImageOffset(left, top);
     image->setMouseEnabled(false);
@@ -65,6 +65,13 @@ void Splash::enter()
     layout_->setX(ScreenSize::stageCentre.x);
     layout_->setY(ScreenSize::stageCentre.y);
     root_.addChild(*layout_);
+    // The logo stands still over the live crowd and screens: as one image, what changes beneath
+    // it redraws none of its letters.
+    if (auto* picture = dynamic_cast<art::GameSplashLayout*>(layout_.get())) {
+        logo_ = cachedImage(picture->logo(), root_);
+        picture->logo().setVisible(false);
+        root_.addChild(*logo_);
+    }
     // The figure fades as one picture, not part by part: its vector art is drawn once into an
     // image at its on-screen transform, shown above the picture in its place, and only that
     // image's alpha changes.
@@ -72,7 +79,7 @@ void Splash::enter()
     if (auto* container = dynamic_cast<platform::DisplayObjectContainer*>(layout_.get()))
         drawn = container->getChildByName("figure");
     if (drawn != nullptr) {
-        figure_ = cachedFigure(*drawn, root_);
+        figure_ = cachedImage(*drawn, root_);
         drawn->setVisible(false);
         figure_->setAlpha(0);
         root_.addChild(*figure_);
@@ -85,6 +92,8 @@ void Splash::enter()
 void Splash::tick(double seconds)
 {
     time_ += seconds;
+    if (auto* picture = dynamic_cast<art::GameSplashLayout*>(layout_.get()))
+        picture->advance(seconds);
     engine::StateEvent::runDue(events_, time_);
     if (fadeRemaining_ > 0) {
         fadeRemaining_ -= seconds;
@@ -101,9 +110,11 @@ void Splash::exit()
     complete.removeAll();
     if (layout_ != nullptr && layout_->parent() == &root_)
         root_.removeChild(*layout_);
-    if (figure_ != nullptr && figure_->parent() == &root_)
-        root_.removeChild(*figure_);
-    figure_.reset();
+    for (std::unique_ptr<platform::Bitmap>* image : { &logo_, &figure_ }) {
+        if (*image != nullptr && (*image)->parent() == &root_)
+            root_.removeChild(**image);
+        image->reset();
+    }
     layout_.reset();
     machine_.removeStates(*this);
 }

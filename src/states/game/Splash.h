@@ -54,6 +54,7 @@ private:
     double fadeRemaining_ { 0 };
     std::deque<engine::StateEvent> events_;
     std::unique_ptr<platform::DisplayObject> layout_;
+    std::unique_ptr<platform::Bitmap> logo_;
     std::unique_ptr<platform::Bitmap> figure_;
 };
 
