@@ -98,6 +98,15 @@ protected:
         ASSERT_TRUE(video.hasVideo(UNIT));
         takeLog();
     }
+    // Listens to the video, loads it and shows it; the events of its first frame.
+    std::vector<std::string> showVideo(zorvath::MoPubRewardedVideo& video)
+    {
+        listen(video);
+        loadVideo(video);
+        video.show(UNIT);
+        frame();
+        return takeLog();
+    }
 
     platform::ManualClock clock;
     platform::Timers timers { clock };
@@ -212,11 +221,7 @@ TEST_F(SimulatedAdNetworkTest, EveryEndingOfAShownVideo)
     };
     for (const auto& c : cases) {
         zorvath::MoPubRewardedVideo video(host, UNIT);
-        listen(video);
-        loadVideo(video);
-        video.show(UNIT);
-        frame();
-        EXPECT_EQ(takeLog(), (std::vector<std::string> { "deactivate", "MoPubEvent.RV_STARTED" })) << c.name;
+        EXPECT_EQ(showVideo(video), (std::vector<std::string> { "deactivate", "MoPubEvent.RV_STARTED" })) << c.name;
 
         c.act();
         frame();
@@ -246,11 +251,7 @@ TEST_F(SimulatedAdNetworkTest, AFailedPlaybackReportsAtOnceAndClosesOnlyWhenDism
     };
     for (const auto& c : cases) {
         zorvath::MoPubRewardedVideo video(host, UNIT);
-        listen(video);
-        loadVideo(video);
-        video.show(UNIT);
-        frame();
-        takeLog();
+        showVideo(video);
 
         click(VideoOverlay::Control::fail);
         frame();

@@ -29,6 +29,15 @@ PlayerOptions smallGame(const platform::TempDirectory& dir)
     return quickOptions(dir.path(), 480, 270);
 }
 
+// A small launch after a game played before: Play on the front screen leads to a level.
+PlayerOptions afterAGamePlayed(const platform::TempDirectory& dir)
+{
+    const PlayerOptions options = quickOptions(dir.path(), 320, 180);
+    std::filesystem::create_directories(options.data);
+    seedStoredGame(options.data, {}, { { Id::statsGamesPlayed, 1 } });
+    return options;
+}
+
 bool has(const std::vector<std::string>& trace, const std::string& part)
 {
     for (const std::string& line : trace) {
@@ -111,10 +120,7 @@ TEST(ScriptedPlayer, ACommandThatCannotBeCarriedOutIsAnErrorNamingItsLine)
 TEST(ScriptedPlayer, APressAtASlotTheBallNeverReachesIsAnError)
 {
     platform::TempDirectory dir;
-    const PlayerOptions options = quickOptions(dir.path(), 320, 180);
-    std::filesystem::create_directories(options.data);
-    seedStoredGame(options.data, {}, { { Id::statsGamesPlayed, 1 } });
-    ScriptedPlayer player(options);
+    ScriptedPlayer player(afterAGamePlayed(dir));
     Autopilot pilot(player);
     ASSERT_TRUE(pilot.playUntil([&] { return player.ballInPlay().has_value(); }, 5000));
     try {
@@ -143,9 +149,7 @@ std::vector<std::string> linesOf(const std::vector<std::string>& trace, const st
 TEST(ScriptedPlayer, ABallIsTracedWhenProcessedAndACancellationAfterThatIsMarked)
 {
     platform::TempDirectory dir;
-    const PlayerOptions options = quickOptions(dir.path(), 320, 180);
-    std::filesystem::create_directories(options.data);
-    seedStoredGame(options.data, {}, { { Id::statsGamesPlayed, 1 } });
+    const PlayerOptions options = afterAGamePlayed(dir);
     {
         ScriptedPlayer player(options);
         Autopilot pilot(player);
