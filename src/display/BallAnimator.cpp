@@ -40,6 +40,7 @@ BallAnimator::BallAnimator(GameDisplay& display, platform::Signal<double>& tick,
     , golfBall(sprite("GolfBall"))
     , superBall(sprite("SuperBall"))
     , baseBall(sprite("BaseBall"))
+    , glowBall(sprite("GlowBall"))
     , ball(plainBall.get())
     , shadow(sprite("BallShadow"))
     , positionScale(ScreenSize::scale)
@@ -56,7 +57,7 @@ void BallAnimator::playTimeline(BallPath path, int ballType, bool forceVisible)
     positionScale = ScreenSize::scale;
     scale = ScreenSize::scale * (type.isA(BallType::GOLF_BALL) ? GOLF_BALL_SCALE : 1.0);
 
-    platform::DisplayObject* chosen = plainBall.get();
+    platform::DisplayObject* chosen = display.glowingBalls() ? glowBall.get() : plainBall.get();
     if (type.isA(BallType::SUPER_BALL))
         chosen = superBall.get();
     else if (type.isA(BallType::GOLDEN_BALL))

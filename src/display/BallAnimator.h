@@ -78,6 +78,8 @@ private:
     std::unique_ptr<platform::DisplayObject> golfBall;
     std::unique_ptr<platform::DisplayObject> superBall;
     std::unique_ptr<platform::DisplayObject> baseBall;
+    // Our own: the plain ball's look while the display's glowing balls are on.
+    std::unique_ptr<platform::DisplayObject> glowBall;
     platform::DisplayObject* ball { nullptr };
     std::unique_ptr<platform::DisplayObject> shadow;
     BallFlame flame;

@@ -160,6 +160,7 @@ void GameDisplay::reset()
     showLives(3);
     hideHudRightTime();
     resetHudColour();
+    glowingBalls_ = false;
 }
 
 void GameDisplay::alterStadiumState(const std::string& state)

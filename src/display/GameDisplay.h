@@ -160,6 +160,10 @@ public:
     [[nodiscard]] platform::Signal<>& removePlayer2Complete();
     void hideRemoveAddPlayer();
 
+    // Glowing balls: a plain ball is drawn glowing while they are on (a reset turns them off).
+    void setGlowingBalls(bool on) { glowingBalls_ = on; }
+    [[nodiscard]] bool glowingBalls() const { return glowingBalls_; }
+
     // Pitch marker, at a pitch point in path units.
     void showPraco(double x, double y);
     void removePraco();
@@ -196,6 +200,7 @@ private:
     void playAfter(std::int64_t milliseconds, const char* soundType);
 
     platform::Timers& timers;
+    bool glowingBalls_ { false };
     std::optional<int> renderThreads;
     engine::SoundManager* soundManager { nullptr };
     std::unique_ptr<GameDisplayInitialiser> initialiser;

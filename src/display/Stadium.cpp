@@ -138,10 +138,13 @@ void Stadium::startFade(std::string_view state)
         const StateLook& look = *lookOf(state);
         background.selectImage(look.background, FADE_TIME);
         lighting.selectImage(look.overlay, FADE_TIME);
-        if (restoresMachine(state))
-            restoreMachine();
+        // Out of the dark the machine comes back with the batsman and the stumps at the fade's
+        // half (the blackout look's reverse restores its body too), so no frame shows it lit
+        // beside a dimmed batsman.
         if (fromBlackout)
             background.animationHalf.add(this, &Stadium::blackoutObjectsOff);
+        else if (restoresMachine(state))
+            restoreMachine();
     }
     running = true;
     if (background.playing()) {

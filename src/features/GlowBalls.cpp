@@ -12,6 +12,7 @@ namespace zorvath {
 void GlowBalls::apply()
 {
     gameState_.glowBall = true;
+    display_.setGlowingBalls(true);
     display_.alterStadiumState(std::string(Constant::STADIUM_BLACKOUT));
     display_.showTvImage(std::string(Constant::TV_GLOWBALL));
     soundManager_.playSound("CrowdSurprised");
@@ -20,6 +21,7 @@ void GlowBalls::apply()
 void GlowBalls::applyInstant()
 {
     gameState_.glowBall = true;
+    display_.setGlowingBalls(true);
     display_.alterStadiumStateInstant(std::string(Constant::STADIUM_BLACKOUT));
     display_.showTvImage(std::string(Constant::TV_GLOWBALL));
 }
@@ -27,6 +29,7 @@ void GlowBalls::applyInstant()
 void GlowBalls::remove()
 {
     gameState_.glowBall = false;
+    display_.setGlowingBalls(false);
     display_.alterStadiumState(std::string(Constant::STADIUM_SPOTLIGHTS));
     display_.showTvVaridovuze();
 }

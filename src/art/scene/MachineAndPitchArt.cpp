@@ -9,6 +9,7 @@
 #include "art/scene/machine/BallShadow.h"
 #include "art/scene/machine/BaseBall.h"
 #include "art/scene/machine/GameLayout.h"
+#include "art/scene/machine/GlowBall.h"
 #include "art/scene/machine/GoldenBall.h"
 #include "art/scene/machine/GolfBall.h"
 #include "art/scene/machine/SuperBall.h"
@@ -47,6 +48,8 @@ void registerMachineAndPitchArt(ArtCatalogue& catalogue)
 
     add<Ball>(catalogue, "Ball");
     add<GoldenBall>(catalogue, "GoldenBall");
+    // Our own: the plain ball's look on a glowing-ball level.
+    add<GlowBall>(catalogue, "GlowBall");
     add<GolfBall>(catalogue, "GolfBall");
     add<SuperBall>(catalogue, "SuperBall");
     add<BaseBall>(catalogue, "BaseBall");

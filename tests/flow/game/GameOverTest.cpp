@@ -12,6 +12,9 @@
 #include "display/GenericMessageScreen.h"
 #include "display/LoadingAnimation.h"
 #include "display/SearchlightAnimator.h"
+#include "display/Stadium.h"
+#include "display/VaridovuzeAnimator.h"
+#include "engine/display/BitmapAnimation.h"
 #include "model/GameState.h"
 #include "platform/TextField.h"
 #include "platform/VideoOverlay.h"
@@ -418,4 +421,38 @@ TEST_F(GameOverTest, AnExtraLifeAfterTheSixthBallReplaysTheFinishedLevelTypeUnde
 
 } // namespace
 
+} // namespace zorvath_flow_test
+
+namespace zorvath_flow_test {
+namespace {
+
+// The last wicket falls in the spotlit stadium; the game-over scene then brings the floodlights
+// up through the dark. In every frame the machine, the batsman and the stumps share one look:
+// all dimmed in the dark, or all lit.
+TEST(GameOverLighting, TheMachineBatsmanAndStumpsComeOutOfTheDarkTogether)
+{
+    GameFlowFixture::Options o;
+    o.levelType = zorvath::LevelTypeIds::test_wicket;
+    GameFlowFixture fx(o);
+    fx.playFrom<zorvath::InitDelivery>(zorvath::LevelTypeIds::test_wicket);
+    fx.display.alterStadiumStateInstant("spotlights");
+    fx.f.gameState->lives = 1;
+    ASSERT_TRUE(fx.runUntilState("states.game.EndGame", 12));
+    const auto dimmed = [](const platform::DisplayObject& object) { return object.colorTransform().redMultiplier < 1; };
+    const std::int64_t from = fx.f.clock.getTimer();
+    int dark = 0;
+    int lit = 0;
+    while (fx.f.clock.getTimer() - from < 3000) {
+        fx.f.step();
+        const bool machine = dimmed(fx.display.varidovuze->varidovuze);
+        ASSERT_EQ(dimmed(*fx.display.batsman), machine) << fx.f.clock.getTimer() - from << " ms";
+        ASSERT_EQ(dimmed(*fx.display.stumps), machine) << fx.f.clock.getTimer() - from << " ms";
+        (machine ? dark : lit) += 1;
+    }
+    EXPECT_GT(dark, 0);
+    EXPECT_GT(lit, 0);
+    EXPECT_EQ(fx.display.stadium->background.shownImage(), "plain");
+}
+
+} // namespace
 } // namespace zorvath_flow_test
