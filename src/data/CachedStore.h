@@ -2,6 +2,8 @@
 
 #include "data/KeyValueTable.h"
 #include "data/StoreBase.h"
+#include "data/ValueRanges.h"
+#include "platform/Error.h"
 #include "platform/SqlStatement.h"
 
 #include <algorithm>
@@ -18,19 +20,36 @@ namespace zorvath {
 template <typename Value> struct CachedColumn;
 
 template <> struct CachedColumn<int> {
-    // A value beyond the range of a count (a file changed by hand, say) reads as the nearest
-    // count, and sums stop at the ends: wrapping round would store a wrong value over the file's own.
+    // Sums stop at the ends: wrapping round would store a wrong value over the file's own.
     [[nodiscard]] static int clamp(std::int64_t value)
     {
         return static_cast<int>(
             std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     }
-    [[nodiscard]] static int read(const platform::SqlStatement& row) { return clamp(row.integer(1)); }
+    // The row's value brought into the field's range; `fault` says what was wrong with one that
+    // was not in it, or was no whole number.
+    [[nodiscard]] static int read(
+        StoreTable table, const std::string& id, const platform::SqlStatement& row, std::string& fault)
+    {
+        const ValueRange range = valueRange(table, id);
+        const std::int64_t stored = row.integer(1);
+        const int value = static_cast<int>(std::clamp<std::int64_t>(stored, range.min, range.max));
+        if (value != stored || !row.isInteger(1)) {
+            const std::string shown = row.isNull(1) ? "null" : "\"" + row.text(1) + "\"";
+            fault = std::string(KeyValueTable::name(table)) + " \"" + id + "\" holds " + shown
+                + ", out of its range: read as " + std::to_string(value);
+        }
+        return value;
+    }
     [[nodiscard]] static std::int64_t column(int value) { return value; }
 };
 
 template <> struct CachedColumn<std::string> {
-    [[nodiscard]] static std::string read(const platform::SqlStatement& row) { return row.text(1); }
+    [[nodiscard]] static std::string read(
+        StoreTable, const std::string&, const platform::SqlStatement& row, std::string&)
+    {
+        return row.text(1);
+    }
     [[nodiscard]] static const std::string& column(const std::string& value) { return value; }
 };
 
@@ -69,7 +88,13 @@ protected:
         cache_.clear();
         try {
             table_.readAll([this](const std::string& id, const platform::SqlStatement& row) {
-                cache_.insert_or_assign(id, CachedColumn<Value>::read(row));
+                std::string fault;
+                cache_.insert_or_assign(id, CachedColumn<Value>::read(table_.table(), id, row, fault));
+                // Reported once: the value read is written back with the next step that commits.
+                if (!fault.empty()) {
+                    report(std::make_exception_ptr(platform::Error(fault)));
+                    markUnsaved(id);
+                }
             });
         } catch (...) {
             report(std::current_exception());

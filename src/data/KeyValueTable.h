@@ -23,6 +23,7 @@ public:
     { }
 
     [[nodiscard]] static std::string_view name(StoreTable table);
+    [[nodiscard]] StoreTable table() const { return table_; }
     // The SQL that creates the table when it does not exist.
     [[nodiscard]] static std::string createSql(StoreTable table);
 

@@ -72,6 +72,8 @@ protected:
                 writeInStep(id, [&] { table.write(id, found->second); });
         }
     }
+    // The cached value of `id` differs from its row: the next step that commits writes it.
+    void markUnsaved(std::string_view id) { unsaved_.emplace(id); }
     // Runs one database write of the step under way for `id` (none for a write of many rows, whose
     // ids are passed on their own with an empty write); after a failed write in the same
     // step the rest are skipped, as the step is undone anyway.

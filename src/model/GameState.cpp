@@ -6,7 +6,9 @@
 #include "data/StoreManager.h"
 #include "model/Delivery.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string_view>
 #include <utility>
 
@@ -19,6 +21,23 @@ constexpr int FULL_LIVES = 3;
 constexpr int PERFECT_STREAK = 6;
 constexpr int HIT_HELP_LEVELS = 3;
 constexpr int HIT_HELP_SCORE = 3;
+
+// Stored values may stand at the ends of an int (a file changed by hand); counting on from them
+// stops there rather than wrapping round.
+int plus(int value, int amount)
+{
+    return static_cast<int>(std::clamp<long long>(
+        static_cast<long long>(value) + amount, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+int saturated(double value)
+{
+    if (value >= std::numeric_limits<int>::max())
+        return std::numeric_limits<int>::max();
+    if (value <= std::numeric_limits<int>::min())
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(value);
+}
 
 } // namespace
 
@@ -96,9 +115,9 @@ void GameState::countBall()
         game_.increment(Id::gameSixtySecsDeliveries);
         return;
     }
-    if (++balls == BALLS_PER_LEVEL) {
+    if (++balls >= BALLS_PER_LEVEL) {
         balls = 0;
-        ++level;
+        level = plus(level, 1);
         game_.store(Id::gameLevel, level);
         game_.store(Id::gameLevelModifiers, 0);
         game_.store(Id::gameLevelTypeId, 0);
@@ -110,7 +129,7 @@ void GameState::countBall()
 // reports the next level.
 void GameState::loseWicket()
 {
-    --lives;
+    lives = plus(lives, -1);
     game_.store(Id::gameLives, lives);
     const int wicket = game_.increment(Id::gameWicketsLost);
     analytics_.lifeLost(level);
@@ -121,7 +140,7 @@ void GameState::loseWicket()
 
 void GameState::scoreRuns(int shotScore)
 {
-    runs = static_cast<int>(std::trunc(runs + shotScore * runMultiplier));
+    runs = saturated(std::trunc(runs + shotScore * runMultiplier));
     game_.store(Id::gameScore, runs);
     if (sixtySecs)
         game_.add(Id::gameCurrentScoreSSS, shotScore);
@@ -170,9 +189,9 @@ void GameState::countSix()
     // start the mode again.
     if (superSixthBall && sixthBall && !sixtySecs) {
         if (lives < FULL_LIVES) {
-            ++lives;
+            lives = plus(lives, 1);
             game_.store(Id::gameLives, lives);
-            ++livesGained;
+            livesGained = plus(livesGained, 1);
             game_.increment(Id::gameLivesGained);
             analytics_.lifeGained(level);
         } else {
@@ -207,7 +226,7 @@ void GameState::endSixtySecs()
     game_.store(Id::gameIsInSixtySecs, 0);
     game_.store(Id::gameSixtySecsDeliveries, 0);
     game_.store(Id::gameCurrentScoreSSS, 0);
-    ++level;
+    level = plus(level, 1);
     game_.store(Id::gameLevel, level);
     game_.store(Id::gameLevelTypeId, 0);
 }
@@ -234,7 +253,7 @@ void GameState::hitInHead()
 void GameState::updateTimer(double seconds)
 {
     gameDuration += seconds;
-    game_.store(Id::gameSecondsPlayed, static_cast<int>(std::floor(gameDuration)));
+    game_.store(Id::gameSecondsPlayed, saturated(std::floor(gameDuration)));
 }
 
 void GameState::startGame()
@@ -263,9 +282,9 @@ void GameState::cancelGame()
 void GameState::addExtraLife()
 {
     game_.transaction([this] {
-        ++lives;
+        lives = plus(lives, 1);
         game_.store(Id::gameLives, lives);
-        ++livesGained;
+        livesGained = plus(livesGained, 1);
         game_.increment(Id::gameLivesGained);
     });
 }

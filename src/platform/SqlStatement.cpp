@@ -149,6 +149,11 @@ bool SqlStatement::isNull(int column) const
     return !running_ || sqlite3_column_type(statement_, column) == SQLITE_NULL;
 }
 
+bool SqlStatement::isInteger(int column) const
+{
+    return running_ && sqlite3_column_type(statement_, column) == SQLITE_INTEGER;
+}
+
 std::string SqlStatement::text(int column) const
 {
     if (!running_)

@@ -37,6 +37,8 @@ public:
 
     [[nodiscard]] int columnCount() const;
     [[nodiscard]] bool isNull(int column) const;
+    // Whether the column holds an integer (not text, a real number or null).
+    [[nodiscard]] bool isInteger(int column) const;
     [[nodiscard]] std::string text(int column) const;
     [[nodiscard]] std::int64_t integer(int column) const;
     [[nodiscard]] const std::string& sql() const { return sql_; }

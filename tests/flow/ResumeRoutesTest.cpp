@@ -13,6 +13,7 @@
 #include "engine/audio/SoundManager.h"
 #include "engine/events/TickProvider.h"
 #include "model/GameState.h"
+#include "platform/SqlDatabase.h"
 #include "states/Pause.h"
 
 #include <gtest/gtest.h>
@@ -129,6 +130,41 @@ TEST(ResumeRoutes, TheBonusModeResumesWithTheTimeLeftForTheBallsNotYetPlayed)
     EXPECT_EQ(display.hudRightTime->time().text(), "40");
     EXPECT_TRUE(display.hudRightTime->visible());
     EXPECT_FALSE(app.zorvath->game().pauseButton()->visible());
+}
+
+// A stored game changed by hand resumes as the nearest valid game, with one report for each
+// value mended.
+TEST(ResumeRoutes, StoredValuesOutOfRangeResumeAsTheNearestValidGame)
+{
+    const struct {
+        const char* name;
+        const char* change; // SQL run on the seeded file
+        std::string_view state;
+        int level;
+        int balls;
+    } cases[] = {
+        // Seven balls would never end the level: the next ball is the level's last.
+        { "seven balls", "UPDATE currentGame SET value=7 WHERE id='balls'", "states.game.InitDelivery", 3, 5 },
+        // Fewer than no lives would never end the game: the game is over.
+        { "lives below zero", "UPDATE currentGame SET value=-1 WHERE id='lives'", "states.game.GameStats", 0, 0 },
+        { "a level in words", "UPDATE currentGame SET value='three' WHERE id='level'", "states.game.InitDelivery", 1,
+            2 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::TempDirectory dir;
+        seedStoredGame(dir.path(),
+            { { Id::gameInProgress, 1 }, { Id::gameLives, 2 }, { Id::gameLevel, 3 }, { Id::gameBalls, 2 } });
+        platform::SqlDatabase(dir.file("zorvath.db"), platform::SqlOpenMode::Update).execute(c.change);
+        HeadlessGame app(dir.path(), smallScreen());
+        ASSERT_TRUE(launchPastSplash(app));
+        EXPECT_EQ(app.stateName(), c.state);
+        EXPECT_EQ(app.analytics.errors().size(), 1U);
+        if (c.level > 0) {
+            EXPECT_EQ(app.zorvath->game().model()->level, c.level);
+            EXPECT_EQ(app.zorvath->game().model()->balls, c.balls);
+        }
+    }
 }
 
 } // namespace

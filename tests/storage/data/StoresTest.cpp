@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -95,21 +97,79 @@ TEST(Stores, CountsAndRecords)
     EXPECT_TRUE(storage.recorder.errors().empty());
 }
 
-TEST(Stores, ValuesBeyondTheRangeOfACountNeitherWrapNorOverflow)
+// One case per rule: each stored value outside its field's range reads as the nearest valid
+// value, is reported once, and is written back with the next step; values at the ends of a
+// range are taken as they stand.
+TEST(Stores, StoredValuesOutOfRangeAreReadAsTheNearestValidOneReportedOnceAndMended)
+{
+    constexpr int largest = std::numeric_limits<int>::max();
+    const struct {
+        const char* table;
+        const char* id;
+        const char* stored; // an SQL literal
+        int read;
+        bool reported;
+    } cases[] = {
+        { "currentGame", "balls", "7", 5, true },
+        { "currentGame", "balls", "-1", 0, true },
+        { "currentGame", "balls", "5", 5, false },
+        { "currentGame", "lives", "-1", 0, true },
+        { "currentGame", "level", "0", 1, true },
+        { "currentGame", "level", "'three'", 1, true },
+        { "currentGame", "level", "2147483647", largest, false },
+        { "currentGame", "score", "9e18", largest, true },
+        { "currentGame", "score", "2147483648", largest, true },
+        { "currentGame", "score", "2.5", 2, true },
+        { "currentGame", "sixesHit", "NULL", 0, true },
+        { "currentGame", "inProgress", "2", 1, true },
+        { "currentGame", "isInSixtySecs", "-4", 0, true },
+        { "currentGame", "sixtySecsDeliveries", "31", 30, true },
+        { "currentGame", "levelModifiers", "16", 15, true },
+        { "stats", "pointsScored", "9999999999", largest, true },
+        { "stats", "highScore", "-5", 0, true },
+        { "help", "helpIntro", "2", 1, true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + " " + c.id + " = " + c.stored);
+        StorageFixture storage;
+        storage.open();
+        storage.close();
+        storage.execute(std::string("UPDATE ") + c.table + " SET value=" + c.stored + " WHERE id='" + c.id + "'");
+
+        zorvath::StoreManager& stores = storage.open();
+        const auto read = [&] {
+            if (std::string_view(c.table) == "stats")
+                return stores.statsStore->retrieve(c.id);
+            if (std::string_view(c.table) == "help")
+                return stores.helpStore->retrieve(c.id) ? 1 : 0;
+            return stores.gameStatsStore->retrieve(c.id);
+        };
+        EXPECT_EQ(read(), c.read);
+        const auto errors = storage.recorder.errors();
+        ASSERT_EQ(errors.size(), c.reported ? 1U : 0U);
+        if (c.reported) {
+            EXPECT_NE(errors[0].message.find(std::string("\"") + c.id + "\""), std::string::npos) << errors[0].message;
+        }
+
+        stores.gameStatsStore->transaction([] {});
+        EXPECT_EQ(storage.row(c.table, c.id), std::to_string(c.read));
+        storage.open();
+        EXPECT_EQ(storage.recorder.errors().size(), c.reported ? 1U : 0U) << "mended: not reported again";
+    }
+}
+
+// Sums and counts stop at the ends of an int instead of wrapping round.
+TEST(Stores, SumsAtTheEndOfTheRangeStayThere)
 {
     StorageFixture storage;
-    storage.open();
-    storage.close();
-    storage.execute("UPDATE stats SET value=9999999999 WHERE id='pointsScored'; "
-                    "UPDATE currentGame SET value=2147483647 WHERE id='wicketsLost'");
-    constexpr int largest = std::numeric_limits<int>::max();
-
     zorvath::StoreManager& stores = storage.open();
+    constexpr int largest = std::numeric_limits<int>::max();
+    stores.statsStore->store(Id::statsPointsScored, largest - 100);
+    stores.gameStatsStore->store(Id::gameWicketsLost, largest);
 
-    EXPECT_EQ(stores.statsStore->retrieve(Id::statsPointsScored), largest);
     EXPECT_EQ(stores.statsStore->add(Id::statsPointsScored, 300), largest);
     EXPECT_EQ(stores.gameStatsStore->increment(Id::gameWicketsLost), largest);
-    EXPECT_EQ(storage.row("stats", "pointsScored"), "9999999999") << "the file keeps its own value";
+    EXPECT_EQ(storage.row("stats", "pointsScored"), std::to_string(largest));
     EXPECT_TRUE(storage.recorder.errors().empty());
 }
 

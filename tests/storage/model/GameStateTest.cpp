@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -379,6 +380,32 @@ TEST_F(GameStateTest, ResumeTimerAfterEndGameLeavesItStopped)
     game.resumeTimer();
     fixedTick.dispatch(2.0);
     EXPECT_EQ(stored(Id::gameSecondsPlayed), 0);
+}
+
+// A game resumed from values at the ends of an int counts on without wrapping round.
+TEST_F(GameStateTest, CountingOnFromTheEndsOfAnIntStopsThere)
+{
+    constexpr int largest = std::numeric_limits<int>::max();
+    game.level = largest;
+    game.balls = 5;
+    game.runs = largest - 10;
+    game.runMultiplier = 6;
+    game.lives = 2;
+    game.livesGained = largest;
+    game.gameDuration = largest;
+    game.startGame();
+
+    play({ { 6 } });
+    game.addExtraLife();
+    fixedTick.dispatch(2.0);
+
+    EXPECT_EQ(game.level, largest);
+    EXPECT_EQ(game.balls, 0);
+    EXPECT_EQ(game.runs, largest);
+    EXPECT_EQ(game.livesGained, largest);
+    EXPECT_EQ(stored(Id::gameLevel), largest);
+    EXPECT_EQ(stored(Id::gameScore), largest);
+    EXPECT_EQ(stored(Id::gameSecondsPlayed), largest);
 }
 
 } // namespace
