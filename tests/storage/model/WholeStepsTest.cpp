@@ -28,25 +28,47 @@ using zorvath_storage_test::StorageFixture;
 // Every row of the four tables, as "table/id" → value text.
 using FileState = std::map<std::string, std::string>;
 
-// What another connection, or the next start after a kill, finds in the file.
+// What another connection, or the next start after a kill, finds in the file: one reading
+// connection kept open, which sees the last commit at each read.
+class FileReader {
+public:
+    explicit FileReader(const std::string& path)
+    {
+        EXPECT_EQ(sqlite3_open_v2(path.c_str(), &reader_, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        const char* sql
+            = "SELECT 'settings/' || id, value FROM settings UNION ALL SELECT 'help/' || id, value FROM help "
+              "UNION ALL SELECT 'stats/' || id, value FROM stats UNION ALL SELECT 'currentGame/' || id, "
+              "value FROM currentGame";
+        EXPECT_EQ(sqlite3_prepare_v2(reader_, sql, -1, &rows_, nullptr), SQLITE_OK) << sqlite3_errmsg(reader_);
+    }
+    FileReader(const FileReader&) = delete;
+    FileReader& operator=(const FileReader&) = delete;
+    ~FileReader()
+    {
+        sqlite3_finalize(rows_);
+        sqlite3_close(reader_);
+    }
+
+    FileState read()
+    {
+        FileState state;
+        while (sqlite3_step(rows_) == SQLITE_ROW) {
+            const auto* id = reinterpret_cast<const char*>(sqlite3_column_text(rows_, 0));
+            const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(rows_, 1));
+            state[id] = value != nullptr ? value : "NULL";
+        }
+        sqlite3_reset(rows_);
+        return state;
+    }
+
+private:
+    sqlite3* reader_ { nullptr };
+    sqlite3_stmt* rows_ { nullptr };
+};
+
 FileState readFile(const std::string& path)
 {
-    sqlite3* reader = nullptr;
-    EXPECT_EQ(sqlite3_open_v2(path.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-    FileState state;
-    for (const char* table : { "settings", "help", "stats", "currentGame" }) {
-        sqlite3_stmt* rows = nullptr;
-        const std::string sql = std::string("SELECT id, value FROM ") + table;
-        EXPECT_EQ(sqlite3_prepare_v2(reader, sql.c_str(), -1, &rows, nullptr), SQLITE_OK) << sqlite3_errmsg(reader);
-        while (sqlite3_step(rows) == SQLITE_ROW) {
-            const auto* id = reinterpret_cast<const char*>(sqlite3_column_text(rows, 0));
-            const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(rows, 1));
-            state[std::string(table) + "/" + id] = value != nullptr ? value : "NULL";
-        }
-        sqlite3_finalize(rows);
-    }
-    sqlite3_close(reader);
-    return state;
+    return FileReader(path).read();
 }
 
 // Calls `beforeWrite` ahead of every row the stores' connection is about to insert or change; a
@@ -106,7 +128,10 @@ protected:
         std::filesystem::create_directories(storage.dir.path());
         std::filesystem::copy(pristine.path(), storage.dir.path(), std::filesystem::copy_options::recursive);
         storage.recorder.calls.clear();
-        return storage.open();
+        zorvath::StoreManager& stores = storage.open();
+        // Only a power loss could tell the difference; it spares a few hundred syncs at the closes.
+        zorvath::StoreBase::connection()->execute("PRAGMA synchronous=OFF");
+        return stores;
     }
 
     // The file at the start and after each step of the game played on it without a fault.
@@ -114,7 +139,8 @@ protected:
     {
         std::vector<FileState> states;
         zorvath::StoreManager& stores = openCopy();
-        play(stores, [&] { states.push_back(readFile(storage.path())); });
+        FileReader file(storage.path());
+        play(stores, [&] { states.push_back(file.read()); });
         storage.close();
         return states;
     }
@@ -184,9 +210,10 @@ TEST_F(WholeSteps, TheFileHoldsTheStateBeforeOrAfterAWholeStepAtEveryWrite)
     std::vector<FileState> atWrites;
     zorvath::StoreManager& stores = openCopy();
     {
+        FileReader file(storage.path());
         WriteHook hook([&] {
             ++writes;
-            atWrites.push_back(readFile(storage.path()));
+            atWrites.push_back(file.read());
             return false;
         });
         play(stores, [] {});
@@ -203,8 +230,9 @@ TEST_F(WholeSteps, TheFileHoldsTheStateBeforeOrAfterAWholeStepAtEveryWrite)
         std::vector<FileState> states;
         zorvath::StoreManager& broken = openCopy();
         {
+            FileReader file(storage.path());
             WriteHook hook([&] { return ++write == failing; });
-            play(broken, [&] { states.push_back(readFile(storage.path())); });
+            play(broken, [&] { states.push_back(file.read()); });
         }
         storage.close();
         ASSERT_EQ(states.size(), steps.size());
