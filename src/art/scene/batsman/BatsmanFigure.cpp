@@ -169,6 +169,15 @@ Stroke limb(double width, std::uint32_t rgb)
     return stroke;
 }
 
+// A paint lit from the floodlights on the side `n` points to.
+Paint litAcross(Vec at, Vec n, double half, std::uint32_t shade, std::uint32_t mid, std::uint32_t lit)
+{
+    const Vec a = at - n * half;
+    const Vec b = at + n * half;
+    return Paint::linear(
+        a.x, a.y, b.x, b.y, { GradientStop { 0, shade }, GradientStop { 0.55, mid }, GradientStop { 1, lit } });
+}
+
 void drawLeg(platform::Graphics& g, const Skeleton& s, bool front, const BatsmanPose& pose)
 {
     const Vec hip = front ? s.hipFront : s.hipBack;
@@ -185,25 +194,65 @@ void drawLeg(platform::Graphics& g, const Skeleton& s, bool front, const Batsman
             Paint::linear(top.x + side.x * 11, top.y + side.y * 11, top.x - side.x * 11, top.y - side.y * 11,
                 { GradientStop { 0, 0x8E8B84 }, GradientStop { 0.45, trouser }, GradientStop { 1, trouser } }));
     }
-    // The pad: broad at the knee roll, narrowing to the ankle.
+    // The pad: a knee roll over the knee, then the shin guard narrowing to the instep, ribbed
+    // down its length and held by two straps buckled at the side.
     const Vec along = (ankle - knee).unit();
     const Vec side = along.perp();
-    const Vec top = knee - along * 10;
-    const Vec bottom = ankle + along * 2;
-    g.fill(polygon({ top + side * 10, top - side * 10, bottom - side * 7.5, bottom + side * 7.5 }),
-        Paint::linear(top.x - side.x * 10, top.y - side.y * 10, top.x + side.x * 10, top.y + side.y * 10,
-            { GradientStop { 0, palette::KIT_SHADE }, GradientStop { 0.45, pad }, GradientStop { 1, pad } }));
-    g.fillCircle(knee.x, knee.y - 2, 9, pad);
-    for (double t : { 0.25, 0.55, 0.85 }) {
-        const Vec c = knee + (ankle - knee) * t;
+    const Vec rollTop = knee - along * 12;
+    const Vec rollBottom = knee + along * 5;
+    const Vec bottom = ankle + along * 3;
+    const Paint padPaint = Paint::linear(rollTop.x - side.x * 10, rollTop.y - side.y * 10, rollTop.x + side.x * 10,
+        rollTop.y + side.y * 10,
+        { GradientStop { 0, palette::KIT_SHADE }, GradientStop { 0.45, pad }, GradientStop { 1, pad } });
+    Path shin;
+    const Vec a1 = rollBottom + side * 9.2;
+    const Vec a2 = bottom + side * 7;
+    const Vec a3 = bottom - side * 7;
+    const Vec a4 = rollBottom - side * 9.2;
+    const Vec instep = bottom + along * 5;
+    shin.moveTo(a1.x, a1.y).lineTo(a2.x, a2.y).quadTo(instep.x, instep.y, a3.x, a3.y).lineTo(a4.x, a4.y).close();
+    g.fill(shin, padPaint);
+    for (const double offset : { -4.5, 0.0, 4.5 }) {
+        const Vec r0 = rollBottom + along * 2 + side * (offset * 0.95);
+        const Vec r1 = bottom - along * 2 + side * (offset * 0.75);
+        g.line(r0.x, r0.y, r1.x, r1.y, Stroke::solid(0.9, palette::KIT_SHADE, front ? 0.6 : 0.8));
+    }
+    Path roll;
+    const Vec b1 = rollTop + side * 9.5;
+    const Vec b2 = rollBottom + side * 10.4;
+    const Vec b3 = rollBottom - side * 10.4;
+    const Vec b4 = rollTop - side * 9.5;
+    const Vec crown = rollTop - along * 5;
+    roll.moveTo(b1.x, b1.y)
+        .lineTo(b2.x, b2.y)
+        .lineTo(b3.x, b3.y)
+        .lineTo(b4.x, b4.y)
+        .quadTo(crown.x, crown.y, b1.x, b1.y);
+    roll.close();
+    g.fill(roll, padPaint);
+    g.line(rollBottom.x - side.x * 9.5, rollBottom.y - side.y * 9.5, rollBottom.x + side.x * 9.5,
+        rollBottom.y + side.y * 9.5, Stroke::solid(1.1, palette::KIT_SHADE, 0.9));
+    const Vec kneeLine = knee - along * 3;
+    g.line(kneeLine.x - side.x * 8.5, kneeLine.y - side.y * 8.5, kneeLine.x + side.x * 8.5, kneeLine.y + side.y * 8.5,
+        Stroke::solid(0.8, palette::KIT_SHADE, 0.7));
+    for (double t : { 0.32, 0.78 }) {
+        const Vec c = rollBottom + (bottom - rollBottom) * t;
         const double w = 9 - 2 * t;
         g.line(c.x - side.x * w, c.y - side.y * w, c.x + side.x * w, c.y + side.y * w,
-            Stroke::solid(2.4, STRAP, front ? 0.7 : 0.9));
+            Stroke::solid(2.4, STRAP, front ? 0.75 : 0.95));
+        const Vec buckle = c + side * (w - 1.5);
+        g.fill(polygon({ buckle - along * 1.8 - side * 1.4, buckle - along * 1.8 + side * 1.4,
+                   buckle + along * 1.8 + side * 1.4, buckle + along * 1.8 - side * 1.4 }),
+            Paint::solid(palette::STEEL));
     }
+    // The boot: a toe, a heel and the spikes' white sole.
     const bool kneeling = !front && pose.backKneeDown;
     const double toeward = kneeling ? 4 : 9;
-    g.fill(Path().ellipse(ankle.x + toeward, ankle.y + 5, kneeling ? 7 : 12, kneeling ? 5 : 6), Paint::solid(SHOE));
-    g.fill(Path().ellipse(ankle.x + toeward - 3, ankle.y + 3, kneeling ? 3 : 6, 2), Paint::solid(0xFFFFFF, 0.18));
+    const double length = kneeling ? 7 : 12;
+    const double height = kneeling ? 5 : 6;
+    g.fill(Path().ellipse(ankle.x + toeward, ankle.y + 5.6, length, height * 0.55), Paint::solid(0xE8E6DF));
+    g.fill(Path().ellipse(ankle.x + toeward, ankle.y + 4.4, length, height * 0.85), Paint::solid(SHOE));
+    g.fill(Path().ellipse(ankle.x + toeward - 3, ankle.y + 2.6, length * 0.45, 1.7), Paint::solid(0xFFFFFF, 0.2));
 }
 
 void drawTorso(platform::Graphics& g, const Skeleton& s, const BatsmanPose& pose)
@@ -213,63 +262,144 @@ void drawTorso(platform::Graphics& g, const Skeleton& s, const BatsmanPose& pose
     const double waist = waistHalfWidth(pose);
     const Vec waistL = s.hip - hipAcross * waist;
     const Vec waistR = s.hip + hipAcross * waist;
-    // Trousers' seat under the shirt.
-    g.fill(Path().ellipse(s.hip.x, s.hip.y + 10, waist + 3, 18), Paint::solid(palette::KIT_SHADE));
+    const double open = pose.chestOpen;
+    // The trousers' seat under the shirt: two rounded halves with the seam between them.
+    {
+        const Vec down = axis * -1;
+        const Vec low = s.hip + down * 25;
+        Path seat;
+        seat.moveTo(waistL.x - hipAcross.x * 2, waistL.y - hipAcross.y * 2)
+            .quadTo(waistL.x + down.x * 26 - hipAcross.x * 3, waistL.y + down.y * 26 - hipAcross.y * 3, low.x, low.y)
+            .quadTo(waistR.x + down.x * 26 + hipAcross.x * 3, waistR.y + down.y * 26 + hipAcross.y * 3,
+                waistR.x + hipAcross.x * 2, waistR.y + hipAcross.y * 2)
+            .close();
+        g.fill(seat, litAcross(s.hip + down * 12, hipAcross, waist + 3, 0x8E8B84, palette::KIT_SHADE, 0xD8D5CC));
+        const Vec seam = s.hip + down * 4 + hipAcross * (2 * (1 - open));
+        g.line(seam.x, seam.y, low.x, low.y - 2, Stroke::solid(1, 0x8E8B84, 0.8));
+    }
+    // The shirt: broad across the shoulder blades, narrowing over the ribs to the tucked waist.
+    const double half = shoulderHalfSpan(pose);
+    const Vec ribs = s.hip + axis * 46;
+    const Vec armpitL = s.hip + axis * 64 - hipAcross * (half * 0.92 + 1);
+    const Vec armpitR = s.hip + axis * 64 + hipAcross * (half * 0.92 + 1);
     Path body;
     body.moveTo(waistL.x, waistL.y)
         .lineTo(waistR.x, waistR.y)
-        .quadTo(waistR.x + axis.x * 44 + hipAcross.x * 3, waistR.y + axis.y * 44 + hipAcross.y * 3, s.shoulderBack.x,
-            s.shoulderBack.y)
+        .quadTo(ribs.x + hipAcross.x * (waist + 5), ribs.y + hipAcross.y * (waist + 5), armpitR.x, armpitR.y)
+        .quadTo(s.shoulderBack.x + axis.x * 2, s.shoulderBack.y + axis.y * 2, s.shoulderBack.x, s.shoulderBack.y)
         .quadTo(s.neck.x, s.neck.y - 6, s.shoulderFront.x, s.shoulderFront.y)
-        .quadTo(waistL.x + axis.x * 44 - hipAcross.x * 3, waistL.y + axis.y * 44 - hipAcross.y * 3, waistL.x, waistL.y)
+        .quadTo(s.shoulderFront.x + axis.x * 2, s.shoulderFront.y + axis.y * 2, armpitL.x, armpitL.y)
+        .quadTo(ribs.x - hipAcross.x * (waist + 5), ribs.y - hipAcross.y * (waist + 5), waistL.x, waistL.y)
         .close();
     g.fill(body,
         Paint::linear(s.neck.x, s.neck.y, s.hip.x, s.hip.y,
             { GradientStop { 0, palette::KIT_WHITE }, GradientStop { 0.7, palette::KIT_WHITE },
                 GradientStop { 1, palette::KIT_SHADE } }));
-    // The side turned from the floodlights, and the seam down the back.
-    const double open = pose.chestOpen;
+    // The side turned from the floodlights.
     const double shade = 0.3 + 0.15 * (1 - open);
     g.fill(polygon({ waistL, waistL + hipAcross * (waist * 0.7),
-               s.shoulderFront + (s.shoulderBack - s.shoulderFront) * 0.35, s.shoulderFront }),
+               s.shoulderFront + (s.shoulderBack - s.shoulderFront) * 0.35, s.shoulderFront, armpitL }),
         Paint::linear(waistL.x, waistL.y, waistL.x + hipAcross.x * waist * 0.7, waistL.y + hipAcross.y * waist * 0.7,
             { GradientStop { 0, 0x6F7380, shade }, GradientStop { 1, 0x6F7380, 0 } }));
-    const Vec seamTop = s.neck - axis * 4 + hipAcross * (3 * (1 - open));
+    // Folds: pulled from the shoulder blades towards the waist, and gathered where it is tucked in.
+    const Stroke fold = Stroke::solid(1.1, palette::KIT_SHADE, 0.85);
+    for (const double side : { -1.0, 1.0 }) {
+        const Vec from = s.hip + axis * 66 + hipAcross * (side * half * 0.55);
+        const Vec via = s.hip + axis * 40 + hipAcross * (side * (waist + 1));
+        const Vec to = s.hip + axis * 18 + hipAcross * (side * waist * 0.45);
+        g.stroke(Path().moveTo(from.x, from.y).quadTo(via.x, via.y, to.x, to.y), fold);
+    }
+    for (const double t : { -0.6, -0.2, 0.25, 0.65 }) {
+        const Vec at = s.hip + hipAcross * (t * waist);
+        const Vec up = at + axis * 7 + hipAcross * (t * 1.5);
+        g.line(at.x, at.y, up.x, up.y, Stroke::solid(0.8, palette::KIT_SHADE, 0.8));
+    }
+    // The yoke seam over the shoulders and the seam down the back.
+    const Vec yokeL = s.shoulderFront - axis * 9 + hipAcross * 3;
+    const Vec yokeR = s.shoulderBack - axis * 9 - hipAcross * 3;
+    g.stroke(Path().moveTo(yokeL.x, yokeL.y).quadTo(s.neck.x - axis.x * 12, s.neck.y - axis.y * 12, yokeR.x, yokeR.y),
+        Stroke::solid(0.8, palette::KIT_SHADE, 0.7));
+    const Vec seamTop = s.neck - axis * 12 + hipAcross * (3 * (1 - open));
     const Vec seamBottom = s.hip + axis * 8 + hipAcross * (4 * (1 - open));
-    g.line(seamTop.x, seamTop.y, seamBottom.x, seamBottom.y, Stroke::solid(1.6, palette::KIT_SHADE, 0.8));
+    g.line(seamTop.x, seamTop.y, seamBottom.x, seamBottom.y, Stroke::solid(1.2, palette::KIT_SHADE, 0.7));
     g.line(waistL.x, waistL.y, waistR.x, waistR.y, Stroke::solid(3, palette::KIT_SHADE));
-    // Rim light from the floodlights behind the stands on the right, and the collar.
+    // Rim light from the floodlights behind the stands on the right.
     g.stroke(Path()
                  .moveTo(s.shoulderBack.x, s.shoulderBack.y + 3)
-                 .quadTo(waistR.x + axis.x * 44 + hipAcross.x * 2, waistR.y + axis.y * 44 + hipAcross.y * 2, waistR.x,
-                     waistR.y - 4),
+                 .quadTo(armpitR.x, armpitR.y, ribs.x + hipAcross.x * (waist + 3), ribs.y + hipAcross.y * (waist + 3))
+                 .quadTo(waistR.x + axis.x * 12, waistR.y + axis.y * 12, waistR.x, waistR.y - 4),
         Stroke::solid(1.6, 0xFFFFFF, 0.7));
-    g.stroke(Path()
-                 .moveTo(s.neck.x - hipAcross.x * 6, s.neck.y - hipAcross.y * 6 + 3)
-                 .quadTo(s.neck.x + axis.x * -5, s.neck.y + axis.y * -5, s.neck.x + hipAcross.x * 6,
-                     s.neck.y + hipAcross.y * 6 + 3),
-        Stroke::solid(2.2, palette::KIT_SHADE));
+    // The collar, turned down round the neck.
+    const Vec c0 = s.neck - hipAcross * 7.5 + axis * -2;
+    const Vec c1 = s.neck + hipAcross * 7.5 + axis * -2;
+    const Vec cTop = s.neck + axis * 7;
+    const Vec cLow = s.neck + axis * -3;
+    Path collar;
+    collar.moveTo(c0.x, c0.y)
+        .quadTo(cTop.x, cTop.y, c1.x, c1.y)
+        .lineTo(c1.x - axis.x * 4, c1.y - axis.y * 4)
+        .quadTo(cLow.x, cLow.y, c0.x - axis.x * 4, c0.y - axis.y * 4)
+        .close();
+    g.fillAndStroke(collar, Paint::solid(palette::KIT_WHITE), Stroke::solid(0.9, palette::KIT_SHADE));
 }
 
-// A limb segment narrowing from `from` to `to`, with round ends.
-void taper(platform::Graphics& g, Vec from, Vec to, double fromHalf, double toHalf, std::uint32_t rgb)
+// A bent limb as one outline: half widths at the root, the middle joint, a little past the
+// joint (the muscle's swell) and the end. The sides meet at the joint along the mean of the two
+// segments' normals, so the bend shows no seam and no disc.
+Path limbOutline(Vec root, Vec middle, Vec end, double rootHalf, double middleHalf, double swellHalf, double endHalf)
 {
-    const Vec side = (to - from).unit().perp();
-    g.fill(polygon({ from + side * fromHalf, to + side * toHalf, to - side * toHalf, from - side * fromHalf }),
-        Paint::solid(rgb));
-    g.fillCircle(from.x, from.y, fromHalf, rgb);
-    g.fillCircle(to.x, to.y, toHalf, rgb);
+    const Vec n1 = (middle - root).unit().perp();
+    const Vec n2 = (end - middle).unit().perp();
+    const Vec nm = (n1 + n2).unit();
+    const Vec swell = middle + (end - middle) * 0.3;
+    Path path;
+    const Vec r1 = root + n1 * rootHalf;
+    const Vec m1 = middle + nm * middleHalf;
+    const Vec s1 = swell + n2 * swellHalf;
+    const Vec e1 = end + n2 * endHalf;
+    const Vec e2 = end - n2 * endHalf;
+    const Vec s2 = swell - n2 * swellHalf;
+    const Vec m2 = middle - nm * middleHalf;
+    const Vec r2 = root - n1 * rootHalf;
+    path.moveTo(r1.x, r1.y)
+        .lineTo(m1.x, m1.y)
+        .quadTo(s1.x, s1.y, e1.x, e1.y)
+        .quadTo(end.x + (end - middle).unit().x * endHalf, end.y + (end - middle).unit().y * endHalf, e2.x, e2.y)
+        .quadTo(s2.x, s2.y, m2.x, m2.y)
+        .lineTo(r2.x, r2.y)
+        .quadTo(root.x - (middle - root).unit().x * rootHalf, root.y - (middle - root).unit().y * rootHalf, r1.x, r1.y)
+        .close();
+    return path;
 }
 
 void drawArm(platform::Graphics& g, Vec shoulder, Vec elbow, Vec hand, bool front)
 {
+    // The far arm turns from the light.
+    const std::uint32_t skinShade = front ? 0x6E4A30 : 0x8E5E3C;
+    const std::uint32_t skin = front ? 0x9C6B47 : palette::SKIN;
+    const std::uint32_t skinLit = front ? 0xB9855C : 0xE0A878;
+    const std::uint32_t sleeveShade = front ? 0x8F8C84 : palette::KIT_SHADE;
     const std::uint32_t sleeve = front ? palette::KIT_SHADE : palette::KIT_WHITE;
-    const std::uint32_t skin = front ? 0xA8744E : palette::SKIN;
-    // Short sleeve over the upper arm, then the bare forearm thinning to the wrist.
-    const Vec cuff = shoulder + (elbow - shoulder) * 0.7;
-    taper(g, cuff, elbow, 5.2, 4.6, skin);
-    taper(g, elbow, hand, 4.6, 3.2, skin);
-    taper(g, shoulder, cuff, 7, 5.6, sleeve);
+    const Vec n2 = (hand - elbow).unit().perp();
+    // The bare forearm, thick below the elbow and slim at the wrist.
+    g.fill(limbOutline(shoulder, elbow, hand, 5.4, 4.7, 5.1, 3.1),
+        litAcross(elbow + (hand - elbow) * 0.4, n2, 5, skinShade, skin, skinLit));
+    // The shirt's sleeve, rolled to just above the elbow, with its folds.
+    const Vec along = (elbow - shoulder).unit();
+    const Vec n1 = along.perp();
+    const Vec cuff = shoulder + (elbow - shoulder) * 0.78;
+    const Vec cuffOut = cuff + along * 2;
+    const Vec top = shoulder - along * 2;
+    g.fill(polygon({ top + n1 * 5, shoulder + n1 * 7.2, cuffOut + n1 * 6.2, cuffOut - n1 * 6.2, shoulder - n1 * 7.2,
+               top - n1 * 5 }),
+        litAcross(shoulder + (elbow - shoulder) * 0.4, n1, 7, sleeveShade, sleeve, sleeve));
+    g.line(cuff.x + n1.x * 6, cuff.y + n1.y * 6, cuff.x - n1.x * 6, cuff.y - n1.y * 6,
+        Stroke::solid(1.3, sleeveShade, 0.9));
+    const Vec fold = shoulder + (elbow - shoulder) * 0.5;
+    g.stroke(Path()
+                 .moveTo(fold.x - n1.x * 5, fold.y - n1.y * 5)
+                 .quadTo(fold.x + along.x * 3, fold.y + along.y * 3, fold.x + n1.x * 1.5, fold.y + n1.y * 1.5),
+        Stroke::solid(0.9, sleeveShade, 0.8));
 }
 
 void drawHead(platform::Graphics& g, const Skeleton& s)
@@ -289,13 +419,18 @@ void drawHead(platform::Graphics& g, const Skeleton& s)
         Paint::radial(h.x - r * 0.35, h.y - r * 0.45, r * 1.4,
             { GradientStop { 0, HELMET_SHINE }, GradientStop { 0.45, palette::HELMET },
                 GradientStop { 1, HELMET_DEEP } }));
-    // Neck guard and the edge of the grille, turned a little towards the off side.
+    // The neck guard hanging from the back of the helmet over the nape, and the edge of the
+    // grille, turned a little towards the off side.
     g.fill(Path()
-               .moveTo(h.x - r * 0.85, h.y + r * 0.45)
-               .quadTo(h.x, h.y + r * 1.35, h.x + r * 0.85, h.y + r * 0.45)
-               .quadTo(h.x, h.y + r * 0.85, h.x - r * 0.85, h.y + r * 0.45)
+               .moveTo(h.x - r * 0.8, h.y + r * 0.5)
+               .quadTo(h.x - r * 0.55, h.y + r * 1.55, h.x + r * 0.05, h.y + r * 1.6)
+               .quadTo(h.x + r * 0.6, h.y + r * 1.5, h.x + r * 0.8, h.y + r * 0.5)
+               .quadTo(h.x, h.y + r * 0.9, h.x - r * 0.8, h.y + r * 0.5)
                .close(),
-        Paint::solid(HELMET_DEEP));
+        Paint::linear(
+            h.x, h.y + r * 0.5, h.x, h.y + r * 1.6, { GradientStop { 0, HELMET_DEEP }, GradientStop { 1, 0x1A2B5C } }));
+    g.stroke(Path().moveTo(h.x - r * 0.5, h.y + r * 1.2).quadTo(h.x, h.y + r * 1.42, h.x + r * 0.5, h.y + r * 1.2),
+        Stroke::solid(0.9, HELMET_SHINE, 0.6));
     g.stroke(Path()
                  .moveTo(h.x + r * 0.75, h.y - r * 0.1)
                  .quadTo(h.x + r * 1.15, h.y + r * 0.5, h.x + r * 0.55, h.y + r * 1.0),
@@ -326,12 +461,37 @@ void drawBat(platform::Graphics& g, const Skeleton& s, const BatsmanPose& pose)
     g.line(s.bladeStart.x, s.bladeStart.y, splice.x, splice.y, Stroke::solid(1.2, WILLOW_EDGE, 0.8));
 }
 
-void drawGlove(platform::Graphics& g, Vec at)
+// A padded batting glove round the handle: the back of the hand with its finger rolls across
+// the grip, a thumb guard and a cuff towards the wrist.
+void drawGlove(platform::Graphics& g, Vec at, Vec batDir, Vec wrist)
 {
-    g.fill(Path().circle(at.x, at.y, 7.5),
-        Paint::radial(at.x - 2, at.y - 3, 9,
-            { GradientStop { 0, GLOVE }, GradientStop { 0.7, GLOVE }, GradientStop { 1, palette::KIT_SHADE } }));
-    g.line(at.x - 4, at.y + 1, at.x + 4, at.y + 1, Stroke::solid(2, GLOVE_PAD, 0.8));
+    const Vec across = batDir.perp();
+    const Vec toWrist = (wrist - at).unit();
+    const Vec cuff = at + toWrist * 6.5;
+    g.fill(polygon({ cuff + toWrist.perp() * 4.4, cuff - toWrist.perp() * 4.4, at - toWrist.perp() * 5.2,
+               at + toWrist.perp() * 5.2 }),
+        Paint::solid(GLOVE));
+    g.line(cuff.x + toWrist.perp().x * 4.2, cuff.y + toWrist.perp().y * 4.2, cuff.x - toWrist.perp().x * 4.2,
+        cuff.y - toWrist.perp().y * 4.2, Stroke::solid(1.8, GLOVE_PAD, 0.9));
+    Path hand;
+    hand.moveTo(at.x + batDir.x * 6.5, at.y + batDir.y * 6.5);
+    for (int i = 1; i <= 16; ++i) {
+        const double a = 2 * PI * i / 16;
+        const Vec p = at + batDir * (6.5 * std::cos(a)) + across * (7.4 * std::sin(a));
+        hand.lineTo(p.x, p.y);
+    }
+    hand.close();
+    g.fill(hand,
+        Paint::radial(at.x - 2, at.y - 3, 10,
+            { GradientStop { 0, 0xFFFFFF }, GradientStop { 0.6, GLOVE }, GradientStop { 1, palette::KIT_SHADE } }));
+    // The finger rolls, each a padded sausage across the back of the hand.
+    for (const double t : { -3.6, -1.2, 1.2, 3.6 }) {
+        const Vec c = at + batDir * t;
+        g.line(c.x - across.x * 5.6, c.y - across.y * 5.6, c.x + across.x * 5.6, c.y + across.y * 5.6,
+            Stroke::solid(0.8, palette::KIT_SHADE, 0.9));
+    }
+    g.line(at.x + across.x * 3 - batDir.x * 5, at.y + across.y * 3 - batDir.y * 5, at.x + across.x * 6.5,
+        at.y + across.y * 6.5, Stroke::solid(2.2, GLOVE_PAD, 0.85));
 }
 
 } // namespace
@@ -346,8 +506,8 @@ void BatsmanFigure::draw(platform::Graphics& graphics, const BatsmanPose& pose)
     drawHead(graphics, s);
     drawArm(graphics, s.shoulderBack, s.elbowBack, s.handBack, false);
     drawBat(graphics, s, pose);
-    drawGlove(graphics, s.gloveTop);
-    drawGlove(graphics, s.gloveBottom);
+    drawGlove(graphics, s.gloveTop, s.batDir, s.elbowFront);
+    drawGlove(graphics, s.gloveBottom, s.batDir, s.elbowBack);
 }
 
 Point2 BatsmanFigure::neckBase(const BatsmanPose& pose)
