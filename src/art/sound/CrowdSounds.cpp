@@ -3,11 +3,15 @@
 #include "art/sound/Envelope.h"
 #include "art/sound/Looping.h"
 #include "art/sound/NoiseGenerator.h"
+#include "art/sound/OnePole.h"
 #include "art/sound/Oscillator.h"
 #include "art/sound/Reverb.h"
+#include "art/sound/SmoothRandom.h"
 #include "art/sound/SynthVoices.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace zorvath::art {
 
@@ -15,6 +19,83 @@ namespace {
 
 // Stadium acoustics shared by the crowd sounds: a big space, fairly dark.
 constexpr Reverb::Settings STANDS { 0.84, 0.4, 0.35, 1.0 };
+
+// The crowd bed repeats after this long: long enough that its swells and shouts do not come
+// round as a pattern.
+constexpr double CROWD_LOOP_SECONDS = 24.0;
+
+// A swell of the crowd's mood, in loop time: a raised-cosine rise to `height` over the usual
+// level (1 = twice as loud) and back.
+struct CrowdSwell {
+    double centre;
+    double halfWidth;
+    double height;
+};
+
+constexpr CrowdSwell CROWD_SWELLS[] { { 6.0, 3.0, 0.7 }, { 16.0, 4.0, 1.0 } };
+
+// The crowd's level at loop time `t` (any real t: it repeats with the loop, so the join meets
+// itself): a slow drift and the swells.
+double crowdMood(double t)
+{
+    const double u = t - CROWD_LOOP_SECONDS * std::floor(t / CROWD_LOOP_SECONDS);
+    double g = 1.0 + 0.15 * std::sin(2.0 * std::numbers::pi * 3.0 * u / CROWD_LOOP_SECONDS + 0.7);
+    for (const CrowdSwell& swell : CROWD_SWELLS) {
+        // The nearest repeat of the swell's centre, so a swell may run across the join.
+        double d = std::fabs(u - swell.centre);
+        d = std::min(d, CROWD_LOOP_SECONDS - d);
+        if (d < swell.halfWidth)
+            g += swell.height * 0.5 * (1.0 + std::cos(std::numbers::pi * d / swell.halfWidth));
+    }
+    return g;
+}
+
+// The bed's overall RMS (dB of full scale, both channels averaged as a phone's one speaker
+// plays them): the hits are made to clear it.
+constexpr double CROWD_LEVEL = -28.0;
+
+// Scales a clip to an overall RMS of `levelDb` (dB of full scale, channels averaged), rounding
+// off the rare peak that would pass `ceiling`.
+void setLevel(AudioClip& clip, double levelDb, double ceiling)
+{
+    double sum = 0;
+    for (std::size_t i = 0; i < clip.frames(); ++i) {
+        const double mono = (static_cast<double>(clip.left[i]) + clip.right[i]) * 0.5;
+        sum += mono * mono;
+    }
+    const double rms = std::sqrt(sum / static_cast<double>(std::max<std::size_t>(1, clip.frames())));
+    if (rms <= 0)
+        return;
+    clip.scale(std::pow(10.0, levelDb / 20) / rms);
+    for (std::vector<float>* channel : { &clip.left, &clip.right }) {
+        for (float& x : *channel)
+            x = static_cast<float>(ceiling * std::tanh(x / ceiling));
+    }
+}
+
+// Thousands of voices too many and too far to pick out: noise in four voice bands, each rising
+// and falling at the pace of syllables on its own, so the wash moves as talk does.
+void addMurmur(AudioClip& clip, double length, double gain, NoiseGenerator& noise)
+{
+    struct Band {
+        double centre;
+        double level;
+    };
+    constexpr Band BANDS[] { { 320, 1.0 }, { 650, 0.9 }, { 1300, 0.55 }, { 2600, 0.25 } };
+    const double rate = clip.sampleRate;
+    const auto frames = std::min(clip.frames(), static_cast<std::size_t>(length * rate));
+    for (const Band& band : BANDS) {
+        Biquad filterL(Biquad::Kind::bandPass, rate, band.centre, 1.1);
+        Biquad filterR(Biquad::Kind::bandPass, rate, band.centre * 1.04, 1.1);
+        SmoothRandom talkL(noise, rate, noise.range(4.0, 6.0));
+        SmoothRandom talkR(noise, rate, noise.range(4.0, 6.0));
+        const double g = gain * band.level;
+        for (std::size_t i = 0; i < frames; ++i) {
+            clip.left[i] += static_cast<float>(filterL.process(noise.white()) * g * (1.0 - 0.6 * talkL.next()));
+            clip.right[i] += static_cast<float>(filterR.process(noise.white()) * g * (1.0 - 0.6 * talkR.next()));
+        }
+    }
+}
 
 // Someone in the stands whistling through their fingers: a bright glide up and down.
 void addWhistle(AudioClip& clip, double start, double length, double pitch, double gain, double pan)
@@ -35,35 +116,85 @@ void addWhistle(AudioClip& clip, double start, double length, double pitch, doub
 AudioClip makeCrowdAmbient(int sampleRate, const SoundTimings&)
 {
     constexpr double PREROLL = 1.0;
-    constexpr double LOOP = 8.0;
     constexpr double CROSSFADE = 1.0;
-    constexpr double RENDER = PREROLL + LOOP + CROSSFADE;
+    constexpr double RENDER = PREROLL + CROWD_LOOP_SECONDS + CROSSFADE;
     NoiseGenerator noise(0x43524f5744ull);
-    AudioClip clip(sampleRate, RENDER);
-    addNoiseBed(clip, NoiseBed { 0, RENDER, 0, 0, 250, 2200, 0.4, 0.35, 0.22 }, noise);
-    addBabble(clip, 12, 0, RENDER, 0.9, noise);
-    // Now and then someone in the stands calls out, whistles or a few people clap.
-    for (const double t : { 1.6, 4.3, 6.9 }) {
-        Utterance call;
-        call.start = t;
-        call.length = noise.range(0.3, 0.5);
-        call.attack = 0.04;
-        call.release = 0.2;
-        call.pitchFrom = noise.range(220, 320);
-        call.pitchTo = call.pitchFrom * 0.85;
-        call.vowelFrom = VOWEL_EH;
-        call.vowelTo = VOWEL_AH;
-        call.breath = 0.3;
-        call.gain = 0.12;
-        call.pan = noise.range(-0.7, 0.7);
-        addUtterance(clip, call, noise);
+
+    // The near stands: a murmur of many voices, some talkers close enough to have a voice, and
+    // the low rumble of the whole ground, all rising and falling with the crowd's mood.
+    AudioClip near(sampleRate, RENDER);
+    addMurmur(near, RENDER, 0.5, noise);
+    addBabble(near, 10, 0, RENDER, 0.55, noise);
+    addNoiseBed(near, NoiseBed { 0, RENDER, 0, 0, 60, 200, 0.3, 0.4, 0.1 }, noise);
+    for (std::size_t i = 0; i < near.frames(); ++i) {
+        const auto g = static_cast<float>(crowdMood(static_cast<double>(i) / sampleRate - PREROLL));
+        near.left[i] *= g;
+        near.right[i] *= g;
     }
-    addWhistle(clip, 3.2, 0.4, 2500, 0.006, 0.5);
-    addApplause(clip, 5.2, 1.2, 0.2, 0.6, 6, 0.25, noise);
-    Reverb(sampleRate, STANDS).process(clip);
-    AudioClip loop = crossfadeLoop(clip, PREROLL, LOOP, CROSSFADE, true);
-    loop.startOnZeroCrossing(LOOP);
-    loop.normalise(0.3);
+    Reverb(sampleRate, STANDS).process(near);
+
+    // Across the ground: a section of the stands cheering at each swell, single shouts, whistles
+    // and a few people clapping, dulled and washed by the distance.
+    AudioClip far(sampleRate, RENDER);
+    for (const CrowdSwell& swell : CROWD_SWELLS) {
+        CrowdShout cheer;
+        cheer.voices = 10;
+        cheer.start = PREROLL + swell.centre - swell.halfWidth * 0.6;
+        cheer.length = swell.halfWidth * 1.3;
+        cheer.attack = swell.halfWidth * 0.5;
+        cheer.release = swell.halfWidth * 0.6;
+        cheer.timingSpread = 0.3;
+        cheer.pitchLow = 190;
+        cheer.pitchHigh = 380;
+        cheer.pitchBend = 1.08;
+        cheer.vowelsFrom = { VOWEL_AH, VOWEL_EH, VOWEL_OH };
+        cheer.vowelsTo = { VOWEL_AH, VOWEL_OH };
+        cheer.vibrato = 0.5;
+        cheer.breath = 0.4;
+        cheer.gain = 0.5 * swell.height;
+        addCrowdShout(far, cheer, noise);
+        addApplause(far, cheer.start + 0.3, cheer.length, 0.6, 0.8, 8, 0.3 * swell.height, noise);
+    }
+    for (const double t : { 2.3, 4.1, 8.2, 10.9, 13.4, 14.6, 19.3, 21.0, 22.4 }) {
+        // A call of one or two syllables: a rise and a fall, a vowel gliding, no word.
+        const int syllables = 1 + noise.below(2);
+        const double pitch = noise.range(190, 330);
+        const double pan = noise.range(-0.8, 0.8);
+        double at = PREROLL + t;
+        for (int k = 0; k < syllables; ++k) {
+            Utterance call;
+            call.start = at;
+            call.length = noise.range(0.25, 0.5);
+            call.attack = 0.03;
+            call.release = call.length * 0.5;
+            call.pitchFrom = pitch * (k == 0 ? 1.0 : 0.85);
+            call.pitchPeak = call.pitchFrom * noise.range(1.1, 1.3);
+            call.pitchTo = call.pitchFrom * 0.8;
+            call.peakAt = 0.3;
+            call.vowelFrom = k == 0 ? VOWEL_EH : VOWEL_AH;
+            call.vowelTo = k == 0 ? VOWEL_AH : VOWEL_OH;
+            call.breath = 0.25;
+            call.gain = noise.range(0.07, 0.12);
+            call.pan = pan;
+            addUtterance(far, call, noise);
+            at += call.length + 0.04;
+        }
+    }
+    addWhistle(far, PREROLL + 6.5, 0.5, 2400, 0.012, 0.6);
+    addWhistle(far, PREROLL + 17.2, 0.7, 2700, 0.01, -0.5);
+    addApplause(far, PREROLL + 11.5, 1.4, 0.2, 0.7, 5, 0.2, noise);
+    for (std::vector<float>* channel : { &far.left, &far.right }) {
+        OnePole distance(sampleRate, 2400);
+        for (float& x : *channel)
+            x = static_cast<float>(distance.lowPass(x));
+    }
+    Reverb(sampleRate, { 0.88, 0.5, 0.6, 0.5 }).process(far);
+    near.mix(far, 0, 1.0);
+
+    AudioClip loop = crossfadeLoop(near, PREROLL, CROWD_LOOP_SECONDS, CROSSFADE, true);
+    loop.removeOffset();
+    setLevel(loop, CROWD_LEVEL, 0.45);
+    loop.startOnZeroCrossing(CROWD_LOOP_SECONDS);
     return loop;
 }
 

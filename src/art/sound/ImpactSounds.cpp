@@ -72,15 +72,20 @@ AudioClip makeHit(int sampleRate, const SoundTimings&)
 AudioClip makeHitBig(int sampleRate, const SoundTimings&)
 {
     NoiseGenerator noise(0x484942ull);
-    AudioClip clip(sampleRate, 0.9);
-    // A big ringing crack that dies away fast, so it does not smear over the crowd's roar.
-    const std::array<Partial, 6> ring { { { 560, 0.035, 0.5 }, { 820, 0.045, 1.0 }, { 1310, 0.04, 0.8 },
-        { 2050, 0.03, 0.6 }, { 2890, 0.025, 0.45 }, { 4100, 0.015, 0.3 } } };
-    addImpact(clip, 0, ring, 0.8, 0);
+    AudioClip clip(sampleRate, 1.0);
+    // The willow rings on after a big crack, its high modes dying first, and the stands throw it
+    // back: two slaps off the near and far stands, then a tail that fades into the crowd.
+    const std::array<Partial, 6> ring { { { 560, 0.1, 0.5 }, { 820, 0.13, 1.0 }, { 1310, 0.09, 0.7 },
+        { 2050, 0.06, 0.5 }, { 2890, 0.04, 0.4 }, { 4100, 0.025, 0.3 } } };
+    addImpact(clip, 0, ring, 0.6, 0);
     addNoiseBurst(clip, click(0, Biquad::Kind::highPass, 1500, 0.008, 1.2), noise);
     addCrack(clip, 2.4, noise);
     addThump(clip, 0, 160, 90, 0.03, 0.04, 0.7);
-    Reverb(sampleRate, { 0.55, 0.45, 0.12, 1.0 }).process(clip);
+    AudioClip echo = clip;
+    echo.highPass(400);
+    clip.mix(echo, 0.11, 0.3);
+    clip.mix(echo, 0.26, 0.15);
+    Reverb(sampleRate, { 0.78, 0.5, 0.3, 1.0 }).process(clip);
     return finishHit(clip, -12.0);
 }
 
@@ -159,14 +164,22 @@ AudioClip makeHitMiss(int sampleRate, const SoundTimings&)
 {
     NoiseGenerator noise(0x4d495353ull);
     AudioClip clip(sampleRate, 0.25);
+    // The bat cutting the air: a broad band of noise sweeping up as the blade speeds past, the
+    // hiss of its edge above it and the push of air below.
     NoiseBurst swish;
     swish.attack = 0.09;
     swish.decay = 0.035;
     swish.frequency = 700;
     swish.frequencyEnd = 2600;
-    swish.q = 2.0;
+    swish.q = 1.2;
     swish.pan = 0.2;
     addNoiseBurst(clip, swish, noise);
+    NoiseBurst edge = swish;
+    edge.frequency = 2200;
+    edge.frequencyEnd = 5500;
+    edge.q = 1.5;
+    edge.gain = 0.45;
+    addNoiseBurst(clip, edge, noise);
     NoiseBurst air = swish;
     air.kind = Biquad::Kind::lowPass;
     air.frequency = 450;
@@ -174,8 +187,9 @@ AudioClip makeHitMiss(int sampleRate, const SoundTimings&)
     air.q = 0.7;
     air.gain = 0.6;
     addNoiseBurst(clip, air, noise);
+    clip.highPass(200);
     clip.fadeEdges(0.002, 0.04);
-    clip.normalise(0.3);
+    clip.normalise(0.45);
     return clip;
 }
 
@@ -183,12 +197,15 @@ AudioClip makeBallBounce(int sampleRate, const SoundTimings&)
 {
     NoiseGenerator noise(0x424f554eull);
     AudioClip clip(sampleRate, 0.15);
-    // Leather on hard turf: a short knock a phone speaker can play, not a sub-bass thud.
+    // Leather on hard turf: a short knock a phone speaker can play, not a sub-bass thud, with the
+    // slap of the leather and the ring of the ball's shell above it.
     addThump(clip, 0, 600, 360, 0.02, 0.018, 0.8);
-    addNoiseBurst(clip, click(0, Biquad::Kind::bandPass, 1400, 0.006, 0.8), noise);
-    addNoiseBurst(clip, click(0.002, Biquad::Kind::bandPass, 3500, 0.015, 0.2), noise);
+    const std::array<Partial, 3> shell { { { 1150, 0.014, 0.5 }, { 1900, 0.009, 0.45 }, { 3100, 0.006, 0.3 } } };
+    addImpact(clip, 0, shell, 1.5, 0);
+    addNoiseBurst(clip, click(0, Biquad::Kind::bandPass, 1400, 0.006, 1.6), noise);
+    addNoiseBurst(clip, click(0.002, Biquad::Kind::bandPass, 3500, 0.015, 0.3), noise);
     clip.highPass(200);
-    return finish(clip, 0.35);
+    return finishHit(clip, -17.0);
 }
 
 AudioClip makeBodyBlow(int sampleRate, const SoundTimings&)
@@ -218,6 +235,7 @@ AudioClip makeStumpsHit(int sampleRate, const SoundTimings&)
     NoiseGenerator noise(0x5354554dull);
     AudioClip clip(sampleRate, 0.55);
     // Three stumps knocked almost together, then the bails bouncing away, lighter each time.
+    // Each knock has the thock of the stump's body below its ring and a bright wooden click.
     struct Knock {
         double time;
         double pitch;
@@ -227,10 +245,11 @@ AudioClip makeStumpsHit(int sampleRate, const SoundTimings&)
         { 0.07, 2100, 0.5 }, { 0.12, 2400, 0.35 }, { 0.19, 1900, 0.25 }, { 0.28, 2250, 0.15 } } };
     for (const Knock& k : knocks) {
         const double p = k.pitch * noise.range(0.95, 1.05);
-        const std::array<Partial, 3> wood { { { p, 0.04, 1.0 }, { p * 1.62, 0.025, 0.6 }, { p * 2.71, 0.015, 0.35 } } };
+        const std::array<Partial, 4> wood { { { p * 0.58, 0.03, 0.45 }, { p, 0.04, 1.0 }, { p * 1.62, 0.025, 0.6 },
+            { p * 2.71, 0.02, 0.5 } } };
         const double pan = noise.range(-0.3, 0.3);
         addImpact(clip, k.time, wood, k.gain, pan);
-        addNoiseBurst(clip, click(k.time, Biquad::Kind::bandPass, p * 3, 0.003, k.gain * 0.5, pan), noise);
+        addNoiseBurst(clip, click(k.time, Biquad::Kind::bandPass, p * 3, 0.004, k.gain * 1.2, pan), noise);
     }
     Reverb(sampleRate, GROUND).process(clip);
     return finish(clip, 0.45);

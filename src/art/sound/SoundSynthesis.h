@@ -10,7 +10,7 @@ namespace zorvath::art {
 
 inline constexpr double SUPER_SIXTY_SECS_MUSIC_BPM = 150;
 inline constexpr int SUPER_SIXTY_SECS_MUSIC_BEATS_PER_BAR = 4;
-inline constexpr int SUPER_SIXTY_SECS_MUSIC_BARS = 4;
+inline constexpr int SUPER_SIXTY_SECS_MUSIC_BARS = 16;
 
 // Crowd
 AudioClip makeCrowdAmbient(int sampleRate, const SoundTimings& timings);

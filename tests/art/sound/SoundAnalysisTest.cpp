@@ -1,9 +1,11 @@
 #include "art/sound/SoundCatalogue.h"
+#include "art/sound/SoundSynthesis.h"
 #include "art/sound/SynthesisedSoundSource.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <complex>
 #include <cstdio>
@@ -108,6 +110,33 @@ double bandShare(const std::vector<double>& power, double low, double high)
     return total > 0 ? band / total : 0;
 }
 
+// Octave bands by their centres (Hz); each runs from centre / sqrt 2 to centre x sqrt 2.
+constexpr std::array<double, 8> BAND_CENTRES { 125, 250, 500, 1000, 2000, 4000, 8000, 16000 };
+using BandLevels = std::array<double, BAND_CENTRES.size()>;
+
+// The RMS in each octave band of a stretch of [begin, end) no longer than 4096 samples, in dB of
+// full scale, as the loudest 50 ms are measured.
+BandLevels bandLevels(const std::vector<double>& x, std::size_t begin, std::size_t end)
+{
+    const std::vector<double> power = spectrum(x, begin, end);
+    // Parseval over the positive half of a 4096-point block, with a Hann window keeping 3/8 of
+    // the power of the stretch.
+    const double length = static_cast<double>(end - begin);
+    const double scale = 2.0 / (4096.0 * 0.375 * length);
+    BandLevels levels {};
+    for (std::size_t b = 0; b < BAND_CENTRES.size(); ++b) {
+        const double low = BAND_CENTRES[b] / std::sqrt(2.0);
+        const double high = BAND_CENTRES[b] * std::sqrt(2.0);
+        double sum = 0;
+        for (std::size_t k = 1; k < power.size(); ++k) {
+            const double hz = static_cast<double>(k) * RATE / 4096.0;
+            sum += hz >= low && hz < high ? power[k] : 0;
+        }
+        levels[b] = 10 * std::log10(std::max(sum * scale, 1e-18));
+    }
+    return levels;
+}
+
 struct Analysis {
     std::shared_ptr<const platform::PcmSound> sound;
     std::vector<double> x;
@@ -181,6 +210,43 @@ const Analysis& analysed(const std::string& soundType)
     return *found->second;
 }
 
+// The crowd's bed in each band where it is loud: the 90th percentile of its 50 ms stretches.
+const BandLevels& bedLevels()
+{
+    static const BandLevels levels = [] {
+        const std::vector<double>& x = analysed("CrowdAmbient").x;
+        const std::size_t window = RATE / 20;
+        std::vector<BandLevels> stretches;
+        for (std::size_t at = 0; at + window <= x.size(); at += window / 2)
+            stretches.push_back(bandLevels(x, at, at + window));
+        BandLevels result {};
+        for (std::size_t b = 0; b < BAND_CENTRES.size(); ++b) {
+            std::vector<double> band;
+            for (const BandLevels& s : stretches)
+                band.push_back(s[b]);
+            std::sort(band.begin(), band.end());
+            result[b] = band[band.size() * 9 / 10];
+        }
+        return result;
+    }();
+    return levels;
+}
+
+BandLevels loudestBandLevels(const Analysis& a)
+{
+    return bandLevels(a.x, a.loudestAt, std::min(a.x.size(), a.loudestAt + RATE / 20));
+}
+
+// Each band of a sound's loudest 50 ms, in dB over the bed there.
+BandLevels marginsOverBed(const Analysis& a)
+{
+    const BandLevels sound = loudestBandLevels(a);
+    BandLevels margins {};
+    for (std::size_t b = 0; b < BAND_CENTRES.size(); ++b)
+        margins[b] = sound[b] - bedLevels()[b];
+    return margins;
+}
+
 struct HitRule {
     const char* soundType;
     // The loudest 50 ms, RMS in dB of full scale.
@@ -188,10 +254,8 @@ struct HitRule {
     double maxDb;
 };
 
-// The bat's hits carry over the crowd on a phone: each well above the crowd's bed (the first
-// three 6 to 8 dB louder than their first versions at -21.5, -18.7 and -23.5; the golf ball,
-// first at -26.7, as loud as it takes to clear the bed by 6 dB), each with a crack, and the big
-// hit gone within 0.15 s.
+// The bat's hits are loud on a phone (the first three 6 to 8 dB louder than their first
+// versions at -21.5, -18.7 and -23.5) and open with a crack.
 constexpr HitRule HIT_RULES[] {
     { "Hit", -15.5, -13.5 },
     { "HitBig", -12.7, -10.7 },
@@ -199,20 +263,73 @@ constexpr HitRule HIT_RULES[] {
     { "HitGolfBall", -17.6, -15.5 },
 };
 
-TEST(SoundAnalysis, BatHitsStandWellAboveTheCrowdWithACrack)
+TEST(SoundAnalysis, BatHitsAreLoudAndOpenWithACrack)
 {
-    const double bed = analysed("CrowdAmbient").loudestDb;
     for (const HitRule& rule : HIT_RULES) {
         SCOPED_TRACE(rule.soundType);
         const Analysis& hit = analysed(rule.soundType);
-        std::printf("%-13s %6.1f dBFS, %+5.1f dB over the crowd's %.1f; crack %.2f\n", rule.soundType, hit.loudestDb,
-            hit.loudestDb - bed, bed, hit.crackShare());
         EXPECT_GE(hit.loudestDb, rule.minDb);
         EXPECT_LE(hit.loudestDb, rule.maxDb);
-        EXPECT_GE(hit.loudestDb - bed, 6);
         EXPECT_GE(hit.crackShare(), 0.25);
     }
-    EXPECT_LE(analysed("HitBig").decayAfter(0.15), -20);
+}
+
+// Each sound's loudest 50 ms against the crowd's bed, band by band (the table is printed for
+// listening notes). The sounds of bat and ball must carry over the crowd on a phone: at least
+// 6 dB over the bed in their main band (where they are loudest) and 3 dB over it in at least
+// one more band a phone speaker plays (250 Hz to 8 kHz), so they do not vanish when the crowd
+// swells in one band.
+TEST(SoundAnalysis, BatAndBallCarryOverTheCrowdInMoreThanOneBand)
+{
+    std::printf("%-20s %7s", "sound", "dBFS");
+    for (const double centre : BAND_CENTRES)
+        std::printf(" %6.0f", centre);
+    std::printf("\n%-20s %7.1f", "CrowdAmbient (p90)", analysed("CrowdAmbient").loudestDb);
+    for (const double level : bedLevels())
+        std::printf(" %6.1f", level);
+    std::printf("\n");
+    for (const SoundCatalogueEntry& entry : soundCatalogue()) {
+        if (entry.looped)
+            continue;
+        const Analysis& a = analysed(std::string(entry.soundType));
+        std::printf("%-20s %7.1f", std::string(entry.soundType).c_str(), a.loudestDb);
+        for (const double m : marginsOverBed(a))
+            std::printf(" %+6.1f", m);
+        std::printf("\n");
+    }
+    for (const char* soundType :
+        { "Hit", "HitBig", "HitThickEdge", "HitGolfBall", "HitMiss", "BallBounce", "StumpsHit" }) {
+        SCOPED_TRACE(soundType);
+        const Analysis& a = analysed(soundType);
+        const BandLevels levels = loudestBandLevels(a);
+        const BandLevels margins = marginsOverBed(a);
+        const auto main = static_cast<std::size_t>(std::max_element(levels.begin(), levels.end()) - levels.begin());
+        EXPECT_GE(margins[main], 6) << "main band " << BAND_CENTRES[main] << " Hz";
+        int heard = 0;
+        for (std::size_t b = 0; b < BAND_CENTRES.size(); ++b)
+            heard += BAND_CENTRES[b] >= 250 && BAND_CENTRES[b] <= 8000 && margins[b] >= 3 ? 1 : 0;
+        EXPECT_GE(heard, 2);
+    }
+}
+
+// The big hit rings: no sudden stop from one 50 ms to the next while it is still audible, and no
+// more than 0.15 s of silence (below -60 dB of full scale) at its end.
+TEST(SoundAnalysis, BigHitRingsAndFadesOut)
+{
+    const Analysis& hit = analysed("HitBig");
+    const std::vector<double>& x = hit.x;
+    const std::size_t window = RATE / 20;
+    double before = hit.loudestDb;
+    for (std::size_t at = hit.loudestAt + window / 2; at + window <= x.size() && before > -60; at += window / 2) {
+        const double level = decibels(rmsOf(x, at, at + window));
+        EXPECT_GE(level, before - 12) << "at " << static_cast<double>(at) / RATE << " s";
+        before = level;
+    }
+    std::size_t silent = 0;
+    while (silent < x.size() && std::fabs(x[x.size() - 1 - silent]) < 0.001)
+        ++silent;
+    EXPECT_LE(static_cast<double>(silent) / RATE, 0.15);
+    EXPECT_GE(hit.decayAfter(0.15), -20) << "the ring is heard after the crack";
 }
 
 // What a phone speaker plays: at least half the energy above 300 Hz, and a spark that is not
@@ -244,6 +361,38 @@ TEST(SoundAnalysis, NoSoundHasAnOffsetAndLoopsJoinAtAZeroCrossing)
             EXPECT_LE(first * last, 0) << soundType;
         }
     }
+}
+
+// Loops heard for a whole game or the minute of the bonus mode do not come round as a pattern:
+// each runs 20 s before it repeats; the music's four-bar sections are not copies of one another,
+// and the crowd rises and falls.
+TEST(SoundAnalysis, LoopsRunLongBeforeTheyRepeatAndChangeAsTheyGo)
+{
+    for (const char* soundType : { "CrowdAmbient", "SuperSixtySecsMusic" })
+        EXPECT_GE(analysed(soundType).sound->durationSeconds(), 20.0) << soundType;
+
+    const std::vector<double>& music = analysed("SuperSixtySecsMusic").x;
+    const double bar = 60.0 / SUPER_SIXTY_SECS_MUSIC_BPM * SUPER_SIXTY_SECS_MUSIC_BEATS_PER_BAR;
+    const auto section = static_cast<std::size_t>(std::llround(4 * bar * RATE));
+    const std::size_t sections = music.size() / section;
+    EXPECT_GE(sections, 3u);
+    for (std::size_t i = 0; i < sections; ++i) {
+        for (std::size_t j = i + 1; j < sections; ++j) {
+            std::vector<double> difference(section);
+            for (std::size_t k = 0; k < section; ++k)
+                difference[k] = music[i * section + k] - music[j * section + k];
+            EXPECT_GE(rmsOf(difference, 0, section), 0.5 * rmsOf(music, i * section, (i + 1) * section))
+                << "sections " << i << " and " << j;
+        }
+    }
+
+    const std::vector<double>& crowd = analysed("CrowdAmbient").x;
+    std::vector<double> seconds;
+    for (std::size_t at = 0; at + RATE <= crowd.size(); at += RATE / 2)
+        seconds.push_back(decibels(rmsOf(crowd, at, at + RATE)));
+    const auto [quietest, loudest] = std::minmax_element(seconds.begin(), seconds.end());
+    std::printf("crowd: quietest second %.1f dBFS, loudest %.1f\n", *quietest, *loudest);
+    EXPECT_GE(*loudest - *quietest, 5.0) << "the crowd swells";
 }
 
 } // namespace
