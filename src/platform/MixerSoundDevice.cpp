@@ -57,6 +57,8 @@ MixerSoundDevice::MixerSoundDevice()
     }
     Mix_AllocateChannels(CHANNELS);
     Mix_ChannelFinished(&MixerSoundDevice::channelFinished);
+    // Sounds that stack at one moment (a level's start, a six) are held under the ceiling.
+    Mix_SetPostMix(&MixerSoundDevice::limitMix, &limiter_);
     silence_.assign(4096 * BYTES_PER_FRAME, 0);
     // The audio thread appends to this; room enough that it never allocates there.
     ended_.reserve(CHANNELS * 4);
@@ -69,6 +71,7 @@ MixerSoundDevice::~MixerSoundDevice()
         return;
     stopAll();
     Mix_ChannelFinished(nullptr);
+    Mix_SetPostMix(nullptr, nullptr);
     for (Slot& slot : slots_)
         slot.chunk.reset();
     Mix_CloseAudio();
@@ -343,6 +346,12 @@ void MixerSoundDevice::channelFinished(int channel) noexcept
     } catch (...) {
         // Nothing may leave a callback of the mixer; a completion lost here is the lesser harm.
     }
+}
+
+void MixerSoundDevice::limitMix(void* limiter, std::uint8_t* stream, int length) noexcept
+{
+    static_cast<MixLimiter*>(limiter)->process(
+        reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(std::max(length, 0)) / BYTES_PER_FRAME);
 }
 
 void MixerSoundDevice::feedGenerated(int, void* stream, int length, void* data) noexcept

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/MixLimiter.h"
 #include "platform/SoundDevice.h"
 
 #include <array>
@@ -62,6 +63,8 @@ private:
 
     static void channelFinished(int channel) noexcept;
     static void feedGenerated(int channel, void* stream, int length, void* generator) noexcept;
+    // The mixer's last step on the audio thread, over the whole mix.
+    static void limitMix(void* limiter, std::uint8_t* stream, int length) noexcept;
 
     const std::vector<std::uint8_t>& converted(const std::shared_ptr<const PcmSound>& sound);
     int findFreeSlot() const;
@@ -79,6 +82,9 @@ private:
     std::array<Slot, CHANNELS> slots_;
     std::deque<SoundChannel> completions_;
     SoundChannel nextHandle_ { 1 };
+
+    // Used only on the audio thread once the device is open.
+    MixLimiter limiter_ { SoundDevice::GENERATED_SAMPLE_RATE, 2 };
 
     // Shared with the audio thread.
     std::mutex mutex_;
