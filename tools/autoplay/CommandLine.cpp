@@ -39,6 +39,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments)
             result.player.realSounds = false;
             continue;
         }
+        if (option == "--audible") {
+            result.audible = true;
+            continue;
+        }
         if (i + 1 >= arguments.size())
             throw UsageError(option.rfind("--", 0) == 0 ? option + " needs a value" : "unknown argument " + option);
         const std::string& value = arguments[++i];

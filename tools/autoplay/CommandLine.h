@@ -19,13 +19,17 @@ struct CommandLine {
     std::filesystem::path script;
     // Whole games of random play in place of a script.
     std::optional<int> soakGames;
+    // Play the sounds through SDL's audio device too (`PlayerOptions::audible`).
+    bool audible { false };
 };
 
 // Reads the arguments after the program's name; throws UsageError for anything it cannot use.
 [[nodiscard]] CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
 inline constexpr const char* USAGE
-    = "usage: zorvath_autoplay --data DIR --script FILE --trace FILE [--size WxH] [--seed N] [--stub-sounds]\n"
-      "       zorvath_autoplay --soak GAMES --data DIR --trace FILE [--size WxH] [--seed N] [--stub-sounds]";
+    = "usage: zorvath_autoplay --data DIR --script FILE --trace FILE [--size WxH] [--seed N] [--stub-sounds] "
+      "[--audible]\n"
+      "       zorvath_autoplay --soak GAMES --data DIR --trace FILE [--size WxH] [--seed N] [--stub-sounds] "
+      "[--audible]";
 
 } // namespace zorvath::autoplay

@@ -132,6 +132,7 @@ ScriptedPlayer::ScriptedPlayer(const PlayerOptions& options)
     std::filesystem::create_directories(options.data);
     game_ = std::make_unique<HeadlessGame>(options.data, game);
     game_->sound.onPlay = [this](const platform::RecordingSoundDevice::Playback& playback) { traceSound(playback); };
+    audible_ = options.audible;
     engine::StateMachine& machine = game_->game().machine();
     // The splash was entered while the game was being made.
     traceStateChange("game", engine::StateChange { "null", machine.currentStateName() });
@@ -147,6 +148,8 @@ ScriptedPlayer::~ScriptedPlayer()
     errors_.reset();
     if (game_ != nullptr)
         game_->sound.onPlay = nullptr;
+    if (audible_ != nullptr)
+        audible_->release();
     game_.reset();
 }
 
@@ -229,6 +232,8 @@ bool ScriptedPlayer::step()
     // What the inputs since the last frame cancelled.
     traceProcessedBalls();
     const bool running = game_->step();
+    if (audible_ != nullptr)
+        audible_->follow(game_->sound, game_->clock.getTimer());
     game_->sound.forgetEnded();
     watchDeliveries();
     traceProcessedBalls();

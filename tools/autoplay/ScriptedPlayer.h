@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AudibleSound.h"
 #include "Script.h"
 #include "Trace.h"
 #include "TracingAnalytics.h"
@@ -36,6 +37,9 @@ struct PlayerOptions {
     std::uint64_t seed { 1 };
     // The synthesised sounds; otherwise short stubs (quicker, for tests).
     bool realSounds { true };
+    // When set, the sounds are also played through SDL's audio device, in real time; one for the
+    // whole process, so a relaunch plays on through the same device.
+    std::shared_ptr<AudibleSound> audible;
 };
 
 // A quick launch for tests and benchmarks: data and trace inside `directory`, stub sounds.
@@ -145,6 +149,7 @@ private:
     std::unique_ptr<platform::JsonLinesAnalytics> storedAnalytics_;
     std::unique_ptr<TracingAnalytics> analytics_;
     std::unique_ptr<HeadlessGame> game_;
+    std::shared_ptr<AudibleSound> audible_;
     std::optional<VideoAnswer> answer_;
     // The number of the last rewarded video the player looked at, among those the network showed.
     std::uint64_t answeredVideo_ { 0 };

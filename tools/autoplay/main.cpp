@@ -74,11 +74,13 @@ int runSoakGames(const CommandLine& line)
 
 int main(int argc, char** argv)
 {
-    // Headless: SDL never opens a window or an audio device.
+    // Headless: SDL never opens a window, nor an audio device unless the caller names a driver.
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     try {
-        const CommandLine line = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+        CommandLine line = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+        if (line.audible)
+            line.player.audible = std::make_shared<AudibleSound>();
         return line.soakGames ? runSoakGames(line) : runScript(line);
     } catch (const UsageError& error) {
         std::fprintf(stderr, "zorvath_autoplay: %s\n%s\n", error.what(), USAGE);
