@@ -123,8 +123,8 @@ AudioClip makeCrowdAmbient(int sampleRate, const SoundTimings&)
     // The near stands: a murmur of many voices, some talkers close enough to have a voice, and
     // the low rumble of the whole ground, all rising and falling with the crowd's mood.
     AudioClip near(sampleRate, RENDER);
-    addMurmur(near, RENDER, 0.5, noise);
-    addBabble(near, 10, 0, RENDER, 0.55, noise);
+    addMurmur(near, RENDER, 0.35, noise);
+    addBabble(near, 10, 0, RENDER, 0.8, noise);
     addNoiseBed(near, NoiseBed { 0, RENDER, 0, 0, 60, 200, 0.3, 0.4, 0.1 }, noise);
     for (std::size_t i = 0; i < near.frames(); ++i) {
         const auto g = static_cast<float>(crowdMood(static_cast<double>(i) / sampleRate - PREROLL));
@@ -174,7 +174,7 @@ AudioClip makeCrowdAmbient(int sampleRate, const SoundTimings&)
             call.vowelFrom = k == 0 ? VOWEL_EH : VOWEL_AH;
             call.vowelTo = k == 0 ? VOWEL_AH : VOWEL_OH;
             call.breath = 0.25;
-            call.gain = noise.range(0.07, 0.12);
+            call.gain = noise.range(0.12, 0.2);
             call.pan = pan;
             addUtterance(far, call, noise);
             at += call.length + 0.04;
