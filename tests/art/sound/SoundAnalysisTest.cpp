@@ -274,11 +274,10 @@ TEST(SoundAnalysis, BatHitsAreLoudAndOpenWithACrack)
     }
 }
 
-// Each sound's loudest 50 ms against the crowd's bed, band by band (the table is printed for
-// listening notes). The sounds of bat and ball must carry over the crowd on a phone: at least
-// 6 dB over the bed in their main band (where they are loudest) and 3 dB over it in at least
-// one more band a phone speaker plays (250 Hz to 8 kHz), so they do not vanish when the crowd
-// swells in one band.
+// The sounds of bat and ball carry over the crowd on a phone: each sound's loudest 50 ms is at
+// least 6 dB over the crowd's bed in its main band (where it is loudest) and 3 dB over it in at
+// least one more band a phone speaker plays (250 Hz to 8 kHz), so it does not vanish when the
+// crowd swells in one band. The table of margins is printed for listening notes.
 TEST(SoundAnalysis, BatAndBallCarryOverTheCrowdInMoreThanOneBand)
 {
     std::printf("%-20s %7s", "sound", "dBFS");
@@ -288,21 +287,16 @@ TEST(SoundAnalysis, BatAndBallCarryOverTheCrowdInMoreThanOneBand)
     for (const double level : bedLevels())
         std::printf(" %6.1f", level);
     std::printf("\n");
-    for (const SoundCatalogueEntry& entry : soundCatalogue()) {
-        if (entry.looped)
-            continue;
-        const Analysis& a = analysed(std::string(entry.soundType));
-        std::printf("%-20s %7.1f", std::string(entry.soundType).c_str(), a.loudestDb);
-        for (const double m : marginsOverBed(a))
-            std::printf(" %+6.1f", m);
-        std::printf("\n");
-    }
     for (const char* soundType :
         { "Hit", "HitBig", "HitThickEdge", "HitGolfBall", "HitMiss", "BallBounce", "StumpsHit" }) {
         SCOPED_TRACE(soundType);
         const Analysis& a = analysed(soundType);
         const BandLevels levels = loudestBandLevels(a);
         const BandLevels margins = marginsOverBed(a);
+        std::printf("%-20s %7.1f", soundType, a.loudestDb);
+        for (const double m : margins)
+            std::printf(" %+6.1f", m);
+        std::printf("\n");
         const auto main = static_cast<std::size_t>(std::max_element(levels.begin(), levels.end()) - levels.begin());
         EXPECT_GE(margins[main], 6) << "main band " << BAND_CENTRES[main] << " Hz";
         int heard = 0;
