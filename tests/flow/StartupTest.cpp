@@ -39,6 +39,15 @@ TEST(Startup, ALaunchAfterAnotherInOneProcessHasNoLevelSequenceYet)
     EXPECT_TRUE(Levels::levels().empty());
 }
 
+// The stage as the renderer composes it now, kept past the renderer's next frame.
+std::unique_ptr<platform::BitmapData> composed(platform::Renderer& renderer, const platform::Stage& stage)
+{
+    const platform::BitmapData& image = renderer.render(stage);
+    auto copy = std::make_unique<platform::BitmapData>(image.width(), image.height());
+    copy->copyPixels(image, 0, 0, image.width(), image.height(), 0, 0);
+    return copy;
+}
+
 TEST(Startup, SplashFirstThenStoresThenTheGame)
 {
     platform::TempDirectory dir;
@@ -107,10 +116,7 @@ TEST(Startup, TheSplashFigureFadesAsOnePicture)
     auto compose = [&](double shown) {
         splash.figure()->setAlpha(shown);
         platform::Renderer renderer;
-        const platform::BitmapData& image = renderer.render(app.stage);
-        auto copy = std::make_unique<platform::BitmapData>(image.width(), image.height());
-        copy->copyPixels(image, 0, 0, image.width(), image.height(), 0, 0);
-        return copy;
+        return composed(renderer, app.stage);
     };
     const auto without = compose(0);
     const auto with = compose(1);
@@ -141,17 +147,11 @@ TEST(Startup, TheSplashLivesBeforeTheFigureShows)
     HeadlessGame app(dir.path(), smallScreen());
     auto& splash = dynamic_cast<Splash&>(*app.zorvath->game().currentState());
     platform::Renderer renderer;
-    auto compose = [&] {
-        const platform::BitmapData& image = renderer.render(app.stage);
-        auto copy = std::make_unique<platform::BitmapData>(image.width(), image.height());
-        copy->copyPixels(image, 0, 0, image.width(), image.height(), 0, 0);
-        return copy;
-    };
     app.steps(30);
-    const auto early = compose();
+    const auto early = composed(renderer, app.stage);
     app.steps(90); // 2 s, the figure still hidden
     ASSERT_EQ(splash.figure()->alpha(), 0);
-    const auto later = compose();
+    const auto later = composed(renderer, app.stage);
     int changed = 0;
     for (int y = 0; y < early->height(); ++y) {
         for (int x = 0; x < early->width(); ++x)
