@@ -1,5 +1,10 @@
 #include "ContactSheet.h"
 
+#include "art/GameLayoutValues.h"
+#include "art/SceneAnchors.h"
+#include "art/scene/batsman/BatsmanClip.h"
+#include "config/Strokes.h"
+#include "config/Timelines.h"
 #include "platform/BitmapData.h"
 #include "platform/Shape.h"
 #include "platform/TextField.h"
@@ -60,6 +65,30 @@ void drawCross(platform::BitmapData& target, double x, double y)
 }
 
 // Empty text fields show their own name, so the sheet shows where code's texts will stand.
+// For a shot animation: the way each of its hits flies off the bat, from its result paths' first
+// frame to the point 40 units on, drawn in the batsman's own space; empty for any other symbol.
+void drawResultDirections(platform::Shape& arrows, const std::string& name)
+{
+    auto& g = arrows.graphics();
+    for (const int runs : { 2, 3, 4, 6 }) {
+        for (const std::string_view path : Strokes::shotResults(name, runs)) {
+            const BallPath frames = *Timelines::find(path);
+            const double x0 = art::PATH_ORIGIN.x + frames[0].ballX - art::layout::BATSMAN.x;
+            const double y0 = art::PATH_ORIGIN.y + frames[0].ballY - art::layout::BATSMAN.y;
+            for (const BallFrame& frame : frames) {
+                const double dx = frame.ballX - frames[0].ballX;
+                const double dy = frame.ballY - frames[0].ballY;
+                if (std::hypot(dx, dy) >= 40) {
+                    g.line(x0, y0, x0 + dx * 40 / std::hypot(dx, dy), y0 + dy * 40 / std::hypot(dx, dy),
+                        platform::Stroke::solid(1.5, 0x00E5FF, 0.9));
+                    break;
+                }
+            }
+            g.fillCircle(x0, y0, 2.5, 0x00FF66);
+        }
+    }
+}
+
 void nameEmptyTextFields(platform::DisplayObject& object)
 {
     if (auto* field = dynamic_cast<platform::TextField*>(&object)) {
@@ -111,9 +140,16 @@ std::filesystem::path ContactSheet::write(const std::string& name, const std::fi
             labelFrames.push_back(label.frame);
             labels += " \"" + label.name + "\"@" + std::to_string(label.frame);
         }
+        // A shot's sheet also shows the bat meeting the ball.
+        if (!Strokes::shotResults(name, 6).empty())
+            labelFrames.push_back(art::BatsmanClip::CONTACT_FRAME);
         frames = framesToShow(clip->totalFrames(), labelFrames);
         title += "   " + std::to_string(clip->totalFrames()) + " frames" + (labels.empty() ? "" : ":" + labels);
     }
+
+    // A shot's sheet shows where its hits go, over every frame.
+    platform::Shape hits;
+    drawResultDirections(hits, name);
 
     const bool still = frames.size() == 1;
     const int cellWidth = still ? STILL_WIDTH : CELL_WIDTH;
@@ -147,6 +183,7 @@ std::filesystem::path ContactSheet::write(const std::string& name, const std::fi
         const double originX = left + (cellWidth - all.width * scale) / 2 - all.x * scale;
         const double originY = top + (cellHeight - all.height * scale) / 2 - all.y * scale;
         sheet.draw(*symbol, platform::Matrix { scale, 0, 0, scale, originX, originY }, platform::RenderQuality::high);
+        sheet.draw(hits, platform::Matrix { scale, 0, 0, scale, originX, originY }, platform::RenderQuality::high);
         drawCross(sheet, originX, originY);
         drawText(
             sheet, frameCaption(clip, frames[static_cast<std::size_t>(i)]), left + 6, top + cellHeight, 12, 0xC8D0E0);
