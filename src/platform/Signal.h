@@ -19,12 +19,13 @@ class SignalBase;
 class Subscriber {
 public:
     Subscriber() = default;
-    Subscriber(const Subscriber&) noexcept {}
+    Subscriber(const Subscriber&) noexcept { }
     Subscriber& operator=(const Subscriber&) noexcept { return *this; }
     ~Subscriber();
 
 private:
     friend class SignalBase;
+    friend class Connection;
     std::vector<SignalBase*> signals_;
 };
 
@@ -56,9 +57,12 @@ private:
 class Connection {
 public:
     Connection() = default;
-    explicit Connection(std::unique_ptr<Subscriber> token) : token_(std::move(token)) {}
+    explicit Connection(std::unique_ptr<Subscriber> token)
+        : token_(std::move(token))
+    { }
     void reset() { token_.reset(); }
-    [[nodiscard]] bool connected() const { return token_ != nullptr; }
+    // False once reset, and once the signal it listened to is gone.
+    [[nodiscard]] bool connected() const { return token_ != nullptr && !token_->signals_.empty(); }
 
 private:
     std::unique_ptr<Subscriber> token_;
@@ -68,30 +72,38 @@ private:
 // object (or one free function); adding it again is ignored, removing it takes effect at once
 // (also during a dispatch), and one added during a dispatch is first called at the next.
 // A listener that throws ends that dispatch; the signal stays usable.
-template <typename... Args>
-class Signal final : public SignalBase {
+template <typename... Args> class Signal final : public SignalBase {
     static_assert(sizeof...(Args) <= 1, "a signal carries no argument or one");
 
 public:
     Signal() = default;
     ~Signal();
 
-    template <typename C>
-    void add(C* object, void (C::*member)(Args...)) { addEntry(makeMember(object, member)); }
-    template <typename C>
-    void add(const C* object, void (C::*member)(Args...) const) { addEntry(makeMember(object, member)); }
+    template <typename C> void add(C* object, void (C::*member)(Args...)) { addEntry(makeMember(object, member)); }
+    template <typename C> void add(const C* object, void (C::*member)(Args...) const)
+    {
+        addEntry(makeMember(object, member));
+    }
     void add(void (*function)(Args...)) { addEntry(makeFree(function)); }
 
-    template <typename C>
-    void remove(C* object, void (C::*member)(Args...)) { removeEntry(makeMember(object, member)); }
-    template <typename C>
-    void remove(const C* object, void (C::*member)(Args...) const) { removeEntry(makeMember(object, member)); }
+    template <typename C> void remove(C* object, void (C::*member)(Args...))
+    {
+        removeEntry(makeMember(object, member));
+    }
+    template <typename C> void remove(const C* object, void (C::*member)(Args...) const)
+    {
+        removeEntry(makeMember(object, member));
+    }
     void remove(void (*function)(Args...)) { removeEntry(makeFree(function)); }
 
-    template <typename C>
-    [[nodiscard]] bool has(C* object, void (C::*member)(Args...)) const { return find(makeMember(object, member)) != npos; }
-    template <typename C>
-    [[nodiscard]] bool has(const C* object, void (C::*member)(Args...) const) const { return find(makeMember(object, member)) != npos; }
+    template <typename C> [[nodiscard]] bool has(C* object, void (C::*member)(Args...)) const
+    {
+        return find(makeMember(object, member)) != npos;
+    }
+    template <typename C> [[nodiscard]] bool has(const C* object, void (C::*member)(Args...) const) const
+    {
+        return find(makeMember(object, member)) != npos;
+    }
     [[nodiscard]] bool has(void (*function)(Args...)) const { return find(makeFree(function)) != npos; }
 
     // Adds a callable that has no identity of its own; it listens while the connection lives.
@@ -128,8 +140,7 @@ private:
         DispatchFrame* outer { nullptr };
     };
 
-    template <typename M>
-    static FnBytes bytesOf(M m)
+    template <typename M> static FnBytes bytesOf(M m)
     {
         static_assert(sizeof(M) <= sizeof(FnBytes), "member function pointer too large");
         FnBytes bytes {};
@@ -137,8 +148,7 @@ private:
         return bytes;
     }
 
-    template <typename C, typename M>
-    static Entry makeMember(C* object, M member)
+    template <typename C, typename M> static Entry makeMember(C* object, M member)
     {
         Entry entry;
         entry.object = const_cast<void*>(static_cast<const void*>(object));
@@ -220,8 +230,7 @@ private:
     DispatchFrame* innermost_ { nullptr };
 };
 
-template <typename... Args>
-Signal<Args...>::~Signal()
+template <typename... Args> Signal<Args...>::~Signal()
 {
     for (DispatchFrame* frame = innermost_; frame != nullptr; frame = frame->outer)
         frame->destroyed = true;
@@ -231,23 +240,20 @@ Signal<Args...>::~Signal()
     }
 }
 
-template <typename... Args>
-Connection Signal<Args...>::connect(std::function<void(Args...)> callable)
+template <typename... Args> Connection Signal<Args...>::connect(std::function<void(Args...)> callable)
 {
     auto token = std::make_unique<Subscriber>();
     Entry entry;
     entry.callable = std::make_shared<std::function<void(Args...)>>(std::move(callable));
     entry.object = entry.callable.get();
-    entry.thunk = [](void* obj, const FnBytes&, Args... args) {
-        (*static_cast<std::function<void(Args...)>*>(obj))(args...);
-    };
+    entry.thunk
+        = [](void* obj, const FnBytes&, Args... args) { (*static_cast<std::function<void(Args...)>*>(obj))(args...); };
     entry.subscriber = token.get();
     addEntry(std::move(entry));
     return Connection(std::move(token));
 }
 
-template <typename... Args>
-void Signal<Args...>::removeAll()
+template <typename... Args> void Signal<Args...>::removeAll()
 {
     for (Entry& entry : entries_) {
         if (entry.alive)
@@ -256,15 +262,13 @@ void Signal<Args...>::removeAll()
     compactIfIdle();
 }
 
-template <typename... Args>
-std::size_t Signal<Args...>::numListeners() const
+template <typename... Args> std::size_t Signal<Args...>::numListeners() const
 {
     return static_cast<std::size_t>(
         std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.alive; }));
 }
 
-template <typename... Args>
-void Signal<Args...>::dispatch(Args... args)
+template <typename... Args> void Signal<Args...>::dispatch(Args... args)
 {
     DispatchFrame frame;
     frame.outer = innermost_;

@@ -77,8 +77,10 @@ std::shared_ptr<State> StateMachine::stateFor(const StateType& type)
 void StateMachine::performChange(std::shared_ptr<State> target)
 {
     const std::shared_ptr<State> leaving = current_;
-    if (leaving != nullptr)
+    if (leaving != nullptr) {
         leaving->exit();
+        leaving->listeners_.clear();
+    }
     retire(std::exchange(previous_, current_));
     current_ = target;
     if (stateChanged.numListeners() > 0) {

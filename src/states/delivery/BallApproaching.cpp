@@ -68,12 +68,7 @@ void BallApproaching::enter()
         return;
     }
     shotControl.start();
-    shotControl.playShot().add(this, &BallApproaching::playShot);
-}
-
-void BallApproaching::exit()
-{
-    shotControl.playShot().remove(this, &BallApproaching::playShot);
+    listeners_.add(shotControl.playShot(), this, &BallApproaching::playShot);
 }
 
 void BallApproaching::update(double seconds)
@@ -87,7 +82,7 @@ void BallApproaching::update(double seconds)
 // frame before it.
 void BallApproaching::playShot(int shot)
 {
-    shotControl.playShot().remove(this, &BallApproaching::playShot);
+    listeners_.remove(shotControl.playShot(), this, &BallApproaching::playShot);
     delivery.shotPlayed = true;
     delivery.batSwung = true;
     shotControl.stop();

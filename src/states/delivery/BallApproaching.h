@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/fsm/State.h"
-#include "platform/Signal.h"
 
 #include <string_view>
 
@@ -23,14 +22,13 @@ class ShotOutcome;
 
 // The ball flies towards the batsman: a press is timed into a slot and played, and when the ball
 // reaches the bat the outcome is fixed: a hit with its result path, a blow to the body, or a miss.
-class BallApproaching final : public engine::State, public platform::Subscriber {
+class BallApproaching final : public engine::State {
 public:
     BallApproaching(engine::StateMachine& fsm, GameState& gameState, Delivery& delivery, ShotControl& shotControl,
         GameDisplay& display, BallAnimator& ballAnimator, engine::TickProvider& tickProvider,
         engine::SoundManager& soundManager, RandomSource& random);
 
     void enter() override;
-    void exit() override;
     void update(double seconds) override;
     [[nodiscard]] std::string_view qualifiedName() const override { return "states.delivery.BallApproaching"; }
 

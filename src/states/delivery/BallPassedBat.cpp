@@ -34,13 +34,8 @@ BallPassedBat::BallPassedBat(engine::StateMachine& fsm, GameState& gameState, De
 void BallPassedBat::enter()
 {
     if (!delivery.shotPlayed)
-        shotControl.playShot().add(this, &BallPassedBat::lateShot);
+        listeners_.add(shotControl.playShot(), this, &BallPassedBat::lateShot);
     ballAnimator.placeBehindStumps();
-}
-
-void BallPassedBat::exit()
-{
-    shotControl.playShot().remove(this, &BallPassedBat::lateShot);
 }
 
 void BallPassedBat::update(double seconds)
@@ -55,7 +50,7 @@ void BallPassedBat::update(double seconds)
 
 void BallPassedBat::lateShot(int shot)
 {
-    shotControl.playShot().remove(this, &BallPassedBat::lateShot);
+    listeners_.remove(shotControl.playShot(), this, &BallPassedBat::lateShot);
     playLateShot(shot, delivery, shotControl, display, random);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/fsm/State.h"
-#include "platform/Signal.h"
 
 namespace engine {
 class StateMachine;
@@ -18,13 +17,12 @@ class ShotControl;
 
 // A missed ball runs on to the stumps: a late shot only swings the bat, and at the stumps the
 // ball breaks the wicket or passes it.
-class BallPassedBat final : public engine::State, public platform::Subscriber {
+class BallPassedBat final : public engine::State {
 public:
     BallPassedBat(engine::StateMachine& fsm, GameState& gameState, Delivery& delivery, ShotControl& shotControl,
         BallAnimator& ballAnimator, GameDisplay& display, RandomSource& random);
 
     void enter() override;
-    void exit() override;
     void update(double seconds) override;
     [[nodiscard]] std::string_view qualifiedName() const override { return "states.delivery.BallPassedBat"; }
 

@@ -74,8 +74,8 @@ void BowlComplete::enter()
     isSuperSixthBall = gameState.ballType.isA(BallType::SUPER_BALL);
     delayRemaining_ = delayForLevel(gameState.level);
     if (ballAnimator.running) {
-        ballAnimator.smashTvRight.add(this, &BowlComplete::smashTvRight);
-        ballAnimator.smashTvLeft.add(this, &BowlComplete::smashTvLeft);
+        listeners_.add(ballAnimator.smashTvRight, this, &BowlComplete::smashTvRight);
+        listeners_.add(ballAnimator.smashTvLeft, this, &BowlComplete::smashTvLeft);
     }
     if (isSuperSixthBall) {
         // Only the ball that put the easy pair in takes it out again.
@@ -123,10 +123,11 @@ void BowlComplete::update(double seconds)
         manager.endDelivery();
 }
 
+// The player swap's listeners go after the scene is tidied, as the machine clears them.
 void BowlComplete::exit()
 {
-    ballAnimator.smashTvRight.remove(this, &BowlComplete::smashTvRight);
-    ballAnimator.smashTvLeft.remove(this, &BowlComplete::smashTvLeft);
+    listeners_.remove(ballAnimator.smashTvRight, this, &BowlComplete::smashTvRight);
+    listeners_.remove(ballAnimator.smashTvLeft, this, &BowlComplete::smashTvLeft);
     if (hideSearchlightsAtExit)
         display.hideSearchlights();
     if (delivery.shotScore >= 4)
@@ -136,11 +137,6 @@ void BowlComplete::exit()
     display.hideRemoveAddPlayer();
     display.showBatsman();
     display.showLives(gameState.lives);
-    display.removePlayer1Complete().remove(this, &BowlComplete::removePlayer1Complete);
-    display.removePlayer2Complete().remove(this, &BowlComplete::removePlayer2Complete);
-    display.addPlayer1Complete().remove(this, &BowlComplete::addPlayer1Complete);
-    display.addPlayer2Complete().remove(this, &BowlComplete::addPlayer2Complete);
-    helpScreens.complete.remove(this, &BowlComplete::lifeLostHelpComplete);
 }
 
 void BowlComplete::showBanner()
@@ -242,33 +238,33 @@ void BowlComplete::prepareBallparkSound()
 // still ends the delivery.
 void BowlComplete::startPlayerSwap()
 {
-    display.removePlayer1Complete().add(this, &BowlComplete::removePlayer1Complete);
+    listeners_.add(display.removePlayer1Complete(), this, &BowlComplete::removePlayer1Complete);
     display.showRemovePlayer1();
     delayRemaining_ = WICKET_DELAY;
 }
 
 void BowlComplete::removePlayer1Complete()
 {
-    display.removePlayer1Complete().remove(this, &BowlComplete::removePlayer1Complete);
+    listeners_.remove(display.removePlayer1Complete(), this, &BowlComplete::removePlayer1Complete);
     display.hideRemovePlayer1();
     display.hideBatsman();
     if (gameState.bigStumps)
         display.bigStumps();
     else
         display.restoreStumps();
-    display.removePlayer2Complete().add(this, &BowlComplete::removePlayer2Complete);
+    listeners_.add(display.removePlayer2Complete(), this, &BowlComplete::removePlayer2Complete);
     display.showRemovePlayer2();
     delayRemaining_ = REMOVAL_DELAY;
 }
 
 void BowlComplete::removePlayer2Complete()
 {
-    display.removePlayer2Complete().remove(this, &BowlComplete::removePlayer2Complete);
+    listeners_.remove(display.removePlayer2Complete(), this, &BowlComplete::removePlayer2Complete);
     display.hideRemovePlayer2();
     display.showLives(gameState.lives);
     if (helpScreens.showLifeLostHelp()) {
         pauseForHelp = true;
-        helpScreens.complete.add(this, &BowlComplete::lifeLostHelpComplete);
+        listeners_.add(helpScreens.complete, this, &BowlComplete::lifeLostHelpComplete);
         return;
     }
     bringNewPlayer();
@@ -276,32 +272,32 @@ void BowlComplete::removePlayer2Complete()
 
 void BowlComplete::lifeLostHelpComplete()
 {
-    helpScreens.complete.remove(this, &BowlComplete::lifeLostHelpComplete);
+    listeners_.remove(helpScreens.complete, this, &BowlComplete::lifeLostHelpComplete);
     pauseForHelp = false;
     bringNewPlayer();
 }
 
 void BowlComplete::bringNewPlayer()
 {
-    display.addPlayer1Complete().add(this, &BowlComplete::addPlayer1Complete);
+    listeners_.add(display.addPlayer1Complete(), this, &BowlComplete::addPlayer1Complete);
     display.showAddPlayer1();
     delayRemaining_ = ARRIVAL_DELAY;
 }
 
 void BowlComplete::addPlayer1Complete()
 {
-    display.addPlayer1Complete().remove(this, &BowlComplete::addPlayer1Complete);
+    listeners_.remove(display.addPlayer1Complete(), this, &BowlComplete::addPlayer1Complete);
     display.hideAddPlayer1();
     display.showBatsmanStatic();
     display.showBatsman();
-    display.addPlayer2Complete().add(this, &BowlComplete::addPlayer2Complete);
+    listeners_.add(display.addPlayer2Complete(), this, &BowlComplete::addPlayer2Complete);
     display.showAddPlayer2();
     delayRemaining_ = SECOND_ARRIVAL_DELAY;
 }
 
 void BowlComplete::addPlayer2Complete()
 {
-    display.addPlayer2Complete().remove(this, &BowlComplete::addPlayer2Complete);
+    listeners_.remove(display.addPlayer2Complete(), this, &BowlComplete::addPlayer2Complete);
     display.hideAddPlayer2();
     display.showBatsmanAnimation(WAVE, 1, std::string(), false);
     delayRemaining_ = WAVE_DELAY;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/fsm/State.h"
-#include "platform/Signal.h"
 
 #include <string_view>
 
@@ -25,7 +24,7 @@ class RandomSource;
 // The after-ball step: puts the ball into the game model, shows what follows from it (score,
 // banner, the machine's face, the crowd, the TVs, a new best), plays the player swap after a
 // lost wicket, waits a delay that shrinks as the levels rise, and ends the delivery.
-class BowlComplete final : public engine::State, public platform::Subscriber {
+class BowlComplete final : public engine::State {
 public:
     BowlComplete(engine::StateMachine& fsm, DeliveryManager& manager, GameState& gameState, Delivery& delivery,
         GameDisplay& display, BallAnimator& ballAnimator, engine::SoundManager& soundManager,

@@ -39,16 +39,11 @@ InitBowl::InitBowl(engine::StateMachine& fsm, GameState& gameState, Delivery& de
 void InitBowl::enter()
 {
     chooseDelivery();
-    display.varidovuzeReleaseBall().add(this, &InitBowl::releaseBall);
+    listeners_.add(display.varidovuzeReleaseBall(), this, &InitBowl::releaseBall);
     prepareWindUp();
     gameState.headBlow = false;
     prepareSuperSixthBall();
     showPitchMarker();
-}
-
-void InitBowl::exit()
-{
-    display.varidovuzeReleaseBall().remove(this, &InitBowl::releaseBall);
 }
 
 void InitBowl::update(double seconds)

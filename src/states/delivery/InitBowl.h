@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/fsm/State.h"
-#include "platform/Signal.h"
 
 namespace engine {
 class StateMachine;
@@ -17,13 +16,12 @@ class RandomSource;
 
 // Picks the ball, sets its record up and winds the bowling machine up; the ball's flight starts
 // when the machine lets it go.
-class InitBowl : public engine::State, public platform::Subscriber {
+class InitBowl : public engine::State {
 public:
     InitBowl(engine::StateMachine& fsm, GameState& gameState, Delivery& delivery, GameDisplay& display,
         BallAnimator& ballAnimator, RandomSource& random);
 
     void enter() override;
-    void exit() override;
     void update(double seconds) override;
     [[nodiscard]] std::string_view qualifiedName() const override { return "states.delivery.InitBowl"; }
 

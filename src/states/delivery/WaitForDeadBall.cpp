@@ -27,19 +27,19 @@ WaitForDeadBall::WaitForDeadBall(engine::StateMachine& fsm, GameState& gameState
 void WaitForDeadBall::enter()
 {
     if (!delivery.shotPlayed)
-        shotControl.playShot().add(this, &WaitForDeadBall::lateShot);
+        listeners_.add(shotControl.playShot(), this, &WaitForDeadBall::lateShot);
     batsmanDone = !display.batsmanAnimationPlaying();
     if (!batsmanDone) {
-        display.batsmanAnimationComplete().add(this, &WaitForDeadBall::batsmanComplete);
-        display.batsmanHitWicket().add(this, &WaitForDeadBall::wicket);
+        listeners_.add(display.batsmanAnimationComplete(), this, &WaitForDeadBall::batsmanComplete);
+        listeners_.add(display.batsmanHitWicket(), this, &WaitForDeadBall::wicket);
     }
     deadBall = !ballAnimator.running;
     if (!deadBall) {
-        ballAnimator.timelineComplete.add(this, &WaitForDeadBall::ballDead);
-        ballAnimator.reactToShot.add(this, &WaitForDeadBall::ballDead);
-        ballAnimator.hitWicket.add(this, &WaitForDeadBall::wicket);
-        ballAnimator.smashTvRight.add(this, &WaitForDeadBall::smashTvRight);
-        ballAnimator.smashTvLeft.add(this, &WaitForDeadBall::smashTvLeft);
+        listeners_.add(ballAnimator.timelineComplete, this, &WaitForDeadBall::ballDead);
+        listeners_.add(ballAnimator.reactToShot, this, &WaitForDeadBall::ballDead);
+        listeners_.add(ballAnimator.hitWicket, this, &WaitForDeadBall::wicket);
+        listeners_.add(ballAnimator.smashTvRight, this, &WaitForDeadBall::smashTvRight);
+        listeners_.add(ballAnimator.smashTvLeft, this, &WaitForDeadBall::smashTvLeft);
     }
     testForEnd();
 }
@@ -47,14 +47,7 @@ void WaitForDeadBall::enter()
 // Balances the start of the approach for a ball that was never played at.
 void WaitForDeadBall::exit()
 {
-    shotControl.playShot().remove(this, &WaitForDeadBall::lateShot);
-    display.batsmanAnimationComplete().remove(this, &WaitForDeadBall::batsmanComplete);
-    display.batsmanHitWicket().remove(this, &WaitForDeadBall::wicket);
-    ballAnimator.timelineComplete.remove(this, &WaitForDeadBall::ballDead);
-    ballAnimator.reactToShot.remove(this, &WaitForDeadBall::ballDead);
-    ballAnimator.hitWicket.remove(this, &WaitForDeadBall::wicket);
-    ballAnimator.smashTvRight.remove(this, &WaitForDeadBall::smashTvRight);
-    ballAnimator.smashTvLeft.remove(this, &WaitForDeadBall::smashTvLeft);
+    listeners_.clear();
     if (!delivery.shotPlayed) {
         delivery.shotPlayed = true;
         shotControl.stop();
@@ -65,7 +58,7 @@ void WaitForDeadBall::exit()
 // is the end heard; when he was not, the state does not wait for it.
 void WaitForDeadBall::lateShot(int shot)
 {
-    shotControl.playShot().remove(this, &WaitForDeadBall::lateShot);
+    listeners_.remove(shotControl.playShot(), this, &WaitForDeadBall::lateShot);
     playLateShot(shot, delivery, shotControl, display, random);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/fsm/State.h"
-#include "platform/Signal.h"
 
 namespace engine {
 class StateMachine;
@@ -18,7 +17,7 @@ class ShotControl;
 
 // Follows the ball until it is dead and the batsman has finished moving; meanwhile rules a
 // wicket when the path knocks the stumps over, smashes a TV, and still takes a late shot.
-class WaitForDeadBall final : public engine::State, public platform::Subscriber {
+class WaitForDeadBall final : public engine::State {
 public:
     WaitForDeadBall(engine::StateMachine& fsm, GameState& gameState, Delivery& delivery, ShotControl& shotControl,
         GameDisplay& display, BallAnimator& ballAnimator, RandomSource& random);

@@ -119,13 +119,13 @@ void EndGame::script(std::string_view banner, std::string_view crowdSound)
 
 void EndGame::removePlayer()
 {
-    display_.removePlayer1Complete().add(this, &EndGame::removePlayer1Complete);
+    listeners_.add(display_.removePlayer1Complete(), this, &EndGame::removePlayer1Complete);
     display_.showRemovePlayer1();
 }
 
 void EndGame::removePlayer1Complete()
 {
-    display_.removePlayer1Complete().remove(this, &EndGame::removePlayer1Complete);
+    listeners_.remove(display_.removePlayer1Complete(), this, &EndGame::removePlayer1Complete);
     display_.hideRemovePlayer1();
     display_.hideBatsman();
     display_.showRemovePlayer2();
@@ -250,7 +250,7 @@ void EndGame::exit()
     takeOfferDown();
     events.clear();
     countdown_.clear();
-    display_.removePlayer1Complete().remove(this, &EndGame::removePlayer1Complete);
+    listeners_.clear();
     display_.hideRemoveAddPlayer();
     display_.hideSearchlights();
     display_.hideCameras();

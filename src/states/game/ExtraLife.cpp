@@ -46,7 +46,7 @@ void ExtraLife::opened()
     if (gameState_.currentLevel != nullptr)
         featureManager_.applyFeatures(gameState_.currentLevel->features);
     if (display_.stadiumTransitionRunning()) {
-        display_.stadiumTransitionComplete().add(this, &ExtraLife::addPlayer);
+        listeners_.add(display_.stadiumTransitionComplete(), this, &ExtraLife::addPlayer);
         return;
     }
     addPlayer();
@@ -54,29 +54,29 @@ void ExtraLife::opened()
 
 void ExtraLife::addPlayer()
 {
-    display_.stadiumTransitionComplete().remove(this, &ExtraLife::addPlayer);
-    display_.addPlayer1Complete().add(this, &ExtraLife::addPlayer1Complete);
+    listeners_.remove(display_.stadiumTransitionComplete(), this, &ExtraLife::addPlayer);
+    listeners_.add(display_.addPlayer1Complete(), this, &ExtraLife::addPlayer1Complete);
     display_.showAddPlayer1();
 }
 
 void ExtraLife::addPlayer1Complete()
 {
-    display_.addPlayer1Complete().remove(this, &ExtraLife::addPlayer1Complete);
+    listeners_.remove(display_.addPlayer1Complete(), this, &ExtraLife::addPlayer1Complete);
     display_.hideAddPlayer1();
     display_.showBatsmanStatic();
     display_.showBatsman();
-    display_.addPlayer2Complete().add(this, &ExtraLife::addPlayer2Complete);
+    listeners_.add(display_.addPlayer2Complete(), this, &ExtraLife::addPlayer2Complete);
     display_.showAddPlayer2();
 }
 
 void ExtraLife::addPlayer2Complete()
 {
-    display_.addPlayer2Complete().remove(this, &ExtraLife::addPlayer2Complete);
+    listeners_.remove(display_.addPlayer2Complete(), this, &ExtraLife::addPlayer2Complete);
     display_.hideAddPlayer2();
     gameState_.addExtraLife();
     display_.showLives(gameState_.lives, false);
 
-    helpScreens_.complete.add(this, &ExtraLife::cardDismissed);
+    listeners_.add(helpScreens_.complete, this, &ExtraLife::cardDismissed);
     helpScreens_.showHelpForCurrentLevel();
     countdown_.start(0.001, [this] { lifecycle_.collectionHint(); });
     gameState_.playing = false;
@@ -84,7 +84,7 @@ void ExtraLife::addPlayer2Complete()
 
 void ExtraLife::cardDismissed()
 {
-    helpScreens_.complete.remove(this, &ExtraLife::cardDismissed);
+    listeners_.remove(helpScreens_.complete, this, &ExtraLife::cardDismissed);
     gameState_.playing = true;
     pauseButton_.setVisible(true);
     if (gameState_.currentLevel != nullptr && gameState_.currentLevel->state == EntryState::InitSixtySecs)
@@ -108,16 +108,8 @@ void ExtraLife::exit()
     countdown_.clear();
     display_.hideRemoveAddPlayer();
     shotControl_.showButtons();
-    stopListening();
+    listeners_.clear();
     helpScreens_.cleanUp();
-}
-
-void ExtraLife::stopListening()
-{
-    display_.stadiumTransitionComplete().remove(this, &ExtraLife::addPlayer);
-    display_.addPlayer1Complete().remove(this, &ExtraLife::addPlayer1Complete);
-    display_.addPlayer2Complete().remove(this, &ExtraLife::addPlayer2Complete);
-    helpScreens_.complete.remove(this, &ExtraLife::cardDismissed);
 }
 
 } // namespace zorvath

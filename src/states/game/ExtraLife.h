@@ -4,7 +4,6 @@
 #include "states/game/LevelOpening.h"
 
 #include "engine/fsm/State.h"
-#include "platform/Signal.h"
 
 namespace engine {
 class StateMachine;
@@ -25,7 +24,7 @@ class ShotControl;
 
 // The extra life earned by a watched video: the level opening again, the batsman teleported back
 // in, one life more, the level card, then the level's entry state with the ball count unchanged.
-class ExtraLife final : public engine::State, public platform::Subscriber {
+class ExtraLife final : public engine::State {
 public:
     ExtraLife(engine::StateMachine& machine, GameState& gameState, FeatureManager& featureManager,
         ShotControl& shotControl, GameDisplay& display, HelpScreens& helpScreens, platform::DisplayObject& pauseButton,
@@ -42,7 +41,6 @@ private:
     void addPlayer1Complete();
     void addPlayer2Complete();
     void cardDismissed();
-    void stopListening();
 
     engine::StateMachine& machine_;
     GameState& gameState_;

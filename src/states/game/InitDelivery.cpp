@@ -36,7 +36,7 @@ void InitDelivery::enter()
 {
     showStumps();
     if (gameState_.balls == 5 && gameState_.superSixthBall) {
-        helpScreens_.complete.add(this, &InitDelivery::superBallCardDismissed);
+        listeners_.add(helpScreens_.complete, this, &InitDelivery::superBallCardDismissed);
         const bool shown
             = gameState_.lives < 3 ? helpScreens_.showSuperBallLifeHelp() : helpScreens_.showSuperBallSSSHelp();
         if (shown)
@@ -62,10 +62,10 @@ void InitDelivery::superBallCardDismissed()
 
 void InitDelivery::hittingCard()
 {
-    helpScreens_.complete.remove(this, &InitDelivery::superBallCardDismissed);
+    listeners_.remove(helpScreens_.complete, this, &InitDelivery::superBallCardDismissed);
     if (gameState_.showHitTutorialCount >= HIT_TUTORIAL_AFTER) {
         gameState_.showHitTutorialCount = 0;
-        helpScreens_.complete.add(this, &InitDelivery::hittingCardDismissed);
+        listeners_.add(helpScreens_.complete, this, &InitDelivery::hittingCardDismissed);
         helpScreens_.showHelpScreen("HelpHitting");
         return;
     }
@@ -74,20 +74,20 @@ void InitDelivery::hittingCard()
 
 void InitDelivery::hittingCardDismissed()
 {
-    helpScreens_.complete.remove(this, &InitDelivery::hittingCardDismissed);
+    listeners_.remove(helpScreens_.complete, this, &InitDelivery::hittingCardDismissed);
     hittingCard();
 }
 
 void InitDelivery::bowl()
 {
     deliveryManager_ = &provider_.newDeliveryManager();
-    deliveryManager_->complete.add(this, &InitDelivery::deliveryComplete);
+    listeners_.add(deliveryManager_->complete, this, &InitDelivery::deliveryComplete);
     deliveryManager_->startNewDelivery();
 }
 
 void InitDelivery::deliveryComplete(DeliveryManager& manager)
 {
-    manager.complete.remove(this, &InitDelivery::deliveryComplete);
+    listeners_.remove(manager.complete, this, &InitDelivery::deliveryComplete);
     if (manager.delivery.isOut)
         showStumps();
 
@@ -109,13 +109,9 @@ void InitDelivery::deliveryComplete(DeliveryManager& manager)
 
 void InitDelivery::exit()
 {
-    helpScreens_.complete.remove(this, &InitDelivery::superBallCardDismissed);
-    helpScreens_.complete.remove(this, &InitDelivery::hittingCardDismissed);
+    listeners_.clear();
     helpScreens_.cleanUp();
-    if (deliveryManager_ != nullptr) {
-        deliveryManager_->complete.remove(this, &InitDelivery::deliveryComplete);
-        deliveryManager_ = nullptr;
-    }
+    deliveryManager_ = nullptr;
 }
 
 } // namespace zorvath

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/fsm/State.h"
-#include "platform/Signal.h"
 
 namespace engine {
 class StateMachine;
@@ -18,7 +17,7 @@ class HelpScreens;
 
 // One ball of a normal level on a pooled delivery manager; when it ends, the route to the next
 // ball, the break between levels, the bonus mode or game over.
-class InitDelivery final : public engine::State, public platform::Subscriber {
+class InitDelivery final : public engine::State {
 public:
     InitDelivery(engine::StateMachine& machine, GameState& gameState, DeliveryManagerProvider& provider,
         FeatureManager& featureManager, GameDisplay& display, HelpScreens& helpScreens);

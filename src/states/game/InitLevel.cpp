@@ -50,7 +50,7 @@ void InitLevel::opened()
     featureManager_.applyFeatures(gameState_.currentLevel->features);
     // A feature may have started a lighting change; the level waits until it is done.
     if (display_.stadiumTransitionRunning()) {
-        display_.stadiumTransitionComplete().add(this, &InitLevel::featuresApplied);
+        listeners_.add(display_.stadiumTransitionComplete(), this, &InitLevel::featuresApplied);
         return;
     }
     levelReady();
@@ -58,7 +58,7 @@ void InitLevel::opened()
 
 void InitLevel::featuresApplied()
 {
-    display_.stadiumTransitionComplete().remove(this, &InitLevel::featuresApplied);
+    listeners_.remove(display_.stadiumTransitionComplete(), this, &InitLevel::featuresApplied);
     levelReady();
 }
 
@@ -69,7 +69,7 @@ void InitLevel::levelReady()
         machine_.changeState<InitSixtySecs>();
         return;
     }
-    helpScreens_.complete.add(this, &InitLevel::cardDismissed);
+    listeners_.add(helpScreens_.complete, this, &InitLevel::cardDismissed);
     helpScreens_.showHelpForCurrentLevel();
     // On the next frame, with the card up.
     countdown_.start(0.001, [this] { lifecycle_.collectionHint(); });
@@ -78,7 +78,7 @@ void InitLevel::levelReady()
 
 void InitLevel::cardDismissed()
 {
-    helpScreens_.complete.remove(this, &InitLevel::cardDismissed);
+    listeners_.remove(helpScreens_.complete, this, &InitLevel::cardDismissed);
     gameState_.playing = true;
     if (gameState_.currentLevel->state == EntryState::InitSixtySecs)
         machine_.changeState<InitSixtySecs>();
@@ -99,15 +99,9 @@ void InitLevel::update(double seconds)
 void InitLevel::exit()
 {
     opening_.cancel();
-    stopListening();
+    listeners_.clear();
     helpScreens_.cleanUp();
     countdown_.clear();
-}
-
-void InitLevel::stopListening()
-{
-    display_.stadiumTransitionComplete().remove(this, &InitLevel::featuresApplied);
-    helpScreens_.complete.remove(this, &InitLevel::cardDismissed);
 }
 
 } // namespace zorvath

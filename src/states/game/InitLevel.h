@@ -4,7 +4,6 @@
 #include "states/game/LevelOpening.h"
 
 #include "engine/fsm/State.h"
-#include "platform/Signal.h"
 
 namespace engine {
 class StateMachine;
@@ -25,7 +24,7 @@ class RandomSource;
 
 // Opens every level: the speed factor, the finished level's features swapped for the next
 // level's, the machine's eye sequence on the TVs and the level card, then the level's entry state.
-class InitLevel final : public engine::State, public platform::Subscriber {
+class InitLevel final : public engine::State {
 public:
     InitLevel(engine::StateMachine& machine, GameState& gameState, FeatureManager& featureManager, GameDisplay& display,
         HelpScreens& helpScreens, engine::TickProvider& tickProvider, RandomSource& random,
@@ -41,7 +40,6 @@ private:
     void featuresApplied();
     void levelReady();
     void cardDismissed();
-    void stopListening();
 
     engine::StateMachine& machine_;
     GameState& gameState_;

@@ -58,7 +58,7 @@ void InitSixtySecs::opened()
         featureManager_.applyFeatures(gameState_.currentLevel->features);
     gameState_.sixtySecsInit();
     gameState_.sixtySecs = true;
-    helpScreens_.complete.add(this, &InitSixtySecs::cardDismissed);
+    listeners_.add(helpScreens_.complete, this, &InitSixtySecs::cardDismissed);
     helpScreens_.showSuperSixtySecsHelp();
     soundManager_.loopSound("SuperSixtySecsMusic");
     countdown_.start(0.001, [this] { lifecycle_.collectionHint(); });
@@ -66,7 +66,7 @@ void InitSixtySecs::opened()
 
 void InitSixtySecs::cardDismissed()
 {
-    helpScreens_.complete.remove(this, &InitSixtySecs::cardDismissed);
+    listeners_.remove(helpScreens_.complete, this, &InitSixtySecs::cardDismissed);
     machine_.changeState<PlaySixtySecs>();
 }
 
@@ -82,7 +82,7 @@ void InitSixtySecs::update(double seconds)
 void InitSixtySecs::exit()
 {
     opening_.cancel();
-    helpScreens_.complete.remove(this, &InitSixtySecs::cardDismissed);
+    listeners_.clear();
     helpScreens_.cleanUp();
     countdown_.clear();
 }

@@ -4,7 +4,6 @@
 #include "states/game/LevelOpening.h"
 
 #include "engine/fsm/State.h"
-#include "platform/Signal.h"
 
 namespace engine {
 class SoundManager;
@@ -25,7 +24,7 @@ class HelpScreens;
 
 // The entry to the sixty-second bonus: bright lighting, the "SUPER 60s" banner, the machine's
 // eye sequence, the bonus card and the music, then the bonus play.
-class InitSixtySecs final : public engine::State, public platform::Subscriber {
+class InitSixtySecs final : public engine::State {
 public:
     InitSixtySecs(engine::StateMachine& machine, GameState& gameState, FeatureManager& featureManager,
         GameDisplay& display, HelpScreens& helpScreens, platform::DisplayObject& pauseButton,

@@ -19,7 +19,7 @@ void LevelOpening::start(int pace, Options options, std::function<void()> done)
     options_ = std::move(options);
     done_ = std::move(done);
     // Added before asking: the completion comes inside the call when the stadium is there already.
-    display_.stadiumTransitionComplete().add(this, &LevelOpening::stadiumReady);
+    listeners_.add(display_.stadiumTransitionComplete(), this, &LevelOpening::stadiumReady);
     display_.alterStadiumState(std::string(options_.stadiumState));
 }
 
@@ -27,17 +27,13 @@ void LevelOpening::cancel()
 {
     countdown_.clear();
     done_ = nullptr;
-    display_.stadiumTransitionComplete().remove(this, &LevelOpening::stadiumReady);
-    display_.tvAnimationComplete().remove(this, &LevelOpening::zoomedIn);
-    display_.tvAnimationComplete().remove(this, &LevelOpening::eyeClosed);
-    display_.tvAnimationComplete().remove(this, &LevelOpening::eyeOpened);
-    display_.tvAnimationComplete().remove(this, &LevelOpening::zoomedOut);
+    listeners_.clear();
 }
 
 void LevelOpening::stadiumReady()
 {
-    display_.stadiumTransitionComplete().remove(this, &LevelOpening::stadiumReady);
-    display_.tvAnimationComplete().add(this, &LevelOpening::zoomedIn);
+    listeners_.remove(display_.stadiumTransitionComplete(), this, &LevelOpening::stadiumReady);
+    listeners_.add(display_.tvAnimationComplete(), this, &LevelOpening::zoomedIn);
     display_.tvBowloZoomIn();
     if (options_.batsmanStillAtZoomIn)
         display_.showBatsmanStatic();
@@ -45,15 +41,15 @@ void LevelOpening::stadiumReady()
 
 void LevelOpening::zoomedIn()
 {
-    display_.tvAnimationComplete().remove(this, &LevelOpening::zoomedIn);
-    display_.tvAnimationComplete().add(this, &LevelOpening::eyeClosed);
+    listeners_.remove(display_.tvAnimationComplete(), this, &LevelOpening::zoomedIn);
+    listeners_.add(display_.tvAnimationComplete(), this, &LevelOpening::eyeClosed);
     display_.closeVaridovuzeEye();
     display_.tvBowloCloseEye();
 }
 
 void LevelOpening::eyeClosed()
 {
-    display_.tvAnimationComplete().remove(this, &LevelOpening::eyeClosed);
+    listeners_.remove(display_.tvAnimationComplete(), this, &LevelOpening::eyeClosed);
     countdown_.start(EYE_PAUSE, [this] { showPace(); });
 }
 
@@ -73,21 +69,21 @@ void LevelOpening::showPace()
 
 void LevelOpening::openEye()
 {
-    display_.tvAnimationComplete().add(this, &LevelOpening::eyeOpened);
+    listeners_.add(display_.tvAnimationComplete(), this, &LevelOpening::eyeOpened);
     display_.openVaridovuzeEye();
     display_.tvBowloOpenEye();
 }
 
 void LevelOpening::eyeOpened()
 {
-    display_.tvAnimationComplete().remove(this, &LevelOpening::eyeOpened);
+    listeners_.remove(display_.tvAnimationComplete(), this, &LevelOpening::eyeOpened);
     display_.setVaridovuzeSpeed(pace_);
     if (options_.face.has_value())
         display_.setVaridovuzeExpression(std::string(*options_.face));
     else
         display_.setVaridovuzeExpression(std::string(
             pace_ == Constant::SPEED_RANDOM ? Constant::BOWLO_FRAME_CLOSED : Constant::BOWLO_FRAME_STRAIGHT));
-    display_.tvAnimationComplete().add(this, &LevelOpening::zoomedOut);
+    listeners_.add(display_.tvAnimationComplete(), this, &LevelOpening::zoomedOut);
     display_.tvBowloZoomOut();
     if (options_.batsmanStillAtZoomOut)
         display_.showBatsmanStatic();
@@ -95,7 +91,7 @@ void LevelOpening::eyeOpened()
 
 void LevelOpening::zoomedOut()
 {
-    display_.tvAnimationComplete().remove(this, &LevelOpening::zoomedOut);
+    listeners_.remove(display_.tvAnimationComplete(), this, &LevelOpening::zoomedOut);
     std::function<void()> done = std::exchange(done_, nullptr);
     if (done)
         done();

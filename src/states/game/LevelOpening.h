@@ -2,7 +2,7 @@
 
 #include "states/game/Countdown.h"
 
-#include "platform/Signal.h"
+#include "engine/fsm/Listeners.h"
 
 #include <functional>
 #include <optional>
@@ -15,7 +15,7 @@ class GameDisplay;
 // The bowling machine's eye sequence that opens a level on the stadium TVs: lighting, zoom in,
 // eye shut, the level's pace, eye open (unless it stays shut), face, zoom out. Each step waits
 // for the display's signal or a 0.17 s countdown on the fixed tick.
-class LevelOpening : public platform::Subscriber {
+class LevelOpening {
 public:
     struct Options {
         // The stadium lighting the sequence waits for first.
@@ -59,6 +59,7 @@ private:
     int pace_ { 0 };
     std::function<void()> done_;
     Countdown countdown_;
+    engine::Listeners listeners_;
 };
 
 } // namespace zorvath

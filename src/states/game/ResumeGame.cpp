@@ -131,7 +131,7 @@ void ResumeGame::normalRoad()
     display_.setVaridovuzeSpeed(level.pace);
     featureManager_.applyFeaturesInstant(level.features);
     if (gameState_.balls == 0) {
-        helpScreens_.complete.add(this, &ResumeGame::playDeliveries);
+        listeners_.add(helpScreens_.complete, this, &ResumeGame::playDeliveries);
         helpScreens_.showHelpForCurrentLevel();
         return;
     }
@@ -150,7 +150,7 @@ void ResumeGame::bonusRoad()
     if (sixtySecsBallCount_ == 0) {
         display_.showTiersText(std::string(Strings::TIER_SUPER_SIXTY_SECS), 0x000000, 0xFFFFFF);
         display_.setVaridovuzeExpression(std::string(Constant::BOWLO_FRAME_SINISTER));
-        helpScreens_.complete.add(this, &ResumeGame::playSixtySecs);
+        listeners_.add(helpScreens_.complete, this, &ResumeGame::playSixtySecs);
         helpScreens_.showSuperSixtySecsHelp();
         return;
     }
@@ -162,21 +162,20 @@ void ResumeGame::bonusRoad()
 
 void ResumeGame::playDeliveries()
 {
-    helpScreens_.complete.remove(this, &ResumeGame::playDeliveries);
+    listeners_.remove(helpScreens_.complete, this, &ResumeGame::playDeliveries);
     machine_.changeState<InitDelivery>();
 }
 
 void ResumeGame::playSixtySecs()
 {
-    helpScreens_.complete.remove(this, &ResumeGame::playSixtySecs);
+    listeners_.remove(helpScreens_.complete, this, &ResumeGame::playSixtySecs);
     machine_.changeState<PlaySixtySecs>();
 }
 
 void ResumeGame::exit()
 {
     pauseButton_.setVisible(true);
-    helpScreens_.complete.remove(this, &ResumeGame::playDeliveries);
-    helpScreens_.complete.remove(this, &ResumeGame::playSixtySecs);
+    listeners_.clear();
     helpScreens_.cleanUp();
 }
 

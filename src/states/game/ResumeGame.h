@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/fsm/State.h"
-#include "platform/Signal.h"
 
 namespace engine {
 class SoundManager;
@@ -27,7 +26,7 @@ class ShotControl;
 
 // Rebuilds the model and the scene of a stored game without the usual animations and hands over
 // to the state that plays the next ball: `InitDelivery`, or `PlaySixtySecs` in the bonus mode.
-class ResumeGame final : public engine::State, public platform::Subscriber {
+class ResumeGame final : public engine::State {
 public:
     static constexpr int SIXTY_SECS_BALLS = 30;
 

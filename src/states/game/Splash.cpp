@@ -50,10 +50,7 @@ Splash::Splash(
     , root_(root)
 { }
 
-Splash::~Splash()
-{
-    absoluteTick_.remove(this, &Splash::tick);
-}
+Splash::~Splash() = default;
 
 void Splash::enter()
 {
@@ -86,7 +83,7 @@ void Splash::enter()
     }
     events_.clear();
     events_.emplace_back(fadeStartTime, &Splash::startFade, this);
-    absoluteTick_.add(this, &Splash::tick);
+    listeners_.add(absoluteTick_, this, &Splash::tick);
 }
 
 void Splash::tick(double seconds)
@@ -106,7 +103,7 @@ void Splash::tick(double seconds)
 
 void Splash::exit()
 {
-    absoluteTick_.remove(this, &Splash::tick);
+    listeners_.clear();
     complete.removeAll();
     if (layout_ != nullptr && layout_->parent() == &root_)
         root_.removeChild(*layout_);

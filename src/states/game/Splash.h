@@ -22,7 +22,7 @@ namespace zorvath {
 // The opening picture while the application starts up: its figure fades in from 2.5 s, and from
 // 5 s on every absolute tick sends `complete` until the state is left. Leaving removes the
 // picture and unregisters the state, so it is entered once only.
-class Splash final : public engine::State, public platform::Subscriber {
+class Splash final : public engine::State {
 public:
     static constexpr double fadeTime = 1;
     static constexpr double minSplashTime = 5;

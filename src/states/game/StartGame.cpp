@@ -36,7 +36,7 @@ void StartGame::enter()
     screen_->setX(ScreenSize::stageCentre.x);
     screen_->setY(ScreenSize::stageCentre.y);
     root_.addChild(*screen_);
-    screen_->playGame.add(this, &StartGame::playGame);
+    listeners_.add(screen_->playGame, this, &StartGame::playGame);
 }
 
 void StartGame::playGame()
@@ -47,21 +47,21 @@ void StartGame::playGame()
     fader_ = std::make_unique<engine::Fader>(fixedTick_, 0x000000, ScreenSize::stageWidth, ScreenSize::stageHeight);
     fader_->setAlpha(0);
     root_.addChild(*fader_);
-    fader_->complete.add(this, &StartGame::fadedToBlack);
+    listeners_.add(fader_->complete, this, &StartGame::fadedToBlack);
     fader_->fadeIn(FADE_SECONDS);
 }
 
 void StartGame::fadedToBlack()
 {
-    fader_->complete.remove(this, &StartGame::fadedToBlack);
+    listeners_.remove(fader_->complete, this, &StartGame::fadedToBlack);
     dropScreen();
-    fader_->complete.add(this, &StartGame::fadedBack);
+    listeners_.add(fader_->complete, this, &StartGame::fadedBack);
     fader_->fadeOut(FADE_SECONDS);
 }
 
 void StartGame::fadedBack()
 {
-    fader_->complete.remove(this, &StartGame::fadedBack);
+    listeners_.remove(fader_->complete, this, &StartGame::fadedBack);
     dropFader();
     machine_.changeState<InitGame>();
 }
@@ -76,7 +76,7 @@ void StartGame::dropScreen()
 {
     if (screen_ == nullptr)
         return;
-    screen_->playGame.remove(this, &StartGame::playGame);
+    listeners_.remove(screen_->playGame, this, &StartGame::playGame);
     if (screen_->parent() == &root_)
         root_.removeChild(*screen_);
     screen_.reset();
@@ -86,8 +86,8 @@ void StartGame::dropFader()
 {
     if (fader_ == nullptr)
         return;
-    fader_->complete.remove(this, &StartGame::fadedToBlack);
-    fader_->complete.remove(this, &StartGame::fadedBack);
+    listeners_.remove(fader_->complete, this, &StartGame::fadedToBlack);
+    listeners_.remove(fader_->complete, this, &StartGame::fadedBack);
     if (fader_->parent() == &root_)
         root_.removeChild(*fader_);
     fader_.reset();

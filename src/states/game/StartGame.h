@@ -23,7 +23,7 @@ class StoreManager;
 
 // The front screen of a returning player: Play fades to black, the screen goes, the stadium
 // fades back in, and the game begins.
-class StartGame final : public engine::State, public platform::Subscriber {
+class StartGame final : public engine::State {
 public:
     StartGame(engine::StateMachine& machine, platform::Signal<double>& fixedTick, StoreManager& storeManager,
         ScreenServices screenServices, platform::DisplayObjectContainer& root, GameDisplay& display);

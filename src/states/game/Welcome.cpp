@@ -20,7 +20,7 @@ void Welcome::enter()
 {
     shotControl_.initialise();
     if (helpScreens_.showIntroHelp()) {
-        helpScreens_.complete.add(this, &Welcome::firstCardDismissed);
+        listeners_.add(helpScreens_.complete, this, &Welcome::firstCardDismissed);
         return;
     }
     firstCardDismissed();
@@ -28,9 +28,9 @@ void Welcome::enter()
 
 void Welcome::firstCardDismissed()
 {
-    helpScreens_.complete.remove(this, &Welcome::firstCardDismissed);
+    listeners_.remove(helpScreens_.complete, this, &Welcome::firstCardDismissed);
     if (helpScreens_.showIntroHelp2()) {
-        helpScreens_.complete.add(this, &Welcome::secondCardDismissed);
+        listeners_.add(helpScreens_.complete, this, &Welcome::secondCardDismissed);
         return;
     }
     secondCardDismissed();
@@ -38,15 +38,14 @@ void Welcome::firstCardDismissed()
 
 void Welcome::secondCardDismissed()
 {
-    helpScreens_.complete.remove(this, &Welcome::secondCardDismissed);
+    listeners_.remove(helpScreens_.complete, this, &Welcome::secondCardDismissed);
     analytics_.mainPlay();
     machine_.changeState<InitGame>();
 }
 
 void Welcome::exit()
 {
-    helpScreens_.complete.remove(this, &Welcome::firstCardDismissed);
-    helpScreens_.complete.remove(this, &Welcome::secondCardDismissed);
+    listeners_.clear();
     helpScreens_.cleanUp();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/fsm/State.h"
-#include "platform/Signal.h"
 
 namespace engine {
 class StateMachine;
@@ -14,7 +13,7 @@ class HelpScreens;
 class ShotControl;
 
 // The two introduction cards for a first-time player, then the game.
-class Welcome final : public engine::State, public platform::Subscriber {
+class Welcome final : public engine::State {
 public:
     Welcome(engine::StateMachine& machine, ShotControl& shotControl, HelpScreens& helpScreens, Analytics& analytics);
 
