@@ -193,9 +193,9 @@ void BM_WindowWholeGameFrames(benchmark::State& state)
         std::optional<double> firstAfterSplash;
         auto play = [&](int frames) {
             for (int i = 0; i < frames; ++i) {
-                const bool onSplash = player.game().stateName() == SPLASH;
                 const double ms = game->frame();
-                if (onSplash)
+                // The frame that leaves the splash enters the next screen: it counts.
+                if (player.game().stateName() == SPLASH)
                     continue;
                 if (!firstAfterSplash)
                     firstAfterSplash = ms;
@@ -207,6 +207,8 @@ void BM_WindowWholeGameFrames(benchmark::State& state)
         if (wholeGame) {
             while (player.game().stateName() != GAME_STATS && player.frame() < 200000)
                 play(1);
+            // The screens' buttons are tapped here from now on.
+            game->pilot.buttons.clear();
             play(120);
             if (!player.tapNamed("settingsbtn"))
                 state.SkipWithError("no settings button on the statistics screen");

@@ -19,6 +19,7 @@
 #include "engine/display/BitmapAnimation.h"
 #include "engine/display/BitmapSprite.h"
 #include "engine/display/ClipAnimation.h"
+#include "engine/display/StillRenderedAhead.h"
 #include "engine/format/WithCommas.h"
 #include "platform/Timers.h"
 

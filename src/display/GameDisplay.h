@@ -19,6 +19,7 @@ class BitmapAnimation;
 class BitmapSprite;
 class ClipAnimation;
 class SoundManager;
+class StillRenderedAhead;
 } // namespace engine
 
 namespace zorvath {
@@ -192,6 +193,8 @@ public:
     std::unique_ptr<engine::BitmapSprite> batsmanshadow;
     std::unique_ptr<BatsmanAnimator> batsman;
     std::unique_ptr<engine::BitmapAnimation> stumps;
+    // Not of the scene: the front and statistics screens' background, rendered ahead.
+    std::unique_ptr<engine::StillRenderedAhead> menuBackground;
 
 private:
     void initialiserComplete();

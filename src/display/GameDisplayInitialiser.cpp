@@ -3,6 +3,8 @@
 #include "art/ArtCatalogue.h"
 #include "art/scene/hud/HudLeftScore.h"
 #include "art/scene/hud/HudRightTime.h"
+#include "art/screens/StatsBackground.h"
+#include "art/screens/StatsScreenLayout.h"
 #include "config/Constant.h"
 #include "config/ScreenSize.h"
 #include "display/AnimatedTiers.h"
@@ -20,9 +22,9 @@
 #include "engine/display/BitmapSprite.h"
 #include "engine/display/ClipAnimation.h"
 #include "engine/display/FramePacking.h"
+#include "engine/display/StillRenderedAhead.h"
 #include "platform/Cores.h"
 #include "platform/Error.h"
-#include "platform/TextField.h"
 #include "platform/TimelineClip.h"
 
 #include <algorithm>
@@ -133,13 +135,6 @@ platform::DisplayObject* findNamed(platform::DisplayObject& parent, std::string_
     return findFirst(parent, [name](const platform::DisplayObject& object) { return object.name() == name; });
 }
 
-bool holdsText(const platform::DisplayObject& object)
-{
-    return findFirst(object, [](const platform::DisplayObject& candidate) {
-        return dynamic_cast<const platform::TextField*>(&candidate) != nullptr;
-    }) != nullptr;
-}
-
 void placeAtCentre(platform::DisplayObject& object)
 {
     object.setX(ScreenSize::centre.x);
@@ -212,7 +207,11 @@ void GameDisplayInitialiser::initialise(
         lighting.takes.emplace_back(name);
     steps.push_back(std::move(lighting));
     steps.push_back({ [this] { buildPraco(); }, { "Praco" } });
-    steps.push_back({ [this] { display->varidovuze->init(); }, {} });
+    steps.push_back({ [this] {
+                         display->varidovuze->init();
+                         renderMenuBackgroundAhead();
+                     },
+        {} });
     scheduleSteps();
     nextStep = 0;
     display->enterFrame().add(this, &GameDisplayInitialiser::onFrame);
@@ -293,8 +292,8 @@ void GameDisplayInitialiser::queueArt()
         queue(FACE_SEQUENCES[i], face, MACHINE_FRAME_RATE, scale * inner.scaleX() * facePlace.scaleX(),
             scale * inner.scaleY() * facePlace.scaleY());
     }
-    queue("VaridovuzeMeter", making("VaridovuzeMeter"), MACHINE_FRAME_RATE, body.scaleX() * scale,
-        body.scaleY() * scale);
+    queue(
+        "VaridovuzeMeter", making("VaridovuzeMeter"), MACHINE_FRAME_RATE, body.scaleX() * scale, body.scaleY() * scale);
     queue("VaridovuzeBulge", making("VaridovuzeBulge"), MACHINE_FRAME_RATE, scale, scale);
     queue("VaridovuzeFunnel", making("VaridovuzeFunnel"), MACHINE_FRAME_RATE, scale, scale);
     for (const auto& [name, frameRate] : BATSMAN_ANIMATIONS)
@@ -323,7 +322,7 @@ void GameDisplayInitialiser::queue(const std::string& key,
     prerender->art = make();
     platform::TimelineClip& clip = clipOf(*prerender->art);
     prerender->totalFrames = clip.totalFrames();
-    prerender->onDisplayThread = renderThreadCount > 0 && holdsText(clip);
+    prerender->onDisplayThread = renderThreadCount > 0 && engine::holdsText(clip);
     const int parts = renderThreadCount > 0 && !prerender->onDisplayThread
         ? std::clamp(prerender->totalFrames / MIN_PART_FRAMES, 1, renderThreadCount + 1)
         : 1;
@@ -344,7 +343,7 @@ void GameDisplayInitialiser::queueStill(const std::string& key, std::unique_ptr<
     auto prerender = std::make_unique<Prerender>();
     prerender->key = key;
     prerender->renderStill = std::move(render);
-    prerender->onDisplayThread = renderThreadCount > 0 && holdsText(*art);
+    prerender->onDisplayThread = renderThreadCount > 0 && engine::holdsText(*art);
     prerender->art = std::move(art);
     prerenders.push_back(std::move(prerender));
 }
@@ -817,6 +816,16 @@ void GameDisplayInitialiser::buildLighting()
         lighting.prepareImage(name, std::move(frames(name).frames.front()));
     lighting.setX(ScreenSize::centre.x);
     lighting.setY(ScreenSize::centre.y);
+}
+
+void GameDisplayInitialiser::renderMenuBackgroundAhead()
+{
+    display->menuBackground = std::make_unique<engine::StillRenderedAhead>(
+        std::make_unique<art::StatsBackground>(), ScreenSize::scale, ScreenSize::scale);
+    // The menu's texts laid out and drawn once: their fonts are ready when the front screen comes.
+    const art::StatsScreenLayout layout;
+    [[maybe_unused]] const auto drawn
+        = engine::convertDisplayObjectToBitmap(layout, ScreenSize::scale, ScreenSize::scale);
 }
 
 void GameDisplayInitialiser::buildPraco()

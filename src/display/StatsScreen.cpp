@@ -5,6 +5,7 @@
 #include "data/Id.h"
 #include "data/StoreManager.h"
 #include "display/ScreenChildren.h"
+#include "engine/display/StillRenderedAhead.h"
 #include "engine/format/WithCommas.h"
 #include "model/GameState.h"
 #include "platform/MobileServices.h"
@@ -47,7 +48,7 @@ int storedCount(const std::optional<std::string>& text)
 } // namespace
 
 StatsScreen::StatsScreen(platform::Signal<double>& fixedTick, StoreManager& storeManager, ScreenServices services,
-    const GameState* gameModel)
+    const GameState* gameModel, engine::StillRenderedAhead* background)
     : fixedTick_(fixedTick)
     , storeManager_(storeManager)
     , settingsStore_(*storeManager.settingsStore)
@@ -56,7 +57,9 @@ StatsScreen::StatsScreen(platform::Signal<double>& fixedTick, StoreManager& stor
     , services_(std::move(services))
     , gameModel_(gameModel)
 {
-    {
+    if (background != nullptr) {
+        background_.show(background->image());
+    } else {
         art::StatsBackground art;
         background_.init(art, ScreenSize::scale, ScreenSize::scale);
     }

@@ -12,6 +12,10 @@
 
 #include <memory>
 
+namespace engine {
+class StillRenderedAhead;
+}
+
 namespace zorvath {
 
 class GameState;
@@ -25,8 +29,9 @@ class StoreManager;
 // centre. Only the statistics screen may put up the rating prompt.
 class StatsScreen : public platform::DisplayObjectContainer, public platform::Subscriber {
 public:
+    // The background is `background`'s image where there is one, else rendered here.
     StatsScreen(platform::Signal<double>& fixedTick, StoreManager& storeManager, ScreenServices services,
-        const GameState* gameModel = nullptr);
+        const GameState* gameModel = nullptr, engine::StillRenderedAhead* background = nullptr);
     ~StatsScreen() override;
 
     // Puts the rating prompt up when every one of its conditions holds, in their order.
@@ -59,7 +64,7 @@ private:
     ScreenServices services_;
     const GameState* gameModel_;
 
-    // The background is converted to an image once; the layout stays live so that its buttons
+    // The background is one image, shared when rendered ahead; the layout stays live so that its buttons
     // take clicks, and the renderer keeps its unchanging picture in the layer cache.
     engine::BitmapSprite background_;
     art::StatsScreenLayout layout_;

@@ -1,7 +1,9 @@
 #include "display/StatsScreen.h"
 
+#include "art/screens/StatsBackground.h"
 #include "config/AppConfig.h"
 #include "data/Id.h"
+#include "engine/display/StillRenderedAhead.h"
 #include "model/GameState.h"
 
 #include "display/ScreenFixture.h"
@@ -11,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 using zorvath::AppConfig;
 using zorvath::GameState;
@@ -40,10 +43,11 @@ protected:
     }
 
     // Placed and added as its owners do.
-    StatsScreen& show(const platform::MobileServices* kit = nullptr, bool withModel = true)
+    StatsScreen& show(const platform::MobileServices* kit = nullptr, bool withModel = true,
+        engine::StillRenderedAhead* background = nullptr)
     {
         screen = std::make_unique<StatsScreen>(
-            fixedTick, *storage.stores, services(kit), withModel ? model.get() : nullptr);
+            fixedTick, *storage.stores, services(kit), withModel ? model.get() : nullptr, background);
         screen->setX(ScreenSize::stageCentre.x);
         screen->setY(ScreenSize::stageCentre.y);
         stage.addChild(*screen);
@@ -300,4 +304,27 @@ TEST(StatsScreenPicture, BackgroundImageCoversTheWholeStageAtEveryShape)
             { std::pair { 0, 0 }, { width - 1, 0 }, { 0, height - 1 }, { width - 1, height - 1 } })
             EXPECT_NE(picture.getPixel32(x, y), 0xFFFF00FFu) << width << "x" << height << " at " << x << "," << y;
     }
+}
+
+TEST_F(StatsScreenTest, ABackgroundRenderedAheadShowsThePictureTheScreenRendersItself)
+{
+    show(nullptr, false);
+    const platform::BitmapData& own = backend.render();
+    std::vector<std::uint32_t> expected;
+    for (int y = 0; y < own.height(); ++y) {
+        for (int x = 0; x < own.width(); ++x)
+            expected.push_back(own.getPixel32(x, y));
+    }
+    stage.removeChild(*screen);
+
+    engine::StillRenderedAhead ahead(
+        std::make_unique<zorvath::art::StatsBackground>(), ScreenSize::scale, ScreenSize::scale);
+    show(nullptr, false, &ahead);
+    const platform::BitmapData& shown = backend.render();
+    std::size_t differing = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x)
+            differing += shown.getPixel32(x, y) != expected[static_cast<std::size_t>(y * shown.width() + x)] ? 1 : 0;
+    }
+    EXPECT_EQ(differing, 0u);
 }

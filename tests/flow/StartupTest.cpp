@@ -2,13 +2,19 @@
 #include "support/TempDirectory.h"
 
 #include "config/Levels.h"
+#include "data/Id.h"
 #include "data/StoreManager.h"
+#include "display/GameDisplay.h"
+#include "display/StatsScreen.h"
+#include "engine/display/StillRenderedAhead.h"
 #include "model/GameState.h"
 #include "platform/Bitmap.h"
 #include "platform/BitmapData.h"
 #include "platform/Renderer.h"
+#include "platform/Shape.h"
 #include "services/HelpScreens.h"
 #include "states/game/Splash.h"
+#include "states/game/StartGame.h"
 
 #include <gtest/gtest.h>
 
@@ -190,6 +196,35 @@ TEST(Startup, AFirstLaunchGoesFromTheSplashToTheWelcomeCards)
     ASSERT_NE(app.zorvath->game().helpScreens()->card(), nullptr);
     EXPECT_EQ(app.zorvath->game().helpScreens()->overlayHelpId(), "helpIntro");
     EXPECT_TRUE(app.analytics.errors().empty());
+}
+
+// The menu screens' background is rendered during the splash, and the front screen shows it as
+// it is: its first frame renders none of it. (A square stands in for the art, so that the screen
+// cannot come to the same image by rendering the art itself.)
+TEST(Startup, TheFrontScreenShowsTheBackgroundRenderedDuringTheSplash)
+{
+    platform::TempDirectory dir;
+    seedStoredGame(dir.path(), {}, { { Id::statsGamesPlayed, 1 } });
+    HeadlessGame app(dir.path(), smallScreen());
+    ASSERT_TRUE(app.stepUntil(
+        [&] {
+            const GameDisplay* display = app.zorvath->game().display();
+            return display != nullptr && display->menuBackground != nullptr;
+        },
+        300));
+    EXPECT_EQ(app.stateName(), "states.game.Splash");
+    auto square = std::make_unique<platform::Shape>();
+    square->graphics().fillRect(0, 0, 10, 10, 0x336699);
+    GameDisplay& display = *app.zorvath->game().display();
+    display.menuBackground = std::make_unique<engine::StillRenderedAhead>(std::move(square), 1, 1);
+
+    ASSERT_TRUE(launchPastSplash(app));
+    ASSERT_EQ(app.stateName(), "states.game.StartGame");
+    const auto* screen = dynamic_cast<StartGame&>(*app.zorvath->game().currentState()).screen();
+    ASSERT_NE(screen, nullptr);
+    const auto* background = dynamic_cast<const platform::Bitmap*>(screen->getChildAt(0));
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->bitmapData(), display.menuBackground->image().bitmapData);
 }
 
 } // namespace

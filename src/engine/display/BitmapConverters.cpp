@@ -2,8 +2,11 @@
 
 #include "engine/display/ClipConverter.h"
 #include "engine/display/DrawWithQuality.h"
+#include "engine/display/FramePacking.h"
 
+#include "platform/DisplayObjectContainer.h"
 #include "platform/Error.h"
+#include "platform/TextField.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,6 +52,27 @@ BitmapFrame convertDisplayObjectToBitmap(const platform::DisplayObject& art, dou
     drawWithQuality(
         *image, art, platform::Matrix { scaleX, 0, 0, scaleY, -offsetX, -offsetY }, platform::RenderQuality::high);
     return BitmapFrame(0, std::move(image), offsetX, offsetY);
+}
+
+BitmapFrame renderPackedStill(const platform::DisplayObject& art, double scaleX, double scaleY)
+{
+    BitmapFrames rendered({ convertDisplayObjectToBitmap(art, scaleX, scaleY) });
+    FramePacking::pack(rendered);
+    return std::move(rendered.frames.front());
+}
+
+bool holdsText(const platform::DisplayObject& art)
+{
+    if (dynamic_cast<const platform::TextField*>(&art) != nullptr)
+        return true;
+    const auto* container = dynamic_cast<const platform::DisplayObjectContainer*>(&art);
+    if (container == nullptr)
+        return false;
+    for (int i = 0; i < container->numChildren(); ++i) {
+        if (holdsText(*container->getChildAt(i)))
+            return true;
+    }
+    return false;
 }
 
 BitmapFrames convertClipToBitmaps(platform::TimelineClip& clip, double frameRate, double scaleX, double scaleY)
@@ -109,7 +133,8 @@ ClipConverter::ClipConverter(const platform::DisplayObject& container, platform:
     : ClipConverter(container, clip, frameRate, scaleX, scaleY)
 {
     if (parts < 1 || part < 0 || part >= parts)
-        throw platform::Error("a clip cannot be split into part " + std::to_string(part) + " of " + std::to_string(parts));
+        throw platform::Error(
+            "a clip cannot be split into part " + std::to_string(part) + " of " + std::to_string(parts));
     std::vector<int> own;
     for (std::size_t i = static_cast<std::size_t>(part); i < order.size(); i += static_cast<std::size_t>(parts))
         own.push_back(order[i]);

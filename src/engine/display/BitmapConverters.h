@@ -13,6 +13,13 @@ namespace engine {
 [[nodiscard]] BitmapFrame convertDisplayObjectToBitmap(
     const platform::DisplayObject& art, double scaleX = 1, double scaleY = 1);
 
+// The same, kept in as little memory as it can be (FramePacking).
+[[nodiscard]] BitmapFrame renderPackedStill(const platform::DisplayObject& art, double scaleX, double scaleY);
+
+// Whether the art holds a text field: text is laid out on the display's thread only, so such
+// art is rendered there.
+[[nodiscard]] bool holdsText(const platform::DisplayObject& art);
+
 // One entry per distinct frame, starting at (frame - 1) / frameRate. A frame identical in
 // pixels to the previous entry is merged into it (or shares its image when only its offsets
 // differ); the last frame always gets an entry of its own. The clip is left on its last frame.

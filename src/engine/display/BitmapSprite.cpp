@@ -1,7 +1,6 @@
 #include "engine/display/BitmapSprite.h"
 
 #include "engine/display/BitmapConverters.h"
-#include "engine/display/FramePacking.h"
 
 namespace engine {
 
@@ -13,9 +12,12 @@ BitmapSprite::BitmapSprite()
 
 void BitmapSprite::init(const platform::DisplayObject& art, double scaleX, double scaleY)
 {
-    BitmapFrames rendered({ convertDisplayObjectToBitmap(art, scaleX, scaleY) });
-    FramePacking::pack(rendered);
-    image = std::move(rendered.frames.front());
+    show(renderPackedStill(art, scaleX, scaleY));
+}
+
+void BitmapSprite::show(const BitmapFrame& rendered)
+{
+    image = rendered;
     image->showIn(*this);
     setX(0);
     setY(0);

@@ -15,6 +15,8 @@ public:
 
     // Renders the art and puts its registration point at the parent's origin.
     void init(const platform::DisplayObject& art, double scaleX, double scaleY);
+    // Shows an image rendered before, shared, the same way.
+    void show(const BitmapFrame& rendered);
 
 protected:
     std::optional<BitmapFrame> image;

@@ -64,7 +64,8 @@ void GameStats::crossOver()
     shotControl_.cleanUp();
     soundManager_.stopAllSounds();
 
-    statsScreen_ = std::make_unique<StatsScreen>(fixedTick_, stores_, screenServices_, &gameState_);
+    statsScreen_ = std::make_unique<StatsScreen>(
+        fixedTick_, stores_, screenServices_, &gameState_, display_.menuBackground.get());
     statsScreen_->setX(ScreenSize::stageCentre.x);
     statsScreen_->setY(ScreenSize::stageCentre.y);
     statsScreen_->playGame.add(this, &GameStats::playGame);

@@ -1,6 +1,7 @@
 #include "states/game/StartGame.h"
 
 #include "config/ScreenSize.h"
+#include "display/GameDisplay.h"
 #include "display/StatsScreen.h"
 #include "engine/display/Fader.h"
 #include "engine/fsm/StateMachine.h"
@@ -16,12 +17,13 @@ constexpr double FADE_SECONDS = 1;
 } // namespace
 
 StartGame::StartGame(engine::StateMachine& machine, platform::Signal<double>& fixedTick, StoreManager& storeManager,
-    ScreenServices screenServices, platform::DisplayObjectContainer& root, GameDisplay& /*display*/)
+    ScreenServices screenServices, platform::DisplayObjectContainer& root, GameDisplay& display)
     : machine_(machine)
     , fixedTick_(fixedTick)
     , storeManager_(storeManager)
     , screenServices_(std::move(screenServices))
     , root_(root)
+    , display_(display)
 { }
 
 StartGame::~StartGame()
@@ -32,7 +34,8 @@ StartGame::~StartGame()
 
 void StartGame::enter()
 {
-    screen_ = std::make_unique<StatsScreen>(fixedTick_, storeManager_, screenServices_);
+    screen_ = std::make_unique<StatsScreen>(
+        fixedTick_, storeManager_, screenServices_, nullptr, display_.menuBackground.get());
     screen_->setX(ScreenSize::stageCentre.x);
     screen_->setY(ScreenSize::stageCentre.y);
     root_.addChild(*screen_);

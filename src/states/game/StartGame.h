@@ -47,6 +47,7 @@ private:
     StoreManager& storeManager_;
     ScreenServices screenServices_;
     platform::DisplayObjectContainer& root_;
+    GameDisplay& display_;
     std::unique_ptr<StatsScreen> screen_;
     std::unique_ptr<engine::Fader> fader_;
 };

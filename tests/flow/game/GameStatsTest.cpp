@@ -4,7 +4,10 @@
 #include "data/Id.h"
 #include "display/StatsScreen.h"
 #include "engine/display/Fader.h"
+#include "engine/display/StillRenderedAhead.h"
 #include "model/GameState.h"
+#include "platform/Bitmap.h"
+#include "platform/Shape.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +72,21 @@ TEST_F(GameStatsTest, TheScreenComesUpOnBlackJustBelowTheFader)
     EXPECT_EQ(stats().statsScreen(), nullptr);
     EXPECT_TRUE(fx->f.shotControl.leftButton().visible());
     EXPECT_TRUE(fx->f.shotControl.rightButton().visible());
+}
+
+// The background rendered ahead is shown as it is (a square stands in for the art, so that the
+// screen cannot come to the same image by rendering the art itself).
+TEST_F(GameStatsTest, TheScreenShowsTheBackgroundRenderedAhead)
+{
+    auto square = std::make_unique<platform::Shape>();
+    square->graphics().fillRect(0, 0, 10, 10, 0x336699);
+    zorvath::GameDisplay& display = fx->f.display();
+    display.menuBackground = std::make_unique<engine::StillRenderedAhead>(std::move(square), 1, 1);
+    run(1.05);
+    ASSERT_NE(stats().statsScreen(), nullptr);
+    const auto* background = dynamic_cast<const platform::Bitmap*>(stats().statsScreen()->getChildAt(0));
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->bitmapData(), display.menuBackground->image().bitmapData);
 }
 
 TEST_F(GameStatsTest, PlayPressedDuringTheFadeBackDropsThatFadeAndItsEnd)

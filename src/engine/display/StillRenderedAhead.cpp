@@ -1,0 +1,49 @@
+#include "engine/display/StillRenderedAhead.h"
+
+#include "engine/display/BitmapConverters.h"
+
+#include <system_error>
+#include <utility>
+
+namespace engine {
+
+StillRenderedAhead::StillRenderedAhead(std::unique_ptr<platform::DisplayObject> art, double scaleX, double scaleY)
+    : art_(std::move(art))
+    , scaleX_(scaleX)
+    , scaleY_(scaleY)
+{
+    if (holdsText(*art_))
+        return;
+    try {
+        thread_ = std::thread([this] { render(); });
+    } catch (const std::system_error&) { }
+}
+
+StillRenderedAhead::~StillRenderedAhead()
+{
+    if (thread_.joinable())
+        thread_.join();
+}
+
+const BitmapFrame& StillRenderedAhead::image()
+{
+    if (thread_.joinable())
+        thread_.join();
+    else if (!image_ && !error_)
+        render();
+    if (error_)
+        std::rethrow_exception(error_);
+    return *image_;
+}
+
+void StillRenderedAhead::render()
+{
+    try {
+        image_ = renderPackedStill(*art_, scaleX_, scaleY_);
+    } catch (...) {
+        error_ = std::current_exception();
+    }
+    art_.reset();
+}
+
+} // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/display/BitmapFrame.h"
+#include "platform/DisplayObject.h"
+
+#include <exception>
+#include <memory>
+#include <optional>
+#include <thread>
+
+namespace engine {
+
+// A still image of art rendered on a thread of its own, ahead of the screens that show it, and
+// packed. Taking it waits for the rendering when that is not done yet. Art holding text, or made
+// where the system gives no thread, is rendered when first taken, by the thread taking it, as
+// text is laid out on the display's thread only.
+class StillRenderedAhead {
+public:
+    StillRenderedAhead(std::unique_ptr<platform::DisplayObject> art, double scaleX, double scaleY);
+    ~StillRenderedAhead();
+    StillRenderedAhead(const StillRenderedAhead&) = delete;
+    StillRenderedAhead& operator=(const StillRenderedAhead&) = delete;
+
+    // The image; an error of the rendering is thrown here, at every taking.
+    [[nodiscard]] const BitmapFrame& image();
+
+private:
+    void render();
+
+    std::unique_ptr<platform::DisplayObject> art_;
+    double scaleX_;
+    double scaleY_;
+    // Set by the rendering thread before it ends, read only once it is joined.
+    std::optional<BitmapFrame> image_;
+    std::exception_ptr error_;
+    std::thread thread_;
+};
+
+} // namespace engine

@@ -1,0 +1,76 @@
+#include "engine/display/StillRenderedAhead.h"
+
+#include "engine/display/BitmapConverters.h"
+
+#include "platform/BitmapData.h"
+#include "platform/DisplayObjectContainer.h"
+#include "platform/Error.h"
+#include "platform/Shape.h"
+#include "platform/TextField.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using engine::StillRenderedAhead;
+
+namespace {
+
+// A soft disc over an opaque square, with a caption when `withText`: art whose pixels tell a
+// faulty rendering apart, kept whole when packed.
+std::unique_ptr<platform::DisplayObject> art(bool withText)
+{
+    auto container = std::make_unique<platform::DisplayObjectContainer>();
+    auto& shape = container->make<platform::Shape>();
+    shape.graphics().fillRect(-20, -20, 160, 160, 0x204060);
+    shape.graphics().fill(platform::Path().circle(3, 1, 12),
+        platform::Paint::radial(
+            3, 1, 12, { platform::GradientStop { 0, 0xFFE0A0, 1 }, platform::GradientStop { 1, 0xFFE0A0, 0 } }));
+    container->addChild(shape);
+    if (withText) {
+        auto& caption = container->make<platform::TextField>();
+        caption.setWidth(60);
+        caption.setHeight(30);
+        caption.setText("BEST");
+        container->addChild(caption);
+    }
+    return container;
+}
+
+} // namespace
+
+TEST(StillRenderedAhead, TheImageIsTheArtRenderedAtItsScaleWithOrWithoutText)
+{
+    for (const bool withText : { false, true }) {
+        SCOPED_TRACE(withText ? "with text" : "shapes only");
+        const auto expected = engine::renderPackedStill(*art(withText), 2.5, 1.5);
+        StillRenderedAhead ahead(art(withText), 2.5, 1.5);
+        const engine::BitmapFrame& image = ahead.image();
+        ASSERT_NE(image.bitmapData, nullptr);
+        EXPECT_EQ(image.offsetX, expected.offsetX);
+        EXPECT_EQ(image.offsetY, expected.offsetY);
+        EXPECT_TRUE(image.bitmapData->equals(*expected.bitmapData));
+        // Taken again, the same image: every screen shares it.
+        EXPECT_EQ(ahead.image().bitmapData, image.bitmapData);
+    }
+}
+
+TEST(StillRenderedAhead, AFailedRenderingIsThrownAtEveryTaking)
+{
+    // Far too large an image to make.
+    StillRenderedAhead ahead(art(false), 1e12, 1);
+    EXPECT_THROW((void)ahead.image(), platform::Error);
+    EXPECT_THROW((void)ahead.image(), platform::Error);
+}
+
+TEST(StillRenderedAhead, ArtHoldsTextWhereverTheFieldIsNested)
+{
+    auto outer = std::make_unique<platform::DisplayObjectContainer>();
+    EXPECT_FALSE(engine::holdsText(*outer));
+    outer->addChild(outer->make<platform::DisplayObjectContainer>());
+    EXPECT_FALSE(engine::holdsText(*outer));
+    auto& inner = static_cast<platform::DisplayObjectContainer&>(*outer->getChildAt(0));
+    inner.addChild(inner.make<platform::TextField>());
+    EXPECT_TRUE(engine::holdsText(*outer));
+}
