@@ -1,11 +1,14 @@
 #include "art/ArtCatalogue.h"
 #include "art/GameLayoutValues.h"
 #include "art/SceneAnchors.h"
+#include "art/scene/batsman/Stance.h"
+#include "art/scene/machine/VaridovuzeMeter.h"
 
 #include "config/Timelines.h"
 
 #include "platform/BitmapData.h"
 #include "platform/DisplayObject.h"
+#include "platform/TimelineClip.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +19,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace zorvath::art {
 namespace {
@@ -36,14 +40,27 @@ int batStep(std::string_view name)
     }
 }
 
+// The "Stance" frame on show `seconds` after the release of a normal bowl at level 1: the clip
+// plays from "tap", 0.8 s of game time into the wind-up, at 24 frames a second to its end, and the
+// meter releases the ball 0.3167 s plus its own length in.
+int stanceFrameAfterRelease(double seconds)
+{
+    constexpr double SPEED = 1.01;
+    const double release = 0.3167 + (VaridovuzeMeter::FRAME_COUNT - 1) / 30.0;
+    const double tap = 0.8 / SPEED;
+    const int frame = Stance::TAP_FRAME + static_cast<int>(std::floor((release - tap + seconds / SPEED) * 24));
+    return std::clamp(frame, 1, Stance::FRAMES);
+}
+
 // The fraction of the ball's drawn pixels the batsman in "Stance" leaves showing (weighted by the
 // ball's alpha), the ball drawn under him at its path position and size.
 class Coverage {
 public:
-    Coverage()
+    explicit Coverage(int frame)
         : batsman_(static_cast<int>(std::ceil(888 * SCALE)), static_cast<int>(std::ceil(410 * SCALE)))
     {
         const auto stance = ArtCatalogue::standard().create("Stance");
+        dynamic_cast<platform::TimelineClip&>(*stance).gotoAndStop(frame);
         batsman_.draw(*stance,
             platform::Matrix { layout::BATSMAN.scaleX * SCALE, 0, 0, layout::BATSMAN.scaleY * SCALE,
                 layout::BATSMAN.x * SCALE, layout::BATSMAN.y * SCALE },
@@ -83,10 +100,13 @@ private:
 };
 
 // The player times the press on the approaching ball: the batsman standing beside its line of
-// flight must leave it mostly in view from the release to the bat on every delivery.
+// flight, lifting his bat as it comes, must leave it mostly in view from the release to the bat
+// on every delivery.
 TEST(BallCoverage, EveryDeliveryLeavesTheBallMostlyUncoveredUpToTheBat)
 {
-    const Coverage coverage;
+    std::vector<std::unique_ptr<Coverage>> coverages;
+    for (int frame = 1; frame <= Stance::FRAMES; ++frame)
+        coverages.push_back(std::make_unique<Coverage>(frame));
     std::ostringstream report;
     double worst = 2;
     std::string worstName;
@@ -102,7 +122,8 @@ TEST(BallCoverage, EveryDeliveryLeavesTheBallMostlyUncoveredUpToTheBat)
         for (int step = 0; step <= last; ++step) {
             if (std::isnan(path[step].ballX))
                 continue;
-            const double fraction = coverage.uncovered(path[step]);
+            const int frame = stanceFrameAfterRelease(path[step].time);
+            const double fraction = coverages[static_cast<std::size_t>(frame - 1)]->uncovered(path[step]);
             if (fraction < least) {
                 least = fraction;
                 leastStep = step;
