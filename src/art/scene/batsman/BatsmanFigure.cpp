@@ -31,6 +31,7 @@ constexpr std::uint32_t HELMET_SHINE = 0x5F82D6;
 constexpr std::uint32_t WILLOW_EDGE = 0xA8884E;
 constexpr std::uint32_t GLOVE = 0xF7F5EF;
 constexpr std::uint32_t GLOVE_PAD = 0x2A5DB8;
+constexpr std::uint32_t HAIR = 0x2B1D14;
 
 struct Vec {
     double x { 0 };
@@ -286,9 +287,12 @@ void drawTorso(platform::Graphics& g, const Skeleton& s, const BatsmanPose& pose
     body.moveTo(waistL.x, waistL.y)
         .lineTo(waistR.x, waistR.y)
         .quadTo(ribs.x + hipAcross.x * (waist + 5), ribs.y + hipAcross.y * (waist + 5), armpitR.x, armpitR.y)
-        .quadTo(s.shoulderBack.x + axis.x * 2, s.shoulderBack.y + axis.y * 2, s.shoulderBack.x, s.shoulderBack.y)
-        .quadTo(s.neck.x, s.neck.y - 6, s.shoulderFront.x, s.shoulderFront.y)
-        .quadTo(s.shoulderFront.x + axis.x * 2, s.shoulderFront.y + axis.y * 2, armpitL.x, armpitL.y)
+        .quadTo(s.shoulderBack.x + hipAcross.x * 3 + axis.x, s.shoulderBack.y + hipAcross.y * 3 + axis.y,
+            s.shoulderBack.x + axis.x * 5 - hipAcross.x * 2, s.shoulderBack.y + axis.y * 5 - hipAcross.y * 2)
+        .quadTo(s.neck.x + axis.x * 3, s.neck.y + axis.y * 3, s.shoulderFront.x + axis.x * 5 + hipAcross.x * 2,
+            s.shoulderFront.y + axis.y * 5 + hipAcross.y * 2)
+        .quadTo(s.shoulderFront.x - hipAcross.x * 3 + axis.x, s.shoulderFront.y - hipAcross.y * 3 + axis.y, armpitL.x,
+            armpitL.y)
         .quadTo(ribs.x - hipAcross.x * (waist + 5), ribs.y - hipAcross.y * (waist + 5), waistL.x, waistL.y)
         .close();
     g.fill(body,
@@ -314,12 +318,8 @@ void drawTorso(platform::Graphics& g, const Skeleton& s, const BatsmanPose& pose
         const Vec up = at + axis * 7 + hipAcross * (t * 1.5);
         g.line(at.x, at.y, up.x, up.y, Stroke::solid(0.8, palette::KIT_SHADE, 0.8));
     }
-    // The yoke seam over the shoulders and the seam down the back.
-    const Vec yokeL = s.shoulderFront - axis * 9 + hipAcross * 3;
-    const Vec yokeR = s.shoulderBack - axis * 9 - hipAcross * 3;
-    g.stroke(Path().moveTo(yokeL.x, yokeL.y).quadTo(s.neck.x - axis.x * 12, s.neck.y - axis.y * 12, yokeR.x, yokeR.y),
-        Stroke::solid(0.8, palette::KIT_SHADE, 0.7));
-    const Vec seamTop = s.neck - axis * 12 + hipAcross * (3 * (1 - open));
+    // The seam down the back.
+    const Vec seamTop = s.neck - axis * 18 + hipAcross * (3 * (1 - open));
     const Vec seamBottom = s.hip + axis * 8 + hipAcross * (4 * (1 - open));
     g.line(seamTop.x, seamTop.y, seamBottom.x, seamBottom.y, Stroke::solid(1.2, palette::KIT_SHADE, 0.7));
     g.line(waistL.x, waistL.y, waistR.x, waistR.y, Stroke::solid(3, palette::KIT_SHADE));
@@ -329,9 +329,15 @@ void drawTorso(platform::Graphics& g, const Skeleton& s, const BatsmanPose& pose
                  .quadTo(armpitR.x, armpitR.y, ribs.x + hipAcross.x * (waist + 3), ribs.y + hipAcross.y * (waist + 3))
                  .quadTo(waistR.x + axis.x * 12, waistR.y + axis.y * 12, waistR.x, waistR.y - 4),
         Stroke::solid(1.6, 0xFFFFFF, 0.7));
-    // The collar, turned down round the neck.
-    const Vec c0 = s.neck - hipAcross * 7.5 + axis * -2;
-    const Vec c1 = s.neck + hipAcross * 7.5 + axis * -2;
+}
+
+// The shirt's collar, turned down round the neck, over the neck itself.
+void drawCollar(platform::Graphics& g, const Skeleton& s, const BatsmanPose& pose)
+{
+    const Vec axis = torsoAxis(pose);
+    const Vec hipAcross = axis.perp();
+    const Vec c0 = s.neck - hipAcross * 9.5 + axis * -2;
+    const Vec c1 = s.neck + hipAcross * 9.5 + axis * -2;
     const Vec cTop = s.neck + axis * 7;
     const Vec cLow = s.neck + axis * -3;
     Path collar;
@@ -389,9 +395,20 @@ void drawArm(platform::Graphics& g, Vec shoulder, Vec elbow, Vec hand, bool fron
     const Vec n1 = along.perp();
     const Vec cuff = shoulder + (elbow - shoulder) * 0.78;
     const Vec cuffOut = cuff + along * 2;
-    const Vec top = shoulder - along * 2;
-    g.fill(polygon({ top + n1 * 5, shoulder + n1 * 7.2, cuffOut + n1 * 6.2, cuffOut - n1 * 6.2, shoulder - n1 * 7.2,
-               top - n1 * 5 }),
+    // Rounded over the shoulder's cap.
+    const Vec cap = shoulder - along * 6;
+    const Vec c1 = shoulder + n1 * 7.2;
+    const Vec c2 = cuffOut + n1 * 6.2;
+    const Vec c3 = cuffOut - n1 * 6.2;
+    const Vec c4 = shoulder - n1 * 7.2;
+    g.fill(Path()
+               .moveTo(c1.x, c1.y)
+               .lineTo(c2.x, c2.y)
+               .lineTo(c3.x, c3.y)
+               .lineTo(c4.x, c4.y)
+               .quadTo(cap.x - n1.x * 7, cap.y - n1.y * 7, cap.x, cap.y)
+               .quadTo(cap.x + n1.x * 7, cap.y + n1.y * 7, c1.x, c1.y)
+               .close(),
         litAcross(shoulder + (elbow - shoulder) * 0.4, n1, 7, sleeveShade, sleeve, sleeve));
     g.line(cuff.x + n1.x * 6, cuff.y + n1.y * 6, cuff.x - n1.x * 6, cuff.y - n1.y * 6,
         Stroke::solid(1.3, sleeveShade, 0.9));
@@ -411,9 +428,13 @@ void drawHead(platform::Graphics& g, const Skeleton& s)
         const Vec base = s.neck + Vec { 0, 3 };
         const Vec top = h + Vec { 0, r * 0.55 };
         const Vec side = (top - base).unit().perp();
-        g.fill(polygon({ base + side * 6.5, top + side * 4.2, top - side * 4.2, base - side * 6.5 }),
-            Paint::linear(base.x - side.x * 6.5, base.y - side.y * 6.5, base.x + side.x * 6.5, base.y + side.y * 6.5,
+        g.fill(polygon({ base + side * 7.8, top + side * 5.8, top - side * 5.8, base - side * 7.8 }),
+            Paint::linear(base.x - side.x * 7.8, base.y - side.y * 7.8, base.x + side.x * 7.8, base.y + side.y * 7.8,
                 { GradientStop { 0, palette::SKIN }, GradientStop { 0.55, 0xA8744E }, GradientStop { 1, 0x7E5638 } }));
+        // Short hair at the nape, under the helmet.
+        const Vec nape = top + (base - top).unit() * 3;
+        g.fill(
+            polygon({ top + side * 5.8, nape + side * 5.4, nape - side * 5.4, top - side * 5.8 }), Paint::solid(HAIR));
     }
     g.fill(Path().circle(h.x, h.y, r),
         Paint::radial(h.x - r * 0.35, h.y - r * 0.45, r * 1.4,
@@ -504,6 +525,7 @@ void BatsmanFigure::draw(platform::Graphics& graphics, const BatsmanPose& pose)
     drawArm(graphics, s.shoulderFront, s.elbowFront, s.handFront, true);
     drawTorso(graphics, s, pose);
     drawHead(graphics, s);
+    drawCollar(graphics, s, pose);
     drawArm(graphics, s.shoulderBack, s.elbowBack, s.handBack, false);
     drawBat(graphics, s, pose);
     drawGlove(graphics, s.gloveTop, s.batDir, s.elbowFront);
