@@ -59,13 +59,13 @@ public:
         tvRight.animationComplete.add(this, &AnimatedStadium::zoomAgain);
         stadium.animationComplete.add(this, &AnimatedStadium::lightAgain);
 
-        stadium.setStateInstant(Constant::STADIUM_BRIGHT);
+        stadium.setStateInstant(StadiumLight::bright);
         machine.setVaridovuzeSpeed(Constant::SPEED_FAST);
         machine.setVaridovuzeExpression(Constant::BOWLO_FRAME_STRAIGHT);
         machine.bowl(true);
         shotAgain();
         tiers.setText("FAST BALL", 0xFFFFFF);
-        stadium.setState(Constant::STADIUM_EVILEYE);
+        stadium.setState(StadiumLight::evileye);
         for (TVAnimator* tv : { static_cast<TVAnimator*>(&tvLeft), static_cast<TVAnimator*>(&tvRight) })
             tv->showVaridovuze();
         if (!busy) {
@@ -145,7 +145,7 @@ private:
     void lightAgain()
     {
         evileye = !evileye;
-        stadium.setState(evileye ? Constant::STADIUM_BRIGHT : Constant::STADIUM_EVILEYE);
+        stadium.setState(evileye ? StadiumLight::bright : StadiumLight::evileye);
     }
 
     platform::Signal<double> fixedTick;

@@ -72,12 +72,6 @@ public:
     static constexpr std::string_view TV_SUPERBALL = "superball";
     static constexpr std::string_view TV_GAMEOVER = "gameover";
     static constexpr std::string_view TV_WELCOME = "welcome";
-
-    static constexpr std::string_view STADIUM_BRIGHT = "bright";
-    static constexpr std::string_view STADIUM_SPOTLIGHTS = "spotlights";
-    static constexpr std::string_view STADIUM_BLACKOUT = "blackout";
-    static constexpr std::string_view STADIUM_GLARE = "glare";
-    static constexpr std::string_view STADIUM_EVILEYE = "evileye";
 };
 
 } // namespace zorvath

@@ -138,7 +138,7 @@ void GameDisplay::stackLayers()
 // restart or a quit at any moment goes through here.
 void GameDisplay::reset()
 {
-    stadium->setStateInstant("bright");
+    stadium->setStateInstant(StadiumLight::bright);
     varidovuze->reset();
     // On before the speed, which a hidden speed would otherwise turn to the random look.
     showVaridovuzeSpeedInfo();
@@ -164,12 +164,12 @@ void GameDisplay::reset()
     glowingBalls_ = false;
 }
 
-void GameDisplay::alterStadiumState(const std::string& state)
+void GameDisplay::alterStadiumState(StadiumLight state)
 {
     stadium->setState(state);
 }
 
-void GameDisplay::alterStadiumStateInstant(const std::string& state)
+void GameDisplay::alterStadiumStateInstant(StadiumLight state)
 {
     stadium->setStateInstant(state);
 }
@@ -190,14 +190,14 @@ void GameDisplay::showBatsmanStatic()
 }
 
 void GameDisplay::showBatsmanAnimation(
-    const std::string& animationName, double rate, const std::string& startLabel, bool playBatSound)
+    std::string_view animationName, double rate, std::string_view startLabel, bool playBatSound)
 {
     batsman->playBatSound = playBatSound;
-    engine::BitmapAnimation& animation = batsman->selectAnimation(animationName);
+    engine::BitmapAnimation& animation = batsman->selectAnimation(std::string(animationName));
     if (startLabel.empty())
         animation.playFromStart();
     else
-        animation.playFromLabel(startLabel);
+        animation.playFromLabel(std::string(startLabel));
     if (rate != 1)
         batsman->adjustRate(rate);
 }
@@ -245,7 +245,7 @@ void GameDisplay::setVaridovuzeSpeedClosed(int speed)
     setHudRightSpeed(speed);
 }
 
-void GameDisplay::setVaridovuzeExpression(const std::string& label)
+void GameDisplay::setVaridovuzeExpression(std::string_view label)
 {
     if (!varidovuze->showBallSpeed && label != CLOSED)
         return;
@@ -404,7 +404,7 @@ void GameDisplay::bigBreakOff()
     stumps->showLabel("bigbreakoff");
 }
 
-void GameDisplay::showTvImage(const std::string& label)
+void GameDisplay::showTvImage(std::string_view label)
 {
     tvImagesLeft->showStatic(label);
     tvImagesRight->showStatic(label);
@@ -480,20 +480,20 @@ void GameDisplay::smashTvLeft()
     tvImagesLeft->smashTv();
 }
 
-void GameDisplay::showTiersForSpeed(const std::string& text, int speed, std::optional<double> seconds)
+void GameDisplay::showTiersForSpeed(std::string_view text, int speed, std::optional<double> seconds)
 {
     if (const auto colour = tierColourForSpeed(speed))
         showTiersText(text, TIER_TEXT_COLOUR, *colour, seconds);
 }
 
-void GameDisplay::showTiersStaticForSpeed(const std::string& text, int speed)
+void GameDisplay::showTiersStaticForSpeed(std::string_view text, int speed)
 {
     if (const auto colour = tierColourForSpeed(speed))
         showTiersTextStatic(text, TIER_TEXT_COLOUR, *colour);
 }
 
 void GameDisplay::showTiersText(
-    const std::string& text, std::uint32_t textColour, std::uint32_t bannerColour, std::optional<double> seconds)
+    std::string_view text, std::uint32_t textColour, std::uint32_t bannerColour, std::optional<double> seconds)
 {
     if (AppConfig::disableAnimatedTiers) {
         showTiersTextStatic(text, textColour, bannerColour);
@@ -509,7 +509,7 @@ void GameDisplay::showTiersText(
         tiers->playFromStart();
 }
 
-void GameDisplay::showTiersTextStatic(const std::string& text, std::uint32_t textColour, std::uint32_t bannerColour)
+void GameDisplay::showTiersTextStatic(std::string_view text, std::uint32_t textColour, std::uint32_t bannerColour)
 {
     tiers->setText(text, textColour);
     tiers->setBackground(bannerColour);

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "display/StadiumLight.h"
 #include "platform/DisplayObjectContainer.h"
 #include "platform/Signal.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -62,15 +63,15 @@ public:
     platform::Signal<> initialisationComplete;
 
     // Stadium.
-    void alterStadiumState(const std::string& state);
-    void alterStadiumStateInstant(const std::string& state);
+    void alterStadiumState(StadiumLight state);
+    void alterStadiumStateInstant(StadiumLight state);
     [[nodiscard]] platform::Signal<>& stadiumTransitionComplete();
     [[nodiscard]] bool stadiumTransitionRunning() const;
 
     // Batsman.
     void showBatsmanStatic();
     void showBatsmanAnimation(
-        const std::string& animationName, double rate, const std::string& startLabel, bool playBatSound);
+        std::string_view animationName, double rate, std::string_view startLabel, bool playBatSound);
     [[nodiscard]] bool batsmanAnimationPlaying() const;
     [[nodiscard]] platform::Signal<>& batsmanHitWicket();
     [[nodiscard]] platform::Signal<>& batsmanAnimationComplete();
@@ -81,7 +82,7 @@ public:
     void setVaridovuzeSpeed(int speed);
     void setVaridovuzeSpeedClosed(int speed);
     // Ignored while the speed information is hidden, unless the label is "closed".
-    void setVaridovuzeExpression(const std::string& label);
+    void setVaridovuzeExpression(std::string_view label);
     void closeVaridovuzeEye();
     void openVaridovuzeEye();
     void varidovuzeBowl(bool withBulge = true);
@@ -118,7 +119,7 @@ public:
     void bigBreakOff();
 
     // TV screens.
-    void showTvImage(const std::string& label);
+    void showTvImage(std::string_view label);
     void showTvVaridovuze();
     void tvBowloZoomIn();
     void tvBowloZoomOut();
@@ -133,11 +134,11 @@ public:
     void smashTvLeft();
 
     // Banner on the tiers; colours are 0xRRGGBB.
-    void showTiersForSpeed(const std::string& text, int speed, std::optional<double> seconds = std::nullopt);
-    void showTiersStaticForSpeed(const std::string& text, int speed);
-    void showTiersText(const std::string& text, std::uint32_t textColour, std::uint32_t bannerColour,
+    void showTiersForSpeed(std::string_view text, int speed, std::optional<double> seconds = std::nullopt);
+    void showTiersStaticForSpeed(std::string_view text, int speed);
+    void showTiersText(std::string_view text, std::uint32_t textColour, std::uint32_t bannerColour,
         std::optional<double> seconds = std::nullopt);
-    void showTiersTextStatic(const std::string& text, std::uint32_t textColour, std::uint32_t bannerColour);
+    void showTiersTextStatic(std::string_view text, std::uint32_t textColour, std::uint32_t bannerColour);
     void hideTiers();
 
     // Crowd effects.

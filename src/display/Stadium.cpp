@@ -9,7 +9,14 @@ namespace zorvath {
 
 namespace {
 
+constexpr std::string_view BRIGHT = "bright";
+constexpr std::string_view SPOTLIGHTS = "spotlights";
+constexpr std::string_view BLACKOUT = "blackout";
+constexpr std::string_view GLARE = "glare";
+constexpr std::string_view EVILEYE = "evileye";
+
 struct StateLook {
+    StadiumLight light;
     std::string_view state;
     std::string_view background;
     // Empty for none.
@@ -17,11 +24,11 @@ struct StateLook {
 };
 
 constexpr StateLook LOOKS[] {
-    { Constant::STADIUM_BRIGHT, "plain", "floodlights" },
-    { Constant::STADIUM_SPOTLIGHTS, "spotlights", "spotlights" },
-    { Constant::STADIUM_BLACKOUT, "blackout", "" },
-    { Constant::STADIUM_GLARE, "plain", "glare" },
-    { Constant::STADIUM_EVILEYE, "spotlights", "evileye" },
+    { StadiumLight::bright, BRIGHT, "plain", "floodlights" },
+    { StadiumLight::spotlights, SPOTLIGHTS, "spotlights", "spotlights" },
+    { StadiumLight::blackout, BLACKOUT, "blackout", "" },
+    { StadiumLight::glare, GLARE, "plain", "glare" },
+    { StadiumLight::evileye, EVILEYE, "spotlights", "evileye" },
 };
 
 const StateLook* lookOf(std::string_view state)
@@ -35,10 +42,19 @@ const StateLook* lookOf(std::string_view state)
 
 bool restoresMachine(std::string_view state)
 {
-    return state == Constant::STADIUM_BRIGHT || state == Constant::STADIUM_GLARE;
+    return state == BRIGHT || state == GLARE;
 }
 
 } // namespace
+
+std::string_view Stadium::nameOf(StadiumLight state)
+{
+    for (const StateLook& look : LOOKS) {
+        if (look.light == state)
+            return look.state;
+    }
+    return {};
+}
 
 Stadium::Stadium(platform::Signal<double>& tickSignal, engine::SoundManager& sounds)
     : background(tickSignal)
@@ -54,7 +70,7 @@ void Stadium::setStateInstant(std::string_view state)
         return;
     dropChange();
     background.selectImage(look->background, 0);
-    if (state == Constant::STADIUM_BLACKOUT) {
+    if (state == BLACKOUT) {
         lighting.removeImage(0);
         blackoutObjectsOn();
     } else {
@@ -82,15 +98,15 @@ void Stadium::setState(std::string_view state)
         dropChange();
     nextState = state;
     finalState = state;
-    if (currentState == Constant::STADIUM_SPOTLIGHTS) {
+    if (currentState == SPOTLIGHTS) {
         spotlightsOff();
-        if (state == Constant::STADIUM_BLACKOUT) {
+        if (state == BLACKOUT) {
             finishChange();
             return;
         }
         running = true;
         waitForChange();
-    } else if (currentState == Constant::STADIUM_BLACKOUT && state == Constant::STADIUM_SPOTLIGHTS) {
+    } else if (currentState == BLACKOUT && state == SPOTLIGHTS) {
         spotlightsOn();
         finishChange();
     } else {
@@ -114,7 +130,7 @@ void Stadium::spotlightsOff()
     background.selectImage("blackout", 0);
     lighting.removeImage(0);
     blackoutObjectsOn();
-    currentState = std::string(Constant::STADIUM_BLACKOUT);
+    currentState = std::string(BLACKOUT);
 }
 
 void Stadium::spotlightsOn()
@@ -123,14 +139,14 @@ void Stadium::spotlightsOn()
     background.selectImage("spotlights", 0);
     lighting.selectImage("spotlights", 0);
     blackoutObjectsOff();
-    currentState = std::string(Constant::STADIUM_SPOTLIGHTS);
+    currentState = std::string(SPOTLIGHTS);
 }
 
 void Stadium::startFade(std::string_view state)
 {
-    const bool fromBlackout = currentState == Constant::STADIUM_BLACKOUT;
-    if (state == Constant::STADIUM_SPOTLIGHTS || state == Constant::STADIUM_BLACKOUT) {
-        nextState = Constant::STADIUM_BLACKOUT;
+    const bool fromBlackout = currentState == BLACKOUT;
+    if (state == SPOTLIGHTS || state == BLACKOUT) {
+        nextState = BLACKOUT;
         background.selectImage("blackout", FADE_TIME);
         lighting.removeImage(FADE_TIME);
         background.animationHalf.add(this, &Stadium::blackoutObjectsOn);
@@ -170,7 +186,7 @@ void Stadium::updateWait(double seconds)
         return;
     tick.remove(this, &Stadium::updateWait);
     running = false;
-    if (finalState == Constant::STADIUM_SPOTLIGHTS) {
+    if (finalState == SPOTLIGHTS) {
         spotlightsOn();
         animationComplete.dispatch();
     } else {

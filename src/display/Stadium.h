@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/StadiumBackgrounds.h"
+#include "display/StadiumLight.h"
 #include "display/StadiumLighting.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/display/BitmapAnimation.h"
@@ -16,8 +17,7 @@ class BatsmanAnimator;
 class TVAnimator;
 class VaridovuzeAnimator;
 
-// The stadium's five lighting states ("bright", "spotlights", "blackout", "glare", "evileye"),
-// switched at once or by a timed change of fades and 1 s pauses that ends with
+// The stadium's five lighting states, switched at once or by a timed change of fades and 1 s pauses that ends with
 // `animationComplete`. Fades and pauses count fixed-tick time.
 class Stadium : public platform::Subscriber {
 public:
@@ -25,9 +25,14 @@ public:
     Stadium(const Stadium&) = delete;
     Stadium& operator=(const Stadium&) = delete;
 
-    // No signal, no sound; a timed change under way is dropped.
+    // No signal, no sound; a timed change under way is dropped. A state is also known by its
+    // name in the art ("bright", "spotlights", "blackout", "glare", "evileye"); another name is
+    // ignored.
+    void setStateInstant(StadiumLight state) { setStateInstant(nameOf(state)); }
     void setStateInstant(std::string_view state);
+    void setState(StadiumLight state) { setState(nameOf(state)); }
     void setState(std::string_view state);
+    [[nodiscard]] static std::string_view nameOf(StadiumLight state);
 
     [[nodiscard]] const std::optional<std::string>& state() const { return currentState; }
 

@@ -7,8 +7,6 @@
 #include "model/GameState.h"
 #include "services/BaseballSoundProvider.h"
 
-#include <string>
-
 namespace zorvath {
 
 Baseballs::Baseballs(GameState& gameState, GameDisplay& display, engine::SoundManager& soundManager,
@@ -19,7 +17,7 @@ Baseballs::Baseballs(GameState& gameState, GameDisplay& display, engine::SoundMa
 
 void Baseballs::applyInstant()
 {
-    display_.showTvImage(std::string(Constant::TV_BASEBALL));
+    display_.showTvImage(Constant::TV_BASEBALL);
     gameState_.ballType.add(BallType::BASEBALL);
     soundManager_.playSound(ballparkSounds_.getSound());
 }

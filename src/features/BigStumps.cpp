@@ -4,15 +4,13 @@
 #include "display/GameDisplay.h"
 #include "model/GameState.h"
 
-#include <string>
-
 namespace zorvath {
 
 void BigStumps::applyInstant()
 {
     gameState_.bigStumps = true;
     display_.bigStumps();
-    display_.showTvImage(std::string(Constant::TV_BIGSTUMPS));
+    display_.showTvImage(Constant::TV_BIGSTUMPS);
 }
 
 void BigStumps::remove()

@@ -5,16 +5,14 @@
 #include "engine/audio/SoundManager.h"
 #include "model/GameState.h"
 
-#include <string>
-
 namespace zorvath {
 
 void GlowBalls::apply()
 {
     gameState_.glowBall = true;
     display_.setGlowingBalls(true);
-    display_.alterStadiumState(std::string(Constant::STADIUM_BLACKOUT));
-    display_.showTvImage(std::string(Constant::TV_GLOWBALL));
+    display_.alterStadiumState(StadiumLight::blackout);
+    display_.showTvImage(Constant::TV_GLOWBALL);
     soundManager_.playSound("CrowdSurprised");
 }
 
@@ -22,15 +20,15 @@ void GlowBalls::applyInstant()
 {
     gameState_.glowBall = true;
     display_.setGlowingBalls(true);
-    display_.alterStadiumStateInstant(std::string(Constant::STADIUM_BLACKOUT));
-    display_.showTvImage(std::string(Constant::TV_GLOWBALL));
+    display_.alterStadiumStateInstant(StadiumLight::blackout);
+    display_.showTvImage(Constant::TV_GLOWBALL);
 }
 
 void GlowBalls::remove()
 {
     gameState_.glowBall = false;
     display_.setGlowingBalls(false);
-    display_.alterStadiumState(std::string(Constant::STADIUM_SPOTLIGHTS));
+    display_.alterStadiumState(StadiumLight::spotlights);
     display_.showTvVaridovuze();
 }
 

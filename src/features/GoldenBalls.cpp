@@ -5,14 +5,12 @@
 #include "model/BallType.h"
 #include "model/GameState.h"
 
-#include <string>
-
 namespace zorvath {
 
 void GoldenBalls::applyInstant()
 {
     applyExtra();
-    display_.showTvImage(std::string(Constant::TV_GOLDENBALL));
+    display_.showTvImage(Constant::TV_GOLDENBALL);
 }
 
 void GoldenBalls::applyExtra()

@@ -6,15 +6,13 @@
 #include "model/BallType.h"
 #include "model/GameState.h"
 
-#include <string>
-
 namespace zorvath {
 
 void GolfBalls::applyInstant()
 {
     gameState_.ballType.add(BallType::GOLF_BALL);
     StrokePairs::GOLF.putInForce(gameState_);
-    display_.showTvImage(std::string(Constant::TV_GOLFBALL));
+    display_.showTvImage(Constant::TV_GOLFBALL);
 }
 
 void GolfBalls::remove()

@@ -3,14 +3,12 @@
 #include "config/Constant.h"
 #include "display/GameDisplay.h"
 
-#include <string>
-
 namespace zorvath {
 
 void HiddenSpeedIndicators::applyInstant()
 {
     display_.hideVaridovuzeSpeedInfo();
-    display_.showTvImage(std::string(Constant::TV_HIDDEN));
+    display_.showTvImage(Constant::TV_HIDDEN);
 }
 
 void HiddenSpeedIndicators::remove()

@@ -5,14 +5,12 @@
 #include "model/BallType.h"
 #include "model/GameState.h"
 
-#include <string>
-
 namespace zorvath {
 
 void InvisiBalls::applyInstant()
 {
     gameState_.ballType.add(BallType::INVISI_BALL);
-    display_.showTvImage(std::string(Constant::TV_INVISIBALL));
+    display_.showTvImage(Constant::TV_INVISIBALL);
 }
 
 void InvisiBalls::remove()

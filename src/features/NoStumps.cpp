@@ -5,14 +5,12 @@
 #include "features/StrokePairs.h"
 #include "model/GameState.h"
 
-#include <string>
-
 namespace zorvath {
 
 void NoStumps::applyInstant()
 {
     applyExtra();
-    display_.showTvImage(std::string(Constant::TV_NOSTUMPS));
+    display_.showTvImage(Constant::TV_NOSTUMPS);
 }
 
 void NoStumps::applyExtra()

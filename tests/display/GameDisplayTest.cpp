@@ -120,7 +120,7 @@ TEST_F(GameDisplayTest, TheHudStandsAtTheSafeAreaEdgesWhenTheArtIsCutOffAtTheSid
 
 TEST_F(GameDisplayTest, ResetBringsBackTheStartLookWhateverWasLeftRunning)
 {
-    display.alterStadiumStateInstant("blackout");
+    display.alterStadiumStateInstant(StadiumLight::blackout);
     display.showBatsmanAnimation("Wave", 1, "", false);
     display.hideBatsman();
     display.removeStumps();
@@ -227,7 +227,7 @@ TEST_F(GameDisplayTest, EachAnimatedOperationEndsWithItsCompletionSignal)
             0.5 },
         { "showRemovePlayer2", [&] { d.showRemovePlayer2(); }, [&]() -> Signal& { return d.removePlayer2Complete(); },
             0.5 },
-        { "alterStadiumState", [&] { d.alterStadiumState("spotlights"); },
+        { "alterStadiumState", [&] { d.alterStadiumState(StadiumLight::spotlights); },
             [&]() -> Signal& { return d.stadiumTransitionComplete(); }, 0.5 },
         { "showBatsmanAnimation", [&] { d.showBatsmanAnimation("Cut0", 1, "", true); },
             [&]() -> Signal& { return d.batsmanAnimationComplete(); }, 0.1 },

@@ -100,9 +100,9 @@ void BallApproaching::playShot(int shot)
         // Played at this rate the bat meets the ball at the ball-at-bat time.
         const double rate = Strokes::ANIMATION_TIME_TO_HIT * tickProvider.speedAdjust
             / (delivery.ballAtBat - delivery.ballTimePassed);
-        display.showBatsmanAnimation(animation, rate, std::string(), false);
+        display.showBatsmanAnimation(animation, rate, {}, false);
     } else {
-        display.showBatsmanAnimation(animation, 1, std::string(), true);
+        display.showBatsmanAnimation(animation, 1, {}, true);
     }
     delivery.selectedShot = animation;
 }

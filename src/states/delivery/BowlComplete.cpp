@@ -18,8 +18,6 @@
 #include "states/delivery/DeliveryManager.h"
 #include "states/delivery/DeliveryShots.h"
 
-#include <string>
-
 namespace zorvath {
 
 namespace {
@@ -34,10 +32,7 @@ constexpr int LAST_EASY_LEVEL = 4;
 constexpr std::uint32_t BLACK = 0x000000;
 constexpr std::uint32_t WHITE = 0xFFFFFF;
 
-const std::string WAVE = "Wave";
-const std::string FACE_STRAIGHT(Constant::BOWLO_FRAME_STRAIGHT);
-const std::string FACE_SINISTER(Constant::BOWLO_FRAME_SINISTER);
-const std::string FACE_SURPRISED(Constant::BOWLO_FRAME_SURPRISED);
+constexpr std::string_view WAVE = "Wave";
 
 } // namespace
 
@@ -175,16 +170,15 @@ void BowlComplete::showBanner()
 
 void BowlComplete::putUpBanner(std::string_view text, BannerKind kind)
 {
-    const std::string banner(text);
     if (kind == BannerKind::special) {
-        display.showTiersText(banner, BLACK, WHITE);
+        display.showTiersText(text, BLACK, WHITE);
         return;
     }
     if (kind == BannerKind::animated && !AppConfig::disableAnimatedTiers) {
-        display.showTiersForSpeed(banner, delivery.pace, 2.0);
+        display.showTiersForSpeed(text, delivery.pace, 2.0);
         return;
     }
-    display.showTiersStaticForSpeed(banner, delivery.pace);
+    display.showTiersStaticForSpeed(text, delivery.pace);
     removeTierTextAtExit = true;
 }
 
@@ -194,21 +188,21 @@ void BowlComplete::showReaction()
     hideSearchlightsAtExit = false;
     const int score = delivery.shotScore;
     if (score == 0) {
-        display.setVaridovuzeExpression(FACE_STRAIGHT);
+        display.setVaridovuzeExpression(Constant::BOWLO_FRAME_STRAIGHT);
     } else if (score == 6 && isSuperSixthBall) {
-        display.setVaridovuzeExpression(FACE_SINISTER);
-        display.showBatsmanAnimation(WAVE, 1, std::string(), false);
+        display.setVaridovuzeExpression(Constant::BOWLO_FRAME_SINISTER);
+        display.showBatsmanAnimation(WAVE, 1, {}, false);
         if (gameState.playSixtySecs)
             display.showSearchlights();
         hideSearchlightsAtExit = true;
     } else if (score == 6 && gameState.perfectLevel) {
-        display.setVaridovuzeExpression(FACE_SINISTER);
-        display.showBatsmanAnimation(WAVE, 1, std::string(), false);
+        display.setVaridovuzeExpression(Constant::BOWLO_FRAME_SINISTER);
+        display.showBatsmanAnimation(WAVE, 1, {}, false);
         display.showSearchlights();
         hideSearchlightsAtExit = true;
         delayRemaining_ = PERFECT_LEVEL_DELAY;
     } else if (score == 6) {
-        display.setVaridovuzeExpression(FACE_SURPRISED);
+        display.setVaridovuzeExpression(Constant::BOWLO_FRAME_SURPRISED);
     }
     if (score == 6 || score == 4)
         display.showCameras();
@@ -299,7 +293,7 @@ void BowlComplete::addPlayer2Complete()
 {
     listeners_.remove(display.addPlayer2Complete(), this, &BowlComplete::addPlayer2Complete);
     display.hideAddPlayer2();
-    display.showBatsmanAnimation(WAVE, 1, std::string(), false);
+    display.showBatsmanAnimation(WAVE, 1, {}, false);
     delayRemaining_ = WAVE_DELAY;
 }
 

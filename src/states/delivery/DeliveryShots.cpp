@@ -34,7 +34,7 @@ void playLateShot(int shot, Delivery& delivery, ShotControl& shotControl, GameDi
     delivery.shotFrame = LATE_SHOT_FRAME;
     shotControl.stop();
     ShotOutcome& entry = strokeRowFor(delivery.id).at(static_cast<std::size_t>(shot));
-    display.showBatsmanAnimation(std::string(entry.getRandomShot(random)), 1, std::string(), true);
+    display.showBatsmanAnimation(entry.getRandomShot(random), 1, {}, true);
 }
 
 void smashStadiumTv(GameState& gameState, GameDisplay& display, bool right)

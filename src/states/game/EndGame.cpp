@@ -105,8 +105,8 @@ void EndGame::script(std::string_view banner, std::string_view crowdSound)
 {
     GameDisplay& d = display_;
     events.clear();
-    events.emplace_back(SCENE_START, [&d] { d.showTvImage(std::string(Constant::TV_GAMEOVER)); });
-    events.emplace_back(SCENE_START, [&d] { d.alterStadiumState(std::string(Constant::STADIUM_BRIGHT)); });
+    events.emplace_back(SCENE_START, [&d] { d.showTvImage(Constant::TV_GAMEOVER); });
+    events.emplace_back(SCENE_START, [&d] { d.alterStadiumState(StadiumLight::bright); });
     if (!banner.empty())
         events.emplace_back(
             BANNER_TIME, [&d, text = std::string(banner)] { d.showTiersText(text, 0xFFFFFF, 0xFF0000); });

@@ -34,7 +34,7 @@ void ExtraLife::enter()
 {
     countdown_.clear();
     LevelOpening::Options options;
-    options.stadiumState = Constant::STADIUM_SPOTLIGHTS;
+    options.stadiumState = StadiumLight::spotlights;
     options.batsmanStillAtZoomIn = false;
     options.eyeShut = [this] { display_.showScore(gameState_.runs, gameState_.level, gameState_.balls); };
     const int pace = gameState_.currentLevel != nullptr ? gameState_.currentLevel->pace : Constant::SPEED_FAST;

@@ -14,8 +14,6 @@
 #include "platform/Lifecycle.h"
 #include "services/ShotControl.h"
 
-#include <string>
-
 namespace zorvath {
 
 InitGame::InitGame(engine::StateMachine& machine, GameState& gameState, ShotControl& shotControl, GameDisplay& display,
@@ -53,17 +51,17 @@ void InitGame::enter()
     display_.showScore(gameState_.runs, gameState_.level, gameState_.balls);
     display_.showLives(3);
     display_.showVaridovuzeSpeedInfo();
-    display_.setVaridovuzeExpression(std::string(Constant::BOWLO_FRAME_STRAIGHT));
+    display_.setVaridovuzeExpression(Constant::BOWLO_FRAME_STRAIGHT);
 
     GameDisplay& d = display_;
     events.clear();
-    events.emplace_back(0.1, [&d] { d.showTiersText(std::string(Strings::TIER_BRANTIMORE), 0xFFFFFF, 0xFF0000); });
+    events.emplace_back(0.1, [&d] { d.showTiersText(Strings::TIER_BRANTIMORE, 0xFFFFFF, 0xFF0000); });
     events.emplace_back(0.5, [&d] { d.showTvVaridovuze(); });
     events.emplace_back(0.8, [&d] { d.showSearchlights(); });
     events.emplace_back(1.0, [this] { soundManager_.playSound("CrowdBigCheer"); });
     events.emplace_back(1.2, [&d] { d.showBatsmanAnimation("Wave", 1, "", false); });
     events.emplace_back(1.5, [&d] { d.showCameras(); });
-    events.emplace_back(2.0, [&d] { d.alterStadiumState(std::string(Constant::STADIUM_SPOTLIGHTS)); });
+    events.emplace_back(2.0, [&d] { d.alterStadiumState(StadiumLight::spotlights); });
     events.emplace_back(2.2, [&d] { d.hideSearchlights(); });
     events.emplace_back(4.3, [&d] { d.hideCameras(); });
     events.emplace_back(5.0, [&d] { d.showBatsmanStatic(); });

@@ -40,7 +40,7 @@ void InitLevel::enter()
     gameState_.saveCurrentLevelType();
 
     LevelOpening::Options options;
-    options.stadiumState = Constant::STADIUM_SPOTLIGHTS;
+    options.stadiumState = StadiumLight::spotlights;
     options.eyeShut = [this] { display_.showScore(gameState_.runs, gameState_.level, gameState_.balls); };
     opening_.start(gameState_.currentLevel->pace, std::move(options), [this] { opened(); });
 }

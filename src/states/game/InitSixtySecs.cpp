@@ -14,8 +14,6 @@
 #include "platform/Lifecycle.h"
 #include "services/HelpScreens.h"
 
-#include <string>
-
 namespace zorvath {
 
 InitSixtySecs::InitSixtySecs(engine::StateMachine& machine, GameState& gameState, FeatureManager& featureManager,
@@ -36,7 +34,7 @@ void InitSixtySecs::enter()
 {
     countdown_.clear();
     LevelOpening::Options options;
-    options.stadiumState = Constant::STADIUM_BRIGHT;
+    options.stadiumState = StadiumLight::bright;
     options.batsmanStillAtZoomOut = true;
     options.randomPaceKeepsEyeShut = false;
     options.face = Constant::BOWLO_FRAME_SINISTER;
@@ -46,7 +44,7 @@ void InitSixtySecs::enter()
     };
     const int pace = gameState_.currentLevel != nullptr ? gameState_.currentLevel->pace : Constant::SPEED_FAST;
     // The banner is put up before the lighting can answer, so an immediate answer finds it there.
-    display_.showTiersText(std::string(Strings::TIER_SUPER_SIXTY_SECS), 0x000000, 0xFFFFFF);
+    display_.showTiersText(Strings::TIER_SUPER_SIXTY_SECS, 0x000000, 0xFFFFFF);
     soundManager_.playSound("CrowdBigCheer");
     pauseButton_.setVisible(false);
     opening_.start(pace, std::move(options), [this] { opened(); });

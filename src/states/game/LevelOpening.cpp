@@ -3,7 +3,6 @@
 #include "config/Constant.h"
 #include "display/GameDisplay.h"
 
-#include <string>
 #include <utility>
 
 namespace zorvath {
@@ -20,7 +19,7 @@ void LevelOpening::start(int pace, Options options, std::function<void()> done)
     done_ = std::move(done);
     // Added before asking: the completion comes inside the call when the stadium is there already.
     listeners_.add(display_.stadiumTransitionComplete(), this, &LevelOpening::stadiumReady);
-    display_.alterStadiumState(std::string(options_.stadiumState));
+    display_.alterStadiumState(options_.stadiumState);
 }
 
 void LevelOpening::cancel()
@@ -79,10 +78,10 @@ void LevelOpening::eyeOpened()
     listeners_.remove(display_.tvAnimationComplete(), this, &LevelOpening::eyeOpened);
     display_.setVaridovuzeSpeed(pace_);
     if (options_.face.has_value())
-        display_.setVaridovuzeExpression(std::string(*options_.face));
+        display_.setVaridovuzeExpression(*options_.face);
     else
-        display_.setVaridovuzeExpression(std::string(
-            pace_ == Constant::SPEED_RANDOM ? Constant::BOWLO_FRAME_CLOSED : Constant::BOWLO_FRAME_STRAIGHT));
+        display_.setVaridovuzeExpression(
+            pace_ == Constant::SPEED_RANDOM ? Constant::BOWLO_FRAME_CLOSED : Constant::BOWLO_FRAME_STRAIGHT);
     listeners_.add(display_.tvAnimationComplete(), this, &LevelOpening::zoomedOut);
     display_.tvBowloZoomOut();
     if (options_.batsmanStillAtZoomOut)

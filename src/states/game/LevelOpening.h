@@ -2,6 +2,7 @@
 
 #include "states/game/Countdown.h"
 
+#include "display/StadiumLight.h"
 #include "engine/fsm/Listeners.h"
 
 #include <functional>
@@ -19,7 +20,7 @@ class LevelOpening {
 public:
     struct Options {
         // The stadium lighting the sequence waits for first.
-        std::string_view stadiumState;
+        StadiumLight stadiumState { StadiumLight::spotlights };
         // The batsman shown still as the TVs zoom in, and again as they zoom out.
         bool batsmanStillAtZoomIn { true };
         bool batsmanStillAtZoomOut { false };

@@ -13,8 +13,6 @@
 #include "platform/DisplayObject.h"
 #include "services/ShotControl.h"
 
-#include <string>
-
 namespace zorvath {
 
 RestartGame::RestartGame(engine::StateMachine& machine, GameState& gameState, ShotControl& shotControl,
@@ -45,8 +43,8 @@ void RestartGame::enter()
     // From the scene a new launch starts with, whatever the cancelled game left on it (a banner,
     // a result, a hidden speed, a zoom or a wind-up under way), then on to the start of play.
     display_.reset();
-    display_.alterStadiumState(std::string(Constant::STADIUM_SPOTLIGHTS));
-    display_.setVaridovuzeExpression(std::string(Constant::BOWLO_FRAME_STRAIGHT));
+    display_.alterStadiumState(StadiumLight::spotlights);
+    display_.setVaridovuzeExpression(Constant::BOWLO_FRAME_STRAIGHT);
     display_.showTvVaridovuze();
     display_.showBatsmanStatic();
     display_.restoreStumps();

@@ -97,7 +97,7 @@ void ResumeGame::loadModel()
 void ResumeGame::restoreScene()
 {
     display_.reset();
-    display_.alterStadiumStateInstant(std::string(Constant::STADIUM_SPOTLIGHTS));
+    display_.alterStadiumStateInstant(StadiumLight::spotlights);
     display_.showTvVaridovuze();
     display_.showScore(gameState_.runs, gameState_.level, gameState_.balls);
     display_.showLives(gameState_.lives, false);
@@ -141,15 +141,15 @@ void ResumeGame::normalRoad()
 void ResumeGame::bonusRoad()
 {
     const Level& level = *gameState_.currentLevel;
-    display_.alterStadiumStateInstant(std::string(Constant::STADIUM_BRIGHT));
+    display_.alterStadiumStateInstant(StadiumLight::bright);
     display_.setVaridovuzeSpeed(level.pace);
     featureManager_.applyFeaturesInstant(level.features);
     display_.showSixtySecsScore(gameState_.runs, 60 - 2 * sixtySecsBallCount_);
     display_.showHudRightTime();
     soundManager_.loopSound("SuperSixtySecsMusic");
     if (sixtySecsBallCount_ == 0) {
-        display_.showTiersText(std::string(Strings::TIER_SUPER_SIXTY_SECS), 0x000000, 0xFFFFFF);
-        display_.setVaridovuzeExpression(std::string(Constant::BOWLO_FRAME_SINISTER));
+        display_.showTiersText(Strings::TIER_SUPER_SIXTY_SECS, 0x000000, 0xFFFFFF);
+        display_.setVaridovuzeExpression(Constant::BOWLO_FRAME_SINISTER);
         listeners_.add(helpScreens_.complete, this, &ResumeGame::playSixtySecs);
         helpScreens_.showSuperSixtySecsHelp();
         return;

@@ -100,7 +100,7 @@ protected:
         // Before the reset, which sets the face's expression only while the speed is shown.
         display.showVaridovuzeSpeedInfo();
         display.reset();
-        display.alterStadiumStateInstant(std::string(Constant::STADIUM_SPOTLIGHTS));
+        display.alterStadiumStateInstant(StadiumLight::spotlights);
         display.showTvVaridovuze();
         flow.soundManager.stopAllSounds();
         flow.ticks.speedAdjust = 1;
@@ -162,7 +162,7 @@ struct FeatureCase {
     std::function<void(GameDisplay&)> leftAfterRemove;
 };
 
-const std::string_view SPOTLIGHTS = Constant::STADIUM_SPOTLIGHTS;
+const std::string_view SPOTLIGHTS = Stadium::nameOf(StadiumLight::spotlights);
 
 const FeatureCase FEATURES[] {
     { FeatureId::NoStumps,
@@ -211,9 +211,11 @@ const FeatureCase FEATURES[] {
     // The speed display comes back; the machine's face keeps the shut eye until it is next set.
     { FeatureId::HiddenSpeedIndicators, [](Model& m) { m.speedShown = false; }, SPOTLIGHTS, true, true, false,
         [](GameDisplay& d) { d.setVaridovuzeExpression(std::string(Constant::BOWLO_FRAME_CLOSED)); } },
-    { FeatureId::GlowBalls, [](Model& m) { m.glowBall = true; }, Constant::STADIUM_BLACKOUT, true, true, false, {} },
-    { FeatureId::EvilEye, [](Model& m) { m.evilEyeLoops = 1; }, Constant::STADIUM_EVILEYE, true, true, false, {} },
-    { FeatureId::GlareLighting, [](Model&) {}, Constant::STADIUM_GLARE, true, true, false, {} },
+    { FeatureId::GlowBalls, [](Model& m) { m.glowBall = true; }, Stadium::nameOf(StadiumLight::blackout), true, true,
+        false, {} },
+    { FeatureId::EvilEye, [](Model& m) { m.evilEyeLoops = 1; }, Stadium::nameOf(StadiumLight::evileye), true, true,
+        false, {} },
+    { FeatureId::GlareLighting, [](Model&) {}, Stadium::nameOf(StadiumLight::glare), true, true, false, {} },
     { FeatureId::SuperSixthBall, [](Model& m) { m.superSixthBall = true; }, SPOTLIGHTS, false, true, false, {} },
     { FeatureId::IncreaseDifficulty, [](Model& m) { m.speedAdjust = 1.1; }, SPOTLIGHTS, false, false, false, {} },
 };

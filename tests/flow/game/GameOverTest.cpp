@@ -31,6 +31,7 @@ namespace {
 using platform::SimulatedAdSettings;
 using platform::VideoOverlay;
 using zorvath::Id;
+using zorvath::StadiumLight;
 
 // A standard level bowled at medium pace, with no features.
 constexpr int STANDARD_LEVEL = 2;
@@ -435,7 +436,7 @@ TEST(GameOverLighting, TheMachineBatsmanAndStumpsComeOutOfTheDarkTogether)
     o.levelType = zorvath::LevelTypeIds::test_wicket;
     GameFlowFixture fx(o);
     fx.playFrom<zorvath::InitDelivery>(zorvath::LevelTypeIds::test_wicket);
-    fx.display.alterStadiumStateInstant("spotlights");
+    fx.display.alterStadiumStateInstant(StadiumLight::spotlights);
     fx.f.gameState->lives = 1;
     ASSERT_TRUE(fx.runUntilState("states.game.EndGame", 12));
     const auto dimmed = [](const platform::DisplayObject& object) { return object.colorTransform().redMultiplier < 1; };

@@ -28,6 +28,7 @@ namespace {
 
 using zorvath::Id;
 using zorvath::LevelTypeIds;
+using zorvath::StadiumLight;
 
 GameFlowFixture::Options levels(int typeId)
 {
@@ -114,7 +115,7 @@ TEST(LevelFlow, ALightingChangeStartedByAFeatureIsWaitedForBeforeTheCard)
         15));
     EXPECT_TRUE(waitedForLighting);
     EXPECT_FALSE(fx.display.stadiumTransitionRunning());
-    EXPECT_EQ(fx.display.stadium->state(), std::string(zorvath::Constant::STADIUM_EVILEYE));
+    EXPECT_EQ(fx.display.stadium->state(), zorvath::Stadium::nameOf(zorvath::StadiumLight::evileye));
 }
 
 TEST(LevelFlow, ARestartTakesTheFeaturesOffAndOpensLevelOneOfANewGameAtOnce)
@@ -129,7 +130,7 @@ TEST(LevelFlow, ARestartTakesTheFeaturesOffAndOpensLevelOneOfANewGameAtOnce)
     fx.pauseButton.setVisible(false);
     // What the game over leaves on the scene.
     zorvath::GameDisplay& d = fx.display;
-    d.alterStadiumStateInstant("bright");
+    d.alterStadiumStateInstant(StadiumLight::bright);
     d.showTvImage("gameover");
     d.showBatsmanAnimation("Wave", 1, "", false);
     d.showSearchlights();
