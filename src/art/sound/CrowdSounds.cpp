@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace zorvath::art {
 
@@ -67,9 +68,15 @@ void setLevel(AudioClip& clip, double levelDb, double ceiling)
     if (rms <= 0)
         return;
     clip.scale(std::pow(10.0, levelDb / 20) / rms);
+    // Straight up to half the ceiling, then bending smoothly (slope 1 at the knee) towards it.
+    const double knee = ceiling / 2;
     for (std::vector<float>* channel : { &clip.left, &clip.right }) {
-        for (float& x : *channel)
-            x = static_cast<float>(ceiling * std::tanh(x / ceiling));
+        for (float& x : *channel) {
+            const double m = std::fabs(x);
+            if (m > knee)
+                x = static_cast<float>(
+                    std::copysign(knee + (ceiling - knee) * std::tanh((m - knee) / (ceiling - knee)), x));
+        }
     }
 }
 
@@ -121,17 +128,30 @@ AudioClip makeCrowdAmbient(int sampleRate, const SoundTimings&)
     NoiseGenerator noise(0x43524f5744ull);
 
     // The near stands: a murmur of many voices, some talkers close enough to have a voice, and
-    // the low rumble of the whole ground, all rising and falling with the crowd's mood.
+    // the low rumble of the whole ground, all rising and falling with the crowd's mood. The
+    // murmur and the rumble are a wash already; only the voices go through the stands' echo.
     AudioClip near(sampleRate, RENDER);
-    addMurmur(near, RENDER, 0.35, noise);
-    addBabble(near, 10, 0, RENDER, 0.8, noise);
-    addNoiseBed(near, NoiseBed { 0, RENDER, 0, 0, 60, 200, 0.3, 0.4, 0.1 }, noise);
-    for (std::size_t i = 0; i < near.frames(); ++i) {
-        const auto g = static_cast<float>(crowdMood(static_cast<double>(i) / sampleRate - PREROLL));
-        near.left[i] *= g;
-        near.right[i] *= g;
+    AudioClip wash(sampleRate, RENDER);
+    addBabble(near, 6, 0, RENDER, 0.8, noise);
+    addMurmur(wash, RENDER, 0.35, noise);
+    addNoiseBed(wash, NoiseBed { 0, RENDER, 0, 0, 60, 200, 0.3, 0.4, 0.1 }, noise);
+    // The mood moves over seconds: worked out every 64 frames and followed in straight lines.
+    constexpr std::size_t MOOD_STEP = 64;
+    std::vector<float> mood(near.frames());
+    for (std::size_t block = 0; block < mood.size(); block += MOOD_STEP) {
+        const double from = crowdMood(static_cast<double>(block) / sampleRate - PREROLL);
+        const double to = crowdMood(static_cast<double>(block + MOOD_STEP) / sampleRate - PREROLL);
+        for (std::size_t i = block; i < std::min(mood.size(), block + MOOD_STEP); ++i)
+            mood[i] = static_cast<float>(from + (to - from) * static_cast<double>(i - block) / MOOD_STEP);
     }
-    Reverb(sampleRate, STANDS).process(near);
+    const auto followMood = [&](AudioClip& clip) {
+        for (std::size_t i = 0; i < clip.frames(); ++i) {
+            clip.left[i] *= mood[i];
+            clip.right[i] *= mood[i];
+        }
+    };
+    followMood(near);
+    followMood(wash);
 
     // Across the ground: a section of the stands cheering at each swell, single shouts, whistles
     // and a few people clapping, dulled and washed by the distance.
@@ -188,13 +208,14 @@ AudioClip makeCrowdAmbient(int sampleRate, const SoundTimings&)
         for (float& x : *channel)
             x = static_cast<float>(distance.lowPass(x));
     }
-    Reverb(sampleRate, { 0.88, 0.5, 0.6, 0.5 }).process(far);
-    near.mix(far, 0, 1.0);
+    near.mix(far, 0, 0.6);
+    Reverb(sampleRate, { 0.86, 0.45, 0.45, 1.0 }).process(near);
+    near.mix(wash, 0, 1.0);
 
     AudioClip loop = crossfadeLoop(near, PREROLL, CROWD_LOOP_SECONDS, CROSSFADE, true);
     loop.removeOffset();
     setLevel(loop, CROWD_LEVEL, 0.45);
-    loop.startOnZeroCrossing(CROWD_LOOP_SECONDS);
+    loop.startOnZeroCrossing(2.0);
     return loop;
 }
 

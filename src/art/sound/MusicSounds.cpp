@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <complex>
 #include <numbers>
 
 namespace zorvath::art {
@@ -85,6 +86,25 @@ void addBass(AudioClip& clip, double start, double length, double frequency)
     }
 }
 
+// A sine at a vibrato's rate from phase 0, one complex multiply a frame.
+class Vibrato {
+public:
+    Vibrato(double sampleRate, double frequency)
+        : turn(std::polar(1.0, 2 * std::numbers::pi * frequency / sampleRate))
+    { }
+
+    double next()
+    {
+        const double v = phasor.imag();
+        phasor *= turn;
+        return v;
+    }
+
+private:
+    std::complex<double> turn;
+    std::complex<double> phasor { 1.0, 0.0 };
+};
+
 // The lead: a narrow pulse with a little vibrato.
 void addLead(AudioClip& clip, double start, double length, double frequency, double pan)
 {
@@ -93,10 +113,16 @@ void addLead(AudioClip& clip, double start, double length, double frequency, dou
     Biquad filter(Biquad::Kind::lowPass, rate, 3500, 0.8);
     const std::size_t first = clip.frameAt(start);
     const auto frames = static_cast<std::size_t>((length + 0.05) * rate);
+    // The vibrato as a turning phasor and the pluck's fall as a ratio per frame: no sine or
+    // exponential for each frame of the many notes.
+    Vibrato vibrato(rate, 6);
+    const double fallStep = std::exp(-1.0 / (0.06 * rate));
+    double fall = 1;
     for (std::size_t i = 0; i < frames && first + i < clip.frames(); ++i) {
         const double t = i / rate;
-        const double bend = 1.0 + 0.004 * std::sin(2 * 3.14159265358979 * 6 * t);
-        const double env = envelope::gate(t, length + 0.05, 0.004, 0.05) * (0.6 + 0.4 * std::exp(-t / 0.06));
+        const double bend = 1.0 + 0.004 * vibrato.next();
+        const double env = envelope::gate(t, length + 0.05, 0.004, 0.05) * (0.6 + 0.4 * fall);
+        fall *= fallStep;
         // The narrow pulse less its mean, so the notes add no offset.
         const double v = pulse.square(frequency * bend, 0.3) + 0.4;
         clip.add(first + i, filter.process(v) * 0.4 * env, pan);
@@ -112,10 +138,11 @@ void addMelody(AudioClip& clip, double start, double length, double frequency)
     Biquad filter(Biquad::Kind::lowPass, rate, 2800, 0.9);
     const std::size_t first = clip.frameAt(start);
     const auto frames = static_cast<std::size_t>((length + 0.08) * rate);
+    Vibrato vibrato(rate, 5.5);
     for (std::size_t i = 0; i < frames && first + i < clip.frames(); ++i) {
         const double t = i / rate;
         const double depth = 0.006 * std::clamp((t - 0.12) / 0.2, 0.0, 1.0);
-        const double bend = 1.0 + depth * std::sin(2 * std::numbers::pi * 5.5 * t);
+        const double bend = 1.0 + depth * vibrato.next();
         const double env = envelope::gate(t, length + 0.08, 0.01, 0.08);
         const double v = a.saw(frequency * bend * 1.003) + b.saw(frequency * bend * 0.997);
         clip.add(first + i, filter.process(v) * 0.22 * env, 0);
