@@ -7,20 +7,40 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <malloc.h>
 #include <sstream>
 #include <system_error>
 #include <unistd.h>
 
 namespace platform {
 
+namespace {
+
+// Images of every size are made and freed on several threads at once: each kept in a mapping of
+// its own, given back to the system when freed, they leave no holes in the allocator's arenas.
+// (Set, the threshold also stays put rather than rising to the largest block freed.)
+constexpr int LARGE_BLOCK_BYTES = 256 * 1024;
+
+void keepLargeBlocksOutOfTheArenas()
+{
+    static const bool set = mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES) != 0;
+    (void)set;
+}
+
+} // namespace
+
 Lifecycle::Lifecycle(std::string organisation, std::string application)
     : organisation_(std::move(organisation))
     , application_(std::move(application))
-{ }
+{
+    keepLargeBlocksOutOfTheArenas();
+}
 
 Lifecycle::Lifecycle(std::filesystem::path storageDirectory)
     : storageDirectory_(std::move(storageDirectory))
-{ }
+{
+    keepLargeBlocksOutOfTheArenas();
+}
 
 void Lifecycle::handleEvent(const SDL_Event& event)
 {
@@ -148,6 +168,14 @@ bool Lifecycle::isOpenableUrl(const std::string& url)
         const auto byte = static_cast<unsigned char>(c);
         return byte < 0x20 || byte == 0x7F;
     });
+}
+
+void Lifecycle::collectionHint()
+{
+    ++collectionHints_;
+    // Images freed on other threads stay in their threads' arenas, and holes in any arena stay
+    // mapped, until trimmed.
+    malloc_trim(0);
 }
 
 std::uint64_t Lifecycle::memoryInUse()

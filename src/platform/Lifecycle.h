@@ -58,8 +58,9 @@ public:
     // The bytes this process holds privately (its own pages, not those of shared libraries).
     [[nodiscard]] static std::uint64_t memoryInUse();
 
-    // Nothing to collect here: the hints are only counted.
-    void collectionHint() { ++collectionHints_; }
+    // Hands the memory the allocator holds free back to the system (the game hints after its
+    // build and after each game, when much has just been freed); the hints are counted.
+    void collectionHint();
     [[nodiscard]] int collectionHints() const { return collectionHints_; }
 
     // A desktop has no such mode: it is only recorded.

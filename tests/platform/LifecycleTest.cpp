@@ -5,7 +5,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 using platform::Lifecycle;
@@ -128,3 +132,40 @@ TEST(Lifecycle, CoveringTheWindowDeactivatesLikeLosingFocus)
 }
 
 } // namespace
+
+// Memory freed on another thread, in holes between blocks still in use, is given back at the hint
+// (the sanitizers' allocator keeps its own).
+TEST(Lifecycle, ACollectionHintGivesFreedMemoryBack)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator keeps freed memory its own way";
+#else
+    platform::TempDirectory dir;
+    Lifecycle lifecycle(dir.path());
+    constexpr std::size_t BLOCKS = 16384;
+    constexpr std::size_t BLOCK_BYTES = 4096;
+    std::vector<char*> kept;
+    std::uint64_t before = 0;
+    std::thread([&] {
+        std::vector<char*> blocks;
+        for (std::size_t i = 0; i < BLOCKS; ++i) {
+            blocks.push_back(static_cast<char*>(std::malloc(BLOCK_BYTES)));
+            std::memset(blocks.back(), 1, BLOCK_BYTES);
+        }
+        // One block in 64 stays, so no free run reaches the end of the thread's heap.
+        for (std::size_t i = 0; i < BLOCKS; ++i) {
+            if (i % 64 == 0)
+                kept.push_back(blocks[i]);
+            else
+                std::free(blocks[i]);
+        }
+        before = Lifecycle::memoryInUse();
+    }).join();
+    lifecycle.collectionHint();
+    const std::uint64_t after = Lifecycle::memoryInUse();
+    for (char* block : kept)
+        std::free(block);
+    // About 63 MB were freed; most of it goes back.
+    EXPECT_LT(after + 40'000'000, before);
+#endif
+}
