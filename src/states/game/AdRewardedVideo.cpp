@@ -59,7 +59,7 @@ void AdRewardedVideo::showMessage(std::string_view text)
     takeMessageDown();
     genericMessage_ = std::make_unique<GenericMessageScreen>();
     genericMessage_->setText(std::string(text));
-    genericMessage_->close.add(this, &AdRewardedVideo::messageClosed);
+    listeners_.add(genericMessage_->close, this, &AdRewardedVideo::messageClosed);
     root_.addChild(*genericMessage_);
 }
 
@@ -67,7 +67,7 @@ void AdRewardedVideo::takeMessageDown()
 {
     if (genericMessage_ == nullptr)
         return;
-    genericMessage_->close.remove(this, &AdRewardedVideo::messageClosed);
+    listeners_.remove(genericMessage_->close, this, &AdRewardedVideo::messageClosed);
     if (platform::DisplayObjectContainer* parent = genericMessage_->parent())
         parent->removeChild(*genericMessage_);
     // A message taken down inside its own close lives on until the next visit.

@@ -45,7 +45,7 @@ void GameStats::enter()
     retiredFader_.reset();
     retiredStatsScreen_.reset();
     newFader();
-    fader_->complete.add(this, &GameStats::crossOver);
+    listeners_.add(fader_->complete, this, &GameStats::crossOver);
     fader_->fadeIn(FADE_TIME);
     soundManager_.fadeOut(FADE_TIME);
 }
@@ -58,7 +58,7 @@ void GameStats::newFader()
 
 void GameStats::crossOver()
 {
-    fader_->complete.remove(this, &GameStats::crossOver);
+    listeners_.remove(fader_->complete, this, &GameStats::crossOver);
     display_.reset();
     pauseButton_.setVisible(false);
     shotControl_.cleanUp();
@@ -68,11 +68,11 @@ void GameStats::crossOver()
         fixedTick_, stores_, screenServices_, &gameState_, display_.menuBackground.get());
     statsScreen_->setX(ScreenSize::stageCentre.x);
     statsScreen_->setY(ScreenSize::stageCentre.y);
-    statsScreen_->playGame.add(this, &GameStats::playGame);
+    listeners_.add(statsScreen_->playGame, this, &GameStats::playGame);
     // Just below the fader, which stays on top.
     root_.addChildAt(*statsScreen_, root_.numChildren() - 1);
 
-    fader_->complete.add(this, &GameStats::fadedBack);
+    listeners_.add(fader_->complete, this, &GameStats::fadedBack);
     fader_->fadeOut(FADE_TIME);
 }
 
@@ -90,15 +90,15 @@ void GameStats::playGame()
     if (fader_ != nullptr)
         dropFader();
     newFader();
-    fader_->complete.add(this, &GameStats::secondCrossOver);
+    listeners_.add(fader_->complete, this, &GameStats::secondCrossOver);
     fader_->fadeIn(FADE_TIME);
 }
 
 void GameStats::secondCrossOver()
 {
-    fader_->complete.remove(this, &GameStats::secondCrossOver);
+    listeners_.remove(fader_->complete, this, &GameStats::secondCrossOver);
     dropStatsScreen();
-    fader_->complete.add(this, &GameStats::start);
+    listeners_.add(fader_->complete, this, &GameStats::start);
     fader_->fadeOut(FADE_TIME);
 }
 
@@ -119,10 +119,10 @@ void GameStats::dropFader()
 {
     if (fader_ == nullptr)
         return;
-    fader_->complete.remove(this, &GameStats::crossOver);
-    fader_->complete.remove(this, &GameStats::fadedBack);
-    fader_->complete.remove(this, &GameStats::secondCrossOver);
-    fader_->complete.remove(this, &GameStats::start);
+    listeners_.remove(fader_->complete, this, &GameStats::crossOver);
+    listeners_.remove(fader_->complete, this, &GameStats::fadedBack);
+    listeners_.remove(fader_->complete, this, &GameStats::secondCrossOver);
+    listeners_.remove(fader_->complete, this, &GameStats::start);
     if (platform::DisplayObjectContainer* parent = fader_->parent())
         parent->removeChild(*fader_);
     // The fader may be sending the `complete` that dropped it: it is freed at the next visit.
@@ -133,7 +133,7 @@ void GameStats::dropStatsScreen()
 {
     if (statsScreen_ == nullptr)
         return;
-    statsScreen_->playGame.remove(this, &GameStats::playGame);
+    listeners_.remove(statsScreen_->playGame, this, &GameStats::playGame);
     if (platform::DisplayObjectContainer* parent = statsScreen_->parent())
         parent->removeChild(*statsScreen_);
     retiredStatsScreen_ = std::move(statsScreen_);

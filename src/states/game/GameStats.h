@@ -28,7 +28,7 @@ class StoreManager;
 
 // The end of a game: a fade to black, the statistics screen, a fade back and the rating prompt;
 // Play fades to black and back again and starts a new game.
-class GameStats final : public engine::State, public platform::Subscriber {
+class GameStats final : public engine::State {
 public:
     GameStats(engine::StateMachine& machine, GameState& gameState, ShotControl& shotControl,
         platform::Signal<double>& fixedTick, StoreManager& stores, GameDisplay& display,

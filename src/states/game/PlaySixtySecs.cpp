@@ -73,7 +73,7 @@ void PlaySixtySecs::update(double seconds)
 void PlaySixtySecs::startBall()
 {
     DeliveryManager& manager = provider_.newDeliveryManager();
-    manager.complete.add(this, &PlaySixtySecs::deliveryComplete);
+    listeners_.add(manager.complete, this, &PlaySixtySecs::deliveryComplete);
     const bool isShort = ballsStarted_ > 0;
     nextBallTime_ += BALL_INTERVAL;
     ++ballsStarted_;
@@ -82,7 +82,7 @@ void PlaySixtySecs::startBall()
 
 void PlaySixtySecs::deliveryComplete(DeliveryManager& manager)
 {
-    manager.complete.remove(this, &PlaySixtySecs::deliveryComplete);
+    listeners_.remove(manager.complete, this, &PlaySixtySecs::deliveryComplete);
     ++ballsComplete_;
     if (ballsComplete_ == BALLS) {
         display_.removeShotResult();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/fsm/State.h"
-#include "platform/Signal.h"
 
 namespace engine {
 class SoundManager;
@@ -21,7 +20,7 @@ class GameState;
 
 // The sixty-second bonus: 30 balls one every 2 s of fixed-tick time, several in flight at once,
 // a clock on the HUD, the warning at 50 s and the end at 60 s; it leaves when the 30th ball ends.
-class PlaySixtySecs final : public engine::State, public platform::Subscriber {
+class PlaySixtySecs final : public engine::State {
 public:
     PlaySixtySecs(engine::StateMachine& machine, GameState& gameState, DeliveryManagerProvider& provider,
         GameDisplay& display, platform::DisplayObject& pauseButton, engine::SoundManager& soundManager);
