@@ -252,7 +252,9 @@ AudioClip makeStumpsHit(int sampleRate, const SoundTimings&)
         addNoiseBurst(clip, click(k.time, Biquad::Kind::bandPass, p * 3, 0.004, k.gain * 1.2, pan), noise);
     }
     Reverb(sampleRate, GROUND).process(clip);
-    return finish(clip, 0.45);
+    // An edge onto the stumps plays its clunk at the same moment: their peaks together stay
+    // under full scale in the mixer, before its limiter.
+    return finish(clip, 0.38);
 }
 
 } // namespace zorvath::art

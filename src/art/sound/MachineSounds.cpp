@@ -165,7 +165,8 @@ AudioClip makeBowloEvilEye(int sampleRate, const SoundTimings&)
     loop.right.assign(clip.right.begin() + static_cast<std::ptrdiff_t>(period), clip.right.end());
     loop.resize(period);
     loop.startOnZeroCrossing(LOOP);
-    loop.normalise(0.42);
+    // It runs under a whole level: its throbs leave room for a hit and the crowd at once.
+    loop.normalise(0.3);
     return loop;
 }
 
