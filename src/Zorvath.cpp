@@ -60,14 +60,17 @@ Zorvath::~Zorvath()
     game_.reset();
 }
 
+// The stage is kept landscape: a portrait screen shows it fitted into its width.
 int Zorvath::stageWidth() const
 {
-    return services_.lifecycle.screenResolution().first;
+    const auto [width, height] = services_.lifecycle.screenResolution();
+    return platform::landscapeFit(width, height).first;
 }
 
 int Zorvath::stageHeight() const
 {
-    return services_.lifecycle.screenResolution().second;
+    const auto [width, height] = services_.lifecycle.screenResolution();
+    return platform::landscapeFit(width, height).second;
 }
 
 void Zorvath::onFrame()

@@ -29,17 +29,22 @@ KeyCode keyOf(SDL_Keycode key)
 bool SdlInput::handleSdlEvent(const SDL_Event& event)
 {
     const double scale = window_ != nullptr ? window_->pixelScale() : 1.0;
+    // A stage smaller than the window is shown centred in it (Window::present).
+    const int left = window_ != nullptr ? (window_->pixelWidth() - stage_.stageWidth()) / 2 : 0;
+    const int top = window_ != nullptr ? (window_->pixelHeight() - stage_.stageHeight()) / 2 : 0;
+    const auto stageX = [&](int x) { return x * scale - left; };
+    const auto stageY = [&](int y) { return y * scale - top; };
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT)
-            stage_.pointerDown(event.button.x * scale, event.button.y * scale);
+            stage_.pointerDown(stageX(event.button.x), stageY(event.button.y));
         return true;
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT)
-            stage_.pointerUp(event.button.x * scale, event.button.y * scale);
+            stage_.pointerUp(stageX(event.button.x), stageY(event.button.y));
         return true;
     case SDL_MOUSEMOTION:
-        stage_.pointerMove(event.motion.x * scale, event.motion.y * scale);
+        stage_.pointerMove(stageX(event.motion.x), stageY(event.motion.y));
         return true;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {

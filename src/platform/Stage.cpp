@@ -1,8 +1,40 @@
 #include "platform/Stage.h"
 
+#include <algorithm>
+#include <cmath>
+#include <tuple>
 #include <vector>
 
 namespace platform {
+
+namespace {
+
+// A very tall window turned on its side would make a sliver: the stage is no wider than 16:9.
+constexpr double MOST_LANDSCAPE = 9.0 / 16.0;
+
+} // namespace
+
+std::pair<int, int> landscapeFit(int width, int height)
+{
+    if (width >= height || height <= 0)
+        return { width, height };
+    const double turned = static_cast<double>(width) * width / height;
+    return { width, std::max(1, static_cast<int>(std::lround(std::max(turned, width * MOST_LANDSCAPE)))) };
+}
+
+void Stage::setSize(int width, int height)
+{
+    windowWidth_ = width;
+    windowHeight_ = height;
+    std::tie(width_, height_)
+        = aspectRatio_ == StageAspectRatio::landscape ? landscapeFit(width, height) : std::pair { width, height };
+}
+
+void Stage::setAspectRatio(StageAspectRatio ratio)
+{
+    aspectRatio_ = ratio;
+    setSize(windowWidth_, windowHeight_);
+}
 
 namespace {
 

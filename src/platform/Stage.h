@@ -4,6 +4,7 @@
 #include "platform/RenderQuality.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace platform {
 
@@ -12,8 +13,14 @@ enum class StageAlign { topLeft, top, left, center };
 enum class StageDisplayState { normal, fullScreen, fullScreenInteractive };
 enum class StageAspectRatio { any, landscape, portrait };
 
-// The root of the display tree, the size of the window in pixels. The orientation settings are
-// recorded and change nothing on a desktop. Pointer and key input arrive through the `pointer*`
+// The size of a landscape stage shown in a window of this size: the window's own size, or, for a
+// portrait window, its shape turned on its side (no wider than 16:9) and made as wide as the
+// window, shown centred on black as a window resized after start-up shows the stage.
+[[nodiscard]] std::pair<int, int> landscapeFit(int width, int height);
+
+// The root of the display tree, the size of the window in pixels; with a landscape aspect ratio,
+// the landscape fit of the window. The other orientation settings are recorded and change nothing
+// on a desktop. Pointer and key input arrive through the `pointer*`
 // and `key*` calls (from SdlInput, or straight from a test). Every pointer call first moves the
 // pointer to its point: the object it was over, when another now lies under it, hears
 // `pointerOut` (bubbling like the other pointer events).
@@ -22,11 +29,14 @@ public:
     Stage(int width, int height)
         : width_(width)
         , height_(height)
+        , windowWidth_(width)
+        , windowHeight_(height)
     { }
 
     [[nodiscard]] int stageWidth() const { return width_; }
     [[nodiscard]] int stageHeight() const { return height_; }
-    void setSize(int width, int height) { width_ = width, height_ = height; }
+    // The size of the window the stage is shown in.
+    void setSize(int width, int height);
     // The colour behind everything, 0xRRGGBB.
     [[nodiscard]] std::uint32_t color() const { return color_; }
     void setColor(std::uint32_t rgb) { color_ = rgb; }
@@ -40,7 +50,7 @@ public:
     [[nodiscard]] StageDisplayState displayState() const { return displayState_; }
     void setDisplayState(StageDisplayState state) { displayState_ = state; }
     [[nodiscard]] StageAspectRatio aspectRatio() const { return aspectRatio_; }
-    void setAspectRatio(StageAspectRatio ratio) { aspectRatio_ = ratio; }
+    void setAspectRatio(StageAspectRatio ratio);
     [[nodiscard]] bool autoOrients() const { return autoOrients_; }
     void setAutoOrients(bool autoOrients) { autoOrients_ = autoOrients; }
     [[nodiscard]] double frameRate() const { return frameRate_; }
@@ -75,6 +85,8 @@ private:
 
     int width_;
     int height_;
+    int windowWidth_;
+    int windowHeight_;
     std::uint32_t color_ { 0x000000 };
     StageScaleMode scaleMode_ { StageScaleMode::noScale };
     StageAlign align_ { StageAlign::topLeft };

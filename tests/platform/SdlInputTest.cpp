@@ -2,10 +2,12 @@
 #include "platform/DisplayObjectContainer.h"
 #include "platform/Shape.h"
 #include "platform/Stage.h"
+#include "platform/Window.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 using namespace platform;
@@ -84,4 +86,40 @@ TEST(SdlInput, ArrowsAndEscapeAreTheGameKeysWithoutRepeats)
             key(SDL_KEYDOWN, SDLK_ESCAPE), key(SDL_KEYDOWN, SDLK_a), key(SDL_KEYUP, SDLK_LEFT) })
         input.handleSdlEvent(e);
     EXPECT_EQ(downs, (std::vector<KeyCode> { KeyCode::left, KeyCode::right, KeyCode::back }));
+}
+
+// A portrait window shows the landscape stage across its width, centred on black; presses land
+// on the stage through the same placing.
+TEST(SdlInput, APortraitWindowHoldsTheLandscapeStageAcrossItsWidth)
+{
+    const struct {
+        int width;
+        int height;
+        int stageHeight;
+    } shapes[] = { { 1080, 1920, 608 }, { 300, 2000, 169 } };
+    for (const auto& shape : shapes) {
+        SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
+        Window window("portrait", shape.width, shape.height, false);
+        Stage stage(window.pixelWidth(), window.pixelHeight());
+        stage.setAspectRatio(StageAspectRatio::landscape);
+        ASSERT_EQ(stage.stageWidth(), shape.width);
+        ASSERT_EQ(stage.stageHeight(), shape.stageHeight);
+
+        DisplayObjectContainer button;
+        Shape face;
+        face.graphics().fillRect(0, 0, 20, 20, 0xFFFFFF);
+        button.addChild(face);
+        stage.addChild(button);
+        int clicks = 0;
+        button.addEventListener(EventType::click, [&](Event&) { ++clicks; });
+        SdlInput input(stage, &window);
+        const int top = (shape.height - shape.stageHeight) / 2;
+        input.handleSdlEvent(mouse(SDL_MOUSEBUTTONDOWN, 5, 5));
+        input.handleSdlEvent(mouse(SDL_MOUSEBUTTONUP, 5, 5));
+        EXPECT_EQ(clicks, 0) << "the black above the stage";
+        input.handleSdlEvent(mouse(SDL_MOUSEBUTTONDOWN, 5, top + 5));
+        input.handleSdlEvent(mouse(SDL_MOUSEBUTTONUP, 5, top + 5));
+        EXPECT_EQ(clicks, 1);
+        stage.removeChild(button);
+    }
 }

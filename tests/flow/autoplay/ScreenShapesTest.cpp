@@ -66,5 +66,9 @@ INSTANTIATE_TEST_SUITE_P(ThreeShapes, ScreenShapes,
     testing::Values(std::pair { 1920, 1080 }, std::pair { 1024, 768 }, std::pair { 2340, 1080 }),
     [](const auto& info) { return std::to_string(info.param.first) + "x" + std::to_string(info.param.second); });
 
+// A portrait screen shows the landscape stage across its width.
+INSTANTIATE_TEST_SUITE_P(Portrait, ScreenShapes, testing::Values(std::pair { 1080, 1920 }, std::pair { 300, 2000 }),
+    [](const auto& info) { return std::to_string(info.param.first) + "x" + std::to_string(info.param.second); });
+
 } // namespace
 } // namespace zorvath::autoplay

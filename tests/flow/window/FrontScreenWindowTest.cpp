@@ -67,8 +67,15 @@ double matching(const std::vector<double>& a, const std::vector<double>& b, doub
     return static_cast<double>(alike) / static_cast<double>(a.size() / 3);
 }
 
-// The front screen as the headless game draws it at this size.
-std::vector<double> headlessFrontScreen(int width, int height)
+// The front screen as the headless game draws it for a screen of this size, its stage centred
+// on black (a portrait screen shows the landscape stage across its width), and the share of the
+// screen the stage leaves black.
+struct Expected {
+    std::vector<double> cells;
+    double uncovered { 0 };
+};
+
+Expected headlessFrontScreen(int width, int height)
 {
     platform::TempDirectory dir;
     const PlayerOptions options = quickOptions(dir.path(), width, height);
@@ -76,7 +83,16 @@ std::vector<double> headlessFrontScreen(int width, int height)
     ScriptedPlayer player(options);
     player.run(parseScript("until states.game.StartGame max 2000\nframes 120\n"));
     const platform::BitmapData& image = player.game().backend.render();
-    return cells(width, height, [&](int x, int y) { return image.getPixel32(x, y); });
+    const int left = (width - image.width()) / 2;
+    const int top = (height - image.height()) / 2;
+    Expected expected;
+    expected.cells = cells(width, height, [&](int x, int y) {
+        const bool inside = x >= left && x < left + image.width() && y >= top && y < top + image.height();
+        return inside ? image.getPixel32(x - left, y - top) & 0xFFFFFF : 0U;
+    });
+    expected.uncovered
+        = 1.0 - static_cast<double>(image.width()) * image.height() / (static_cast<double>(width) * height);
+    return expected;
 }
 
 struct ScreenGrab {
@@ -124,7 +140,7 @@ TEST(FrontScreenWindow, TheGameRunsFullScreenToTheFrontScreen)
     int width = 0;
     int height = 0;
     ASSERT_EQ(std::sscanf(size, "%dx%d", &width, &height), 2);
-    const std::vector<double> expected = headlessFrontScreen(width, height);
+    const Expected expected = headlessFrontScreen(width, height);
 
     platform::TempDirectory dir;
     // The game keeps its files in the system's data directory for it.
@@ -153,7 +169,7 @@ TEST(FrontScreenWindow, TheGameRunsFullScreenToTheFrontScreen)
         std::this_thread::sleep_for(std::chrono::milliseconds(250));
         grab = grabScreen(display);
         if (!grab.cells.empty())
-            best = std::max(best, matching(grab.cells, expected, 24));
+            best = std::max(best, matching(grab.cells, expected.cells, 24));
     }
     XCloseDisplay(display);
 
@@ -165,7 +181,7 @@ TEST(FrontScreenWindow, TheGameRunsFullScreenToTheFrontScreen)
     EXPECT_EQ(grab.width, width);
     EXPECT_EQ(grab.height, height);
     EXPECT_GE(best, 0.9) << "the window never showed the front screen as the headless game draws it";
-    EXPECT_LT(grab.black, grab.samples / 10) << "much of the screen is black";
+    EXPECT_LT(grab.black, grab.samples * (expected.uncovered + 0.1)) << "much of the stage is black";
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
     // Ended at once, but with the database closed: its write-ahead log folded into the file.
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "zorvath" / "zorvath.db"));
