@@ -33,16 +33,26 @@ SDL_Event key(Uint32 type, SDL_Keycode sym, Uint8 repeat = 0)
     return event;
 }
 
+// A 20 by 20 square at the stage's top left that takes the pointer.
+struct Square {
+    explicit Square(Stage& stage)
+    {
+        face.graphics().fillRect(0, 0, 20, 20, 0xFFFFFF);
+        button.addChild(face);
+        stage.addChild(button);
+    }
+
+    DisplayObjectContainer button;
+    Shape face;
+};
+
 } // namespace
 
 TEST(SdlInput, MouseButtonsBecomePressesAndClicks)
 {
     Stage stage(100, 100);
-    DisplayObjectContainer button;
-    Shape face;
-    face.graphics().fillRect(0, 0, 20, 20, 0xFFFFFF);
-    button.addChild(face);
-    stage.addChild(button);
+    Square square(stage);
+    DisplayObjectContainer& button = square.button;
     int clicks = 0;
     button.addEventListener(EventType::click, [&](Event&) { ++clicks; });
     SdlInput input(stage, nullptr);
@@ -57,11 +67,8 @@ TEST(SdlInput, MouseButtonsBecomePressesAndClicks)
 TEST(SdlInput, MouseMotionMovesThePointerOffAnObject)
 {
     Stage stage(100, 100);
-    DisplayObjectContainer button;
-    Shape face;
-    face.graphics().fillRect(0, 0, 20, 20, 0xFFFFFF);
-    button.addChild(face);
-    stage.addChild(button);
+    Square square(stage);
+    DisplayObjectContainer& button = square.button;
     std::vector<double> outsAt;
     button.addEventListener(EventType::pointerOut, [&](Event& e) { outsAt.push_back(e.stageX); });
     SdlInput input(stage, nullptr);
@@ -105,11 +112,8 @@ TEST(SdlInput, APortraitWindowHoldsTheLandscapeStageAcrossItsWidth)
         ASSERT_EQ(stage.stageWidth(), shape.width);
         ASSERT_EQ(stage.stageHeight(), shape.stageHeight);
 
-        DisplayObjectContainer button;
-        Shape face;
-        face.graphics().fillRect(0, 0, 20, 20, 0xFFFFFF);
-        button.addChild(face);
-        stage.addChild(button);
+        Square square(stage);
+        DisplayObjectContainer& button = square.button;
         int clicks = 0;
         button.addEventListener(EventType::click, [&](Event&) { ++clicks; });
         SdlInput input(stage, &window);
@@ -120,6 +124,5 @@ TEST(SdlInput, APortraitWindowHoldsTheLandscapeStageAcrossItsWidth)
         input.handleSdlEvent(mouse(SDL_MOUSEBUTTONDOWN, 5, top + 5));
         input.handleSdlEvent(mouse(SDL_MOUSEBUTTONUP, 5, top + 5));
         EXPECT_EQ(clicks, 1);
-        stage.removeChild(button);
     }
 }
