@@ -1,5 +1,6 @@
 #include "Game.h"
 
+#include "GameStates.h"
 #include "art/ArtCatalogue.h"
 #include "config/ScreenSize.h"
 #include "data/Id.h"
@@ -23,17 +24,10 @@
 #include "states/game/EndGame.h"
 #include "states/game/ExtraLife.h"
 #include "states/game/GameStats.h"
-#include "states/game/InitDelivery.h"
-#include "states/game/InitGame.h"
 #include "states/game/InitLevel.h"
-#include "states/game/InitSixtySecs.h"
-#include "states/game/PlaySixtySecs.h"
 #include "states/game/PreGame.h"
-#include "states/game/RestartGame.h"
 #include "states/game/ResumeGame.h"
 #include "states/game/Splash.h"
-#include "states/game/StartGame.h"
-#include "states/game/Welcome.h"
 
 #include <algorithm>
 #include <string>
@@ -121,37 +115,12 @@ void Game::initFeatures()
 
 void Game::primeStateMachine()
 {
-    StoreManager& stores = *stores_;
     platform::Lifecycle& lifecycle = services_.lifecycle;
-    RandomSource& random = services_.random;
-    platform::DisplayObject& pauseButton = *pauseButton_;
     const ScreenServices screens { analytics_, [&lifecycle](const std::string& url) { lifecycle.openUrl(url); },
         services_.mobileServices };
-    machine_.primeStates(
-        std::make_shared<PreGame>(machine_, *model_, *stores.statsStore, *stores.helpStore, *display_, pauseButton),
-        std::make_shared<Welcome>(machine_, *shotControl_, *helpScreens_, analytics_),
-        std::make_shared<StartGame>(machine_, ticks_.fixedTick(), stores, screens, root_, *display_),
-        std::make_shared<InitGame>(machine_, *model_, *shotControl_, *display_, pauseButton, *sounds_,
-            *stores.settingsStore, random, lifecycle),
-        std::make_shared<RestartGame>(
-            machine_, *model_, *shotControl_, *display_, pauseButton, *sounds_, *featureManager_, random),
-        std::make_shared<InitLevel>(
-            machine_, *model_, *featureManager_, *display_, *helpScreens_, ticks_, random, lifecycle),
-        std::make_shared<InitDelivery>(machine_, *model_, *deliveries_, *featureManager_, *display_, *helpScreens_),
-        std::make_shared<InitSixtySecs>(
-            machine_, *model_, *featureManager_, *display_, *helpScreens_, pauseButton, *sounds_, lifecycle),
-        std::make_shared<PlaySixtySecs>(machine_, *model_, *deliveries_, *display_, pauseButton, *sounds_),
-        std::make_shared<AdInterstitial>(machine_, *model_, *sounds_, *stores.settingsStore),
-        std::make_shared<EndGame>(machine_, ticks_.fixedTick(), *model_, *shotControl_, *display_, pauseButton,
-            *sounds_, *stores.statsStore, root_, *adManager_),
-        std::make_shared<AdRewardedVideo>(
-            machine_, ticks_.fixedTick(), *model_, root_, *adManager_, *sounds_, *stores.settingsStore),
-        std::make_shared<ExtraLife>(
-            machine_, *model_, *featureManager_, *shotControl_, *display_, *helpScreens_, pauseButton, lifecycle),
-        std::make_shared<GameStats>(machine_, *model_, *shotControl_, ticks_.fixedTick(), stores, *display_, root_,
-            pauseButton, *sounds_, lifecycle, screens),
-        std::make_shared<ResumeGame>(machine_, *model_, *stores.gameStatsStore, *stores.settingsStore, *display_,
-            *sounds_, *shotControl_, pauseButton, ticks_, *featureManager_, *helpScreens_, random, lifecycle));
+    states_ = std::make_unique<GameStates>(GameParts { machine_, ticks_, *model_, *stores_, *shotControl_, *display_,
+        *pauseButton_, *sounds_, *featureManager_, *helpScreens_, *deliveries_, *adManager_, root_, services_.random,
+        lifecycle, analytics_, screens });
 }
 
 void Game::startApp()

@@ -23,6 +23,7 @@ class DeliveryManagerProvider;
 class FeatureManager;
 class GameDisplay;
 class GameState;
+class GameStates;
 class HelpScreens;
 class Pause;
 class ShotControl;
@@ -92,6 +93,7 @@ private:
     std::unique_ptr<HelpScreens> helpScreens_;
     std::unique_ptr<DeliveryManagerProvider> deliveries_;
     std::unique_ptr<Pause> pause_;
+    std::unique_ptr<GameStates> states_;
 };
 
 } // namespace zorvath

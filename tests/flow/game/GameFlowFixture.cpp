@@ -32,30 +32,9 @@ GameFlowFixture::GameFlowFixture(Options options)
     f.root.addChild(pauseButton);
     zorvath::DeliveryManagerProvider& provider = f.deliveries();
 
-    zorvath::GameState& model = *f.gameState;
-    std::get<0>(states_) = std::make_shared<zorvath::InitGame>(machine, model, f.shotControl, display, pauseButton,
-        f.soundManager, *f.stores->settingsStore, f.random, f.lifecycle);
-    std::get<1>(states_) = std::make_shared<zorvath::RestartGame>(
-        machine, model, f.shotControl, display, pauseButton, f.soundManager, f.featureManager, f.random);
-    std::get<2>(states_) = std::make_shared<zorvath::InitLevel>(
-        machine, model, f.featureManager, display, *f.helpScreens, f.ticks, f.random, f.lifecycle);
-    std::get<3>(states_)
-        = std::make_shared<zorvath::InitDelivery>(machine, model, provider, f.featureManager, display, *f.helpScreens);
-    std::get<4>(states_) = std::make_shared<zorvath::InitSixtySecs>(
-        machine, model, f.featureManager, display, *f.helpScreens, pauseButton, f.soundManager, f.lifecycle);
-    std::get<5>(states_)
-        = std::make_shared<zorvath::PlaySixtySecs>(machine, model, provider, display, pauseButton, f.soundManager);
-    std::get<6>(states_)
-        = std::make_shared<zorvath::AdInterstitial>(machine, model, f.soundManager, *f.stores->settingsStore);
-    std::get<7>(states_) = std::make_shared<zorvath::EndGame>(machine, f.ticks.fixedTick(), model, f.shotControl,
-        display, pauseButton, f.soundManager, *f.stores->statsStore, f.root, *adManager, options_.platform);
-    std::get<8>(states_) = std::make_shared<zorvath::AdRewardedVideo>(machine, f.ticks.fixedTick(), model, f.root,
-        *adManager, f.soundManager, *f.stores->settingsStore, options_.platform);
-    std::get<9>(states_) = std::make_shared<zorvath::ExtraLife>(
-        machine, model, f.featureManager, f.shotControl, display, *f.helpScreens, pauseButton, f.lifecycle);
-    std::get<10>(states_) = std::make_shared<zorvath::GameStats>(machine, model, f.shotControl, f.ticks.fixedTick(),
-        *f.stores, display, f.root, pauseButton, f.soundManager, f.lifecycle, screenServices_);
-    std::apply([this](auto&... state) { machine.primeStates(state...); }, states_);
+    states_ = std::make_unique<zorvath::GameStates>(zorvath::GameParts { machine, f.ticks, *f.gameState, *f.stores,
+        f.shotControl, display, pauseButton, f.soundManager, f.featureManager, *f.helpScreens, provider, *adManager,
+        f.root, f.random, f.lifecycle, f.analytics, screenServices_, options_.platform });
 
     changeLog_ = machine.stateChanged.connect(
         [this](const engine::StateChange& change) { changes.emplace_back(change.current); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameStates.h"
 #include "art/screens/PauseButton.h"
 #include "display/AdManager.h"
 #include "display/GameDisplay.h"
@@ -25,15 +26,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <vector>
 
 namespace zorvath_flow_test {
 
-// The game-flow machine wired as the game controller wires it, over the shared flow fixture: the
-// built game display with the sixteen level features, the pause button, the advert manager over
-// the simulated advert network and the eleven game-flow states, with the machine on the fixed
-// tick. Every state change is logged by qualified name.
+// The game-flow machine over the shared flow fixture, its states built by the game's own
+// GameStates: the built game display with the sixteen level features, the pause button, the
+// advert manager over the simulated advert network, with the machine on the fixed tick. Every
+// state change is logged by qualified name.
 class GameFlowFixture {
 public:
     struct Options {
@@ -57,7 +57,7 @@ public:
     std::vector<std::string> changes;
 
     [[nodiscard]] std::string_view stateName() const { return machine.currentStateName(); }
-    template <typename S> [[nodiscard]] S& state() { return *std::get<std::shared_ptr<S>>(states_); }
+    template <typename S> [[nodiscard]] S& state() { return states_->get<S>(); }
     // Frames until the machine is in the named state; false when `maxSeconds` ran out.
     bool runUntilState(std::string_view name, double maxSeconds = 30);
     // Whether the object is on the display (it and every container above it reach the stage).
@@ -78,13 +78,7 @@ private:
 
     Options options_;
     zorvath::ScreenServices screenServices_;
-    std::tuple<std::shared_ptr<zorvath::InitGame>, std::shared_ptr<zorvath::RestartGame>,
-        std::shared_ptr<zorvath::InitLevel>, std::shared_ptr<zorvath::InitDelivery>,
-        std::shared_ptr<zorvath::InitSixtySecs>, std::shared_ptr<zorvath::PlaySixtySecs>,
-        std::shared_ptr<zorvath::AdInterstitial>, std::shared_ptr<zorvath::EndGame>,
-        std::shared_ptr<zorvath::AdRewardedVideo>, std::shared_ptr<zorvath::ExtraLife>,
-        std::shared_ptr<zorvath::GameStats>>
-        states_;
+    std::unique_ptr<zorvath::GameStates> states_;
     platform::Connection changeLog_;
 };
 
