@@ -121,7 +121,7 @@ private:
     void buildStumps();
     void buildLighting();
     void buildPraco();
-    // The menu screens' background, rendered on a thread of its own over the rest of the splash.
+    // The menu screens' background, rendered ahead for the screens after the splash.
     void renderMenuBackgroundAhead();
     void queueArt();
     // Queues a clip of the art `make` makes for rendering ahead under `key`; with render threads

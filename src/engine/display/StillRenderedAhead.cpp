@@ -12,8 +12,11 @@ StillRenderedAhead::StillRenderedAhead(std::unique_ptr<platform::DisplayObject> 
     , scaleX_(scaleX)
     , scaleY_(scaleY)
 {
-    if (holdsText(*art_))
+    // Text is laid out on the display's thread only: such art is rendered here, at once.
+    if (holdsText(*art_)) {
+        render();
         return;
+    }
     try {
         thread_ = std::thread([this] { render(); });
     } catch (const std::system_error&) { }

@@ -10,10 +10,10 @@
 
 namespace engine {
 
-// A still image of art rendered on a thread of its own, ahead of the screens that show it, and
-// packed. Taking it waits for the rendering when that is not done yet. Art holding text, or made
-// where the system gives no thread, is rendered when first taken, by the thread taking it, as
-// text is laid out on the display's thread only.
+// A still image of art rendered ahead of the screens that show it, and packed: on a thread of its
+// own, and taking it waits for the rendering when that is not done yet. Art holding text is
+// rendered at once, on the display's thread that makes it (text is laid out there only); where
+// the system gives no thread, the art is rendered when first taken.
 class StillRenderedAhead {
 public:
     StillRenderedAhead(std::unique_ptr<platform::DisplayObject> art, double scaleX, double scaleY);
