@@ -59,10 +59,14 @@ void drawBatsman(platform::Graphics& g)
 GameSplashLayout::GameSplashLayout()
 {
     screens_ = addNightStadium(*this, 0);
-    addFlashes();
     logo_ = &addLogo(*this, TITLE_TOP, TITLE_SIZE);
-    // Fire round the flying ball, over the logo's own glow.
-    ballFire_ = &addShape(*this);
+    // Fire round the flying ball. It changes every frame, so it lies under every other live part,
+    // just over the screens' still housings: the renderer's picture of the drawings beneath the
+    // lowest change then never takes in a flash or a screen's picture, so neither of them has the
+    // whole stadium drawn again when it changes. The splash shows the logo over it.
+    ballFire_ = &make<platform::Shape>();
+    addChildAt(*ballFire_, getChildIndex(*screens_[0]));
+    addFlashes();
     ballFire_->setX(BALL_X);
     ballFire_->setY(BALL_Y);
     drawGlow(ballFire_->graphics(), 0, 0, 34, palette::ACCENT_HOT, 0.55);
@@ -121,10 +125,9 @@ void GameSplashLayout::addFlashes()
         }
         pops.push_back(pop);
     }
-    // Stacked in the order they go off: the renderer keeps the picture under the lowest drawing
-    // that changes, and that then only climbs through the loop.
+    // Stacked over the fire in the order they go off.
     std::sort(pops.begin(), pops.end(), [](const Pop& a, const Pop& b) { return a.start < b.start; });
-    int index = NIGHT_STADIUM_SCREENS_INDEX;
+    int index = getChildIndex(*ballFire_) + 1;
     for (const Pop& pop : pops) {
         auto& flash = make<platform::Shape>();
         auto& g = flash.graphics();

@@ -16,9 +16,6 @@ class TvImages;
 // the edges and, by `centreDim`, behind the middle where a menu stands, its big screens on top.
 // Gives the pictures of the two big screens, left and right, which show the welcome.
 std::array<TvImages*, 2> addNightStadium(platform::DisplayObjectContainer& parent, double centreDim);
-// Where, among the children `addNightStadium` adds to an empty parent, the big screens begin:
-// what is put there stands in the crowd in front of the stadium's dimming, behind the screens.
-inline constexpr int NIGHT_STADIUM_SCREENS_INDEX = 4;
 
 // The game's logo, its letters `size` units high and centred on x = 0 with their box's top at
 // `top`: gold letters cut out of the night by a dark edge, an ember glow beneath and a ball
