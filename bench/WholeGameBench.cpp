@@ -4,6 +4,7 @@
 #include "Autopilot.h"
 #include "ProcessMemory.h"
 #include "ScriptedPlayer.h"
+#include "WholeGameFigures.h"
 #include "data/Id.h"
 #include "flow/WholeGame.h"
 #include "model/GameState.h"
@@ -21,15 +22,10 @@ namespace {
 using namespace zorvath;
 using namespace zorvath::autoplay;
 using Clock = std::chrono::steady_clock;
+using zorvath_bench::percentile;
+using zorvath_bench::seedReturningPlayer;
 
 constexpr std::string_view START_GAME = "states.game.StartGame";
-
-// A player who has played before: the front screen follows the splash.
-void seedReturningPlayer(const platform::TempDirectory& dir)
-{
-    std::filesystem::create_directories(dir.path() / "data");
-    seedStoredGame(dir.path() / "data", {}, { { Id::statsGamesPlayed, 1 } });
-}
 
 PlayerOptions fullHd(const platform::TempDirectory& dir, bool realSounds)
 {
@@ -41,12 +37,6 @@ PlayerOptions fullHd(const platform::TempDirectory& dir, bool realSounds)
 double millisecondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double percentile(std::vector<double> values, double fraction)
-{
-    std::sort(values.begin(), values.end());
-    return values[static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1))];
 }
 
 // One frame of the game while a ball is in play, composed as the window would show it.

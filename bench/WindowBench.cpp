@@ -7,8 +7,7 @@
 
 #include "Autopilot.h"
 #include "ScriptedPlayer.h"
-#include "data/Id.h"
-#include "flow/WholeGame.h"
+#include "WholeGameFigures.h"
 #include "platform/FramePacer.h"
 #include "platform/Window.h"
 #include "support/TempDirectory.h"
@@ -33,6 +32,8 @@ namespace {
 using namespace zorvath;
 using namespace zorvath::autoplay;
 using Clock = std::chrono::steady_clock;
+using zorvath_bench::percentile;
+using zorvath_bench::seedReturningPlayer;
 
 constexpr std::string_view SPLASH = "states.game.Splash";
 constexpr std::string_view GAME_STATS = "states.game.GameStats";
@@ -47,14 +48,6 @@ double cpuSeconds()
     auto seconds
         = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-double percentile(std::vector<double> values, double fraction)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1))];
 }
 
 // A window on the X display for the length of one benchmark; other benchmarks of the process
@@ -126,27 +119,27 @@ std::pair<int, int> screenOf(const benchmark::State& state)
     return { height * 16 / 9, height };
 }
 
-// A player who has played before: the front screen follows the splash.
-void seedReturningPlayer(const platform::TempDirectory& dir)
+// A launch in a window for a returning player; none, the benchmark skipped, where no window opens.
+std::unique_ptr<WindowedGame> openGame(benchmark::State& state, const platform::TempDirectory& dir)
 {
-    std::filesystem::create_directories(dir.path() / "data");
-    seedStoredGame(dir.path() / "data", {}, { { Id::statsGamesPlayed, 1 } });
+    const auto [width, height] = screenOf(state);
+    seedReturningPlayer(dir);
+    try {
+        return std::make_unique<WindowedGame>(dir, width, height);
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+        return nullptr;
+    }
 }
 
 // The CPU the process spends on a frame of play: one iteration is one frame, with its time left
 // over slept as the game's loop does.
 void BM_WindowPlayFrame(benchmark::State& state)
 {
-    const auto [width, height] = screenOf(state);
     platform::TempDirectory dir;
-    seedReturningPlayer(dir);
-    std::optional<WindowedGame> game;
-    try {
-        game.emplace(dir, width, height);
-    } catch (const std::exception& error) {
-        state.SkipWithError(error.what());
+    const std::unique_ptr<WindowedGame> game = openGame(state, dir);
+    if (!game)
         return;
-    }
     game->pilot.buttons = { "playbtn", "resume" };
     while (!game->player.ballInPlay() && game->player.frame() < 36000)
         game->frame();
@@ -170,18 +163,12 @@ BENCHMARK(BM_WindowPlayFrame)->Arg(1080)->Arg(2160)->Iterations(1800)->Unit(benc
 // screen opened and closed: the first frame after the splash and the longest one after it.
 void BM_WindowWholeGameFrames(benchmark::State& state)
 {
-    const auto [width, height] = screenOf(state);
     const bool wholeGame = state.range(1) != 0;
     for (auto _ : state) {
         platform::TempDirectory dir;
-        seedReturningPlayer(dir);
-        std::optional<WindowedGame> game;
-        try {
-            game.emplace(dir, width, height);
-        } catch (const std::exception& error) {
-            state.SkipWithError(error.what());
+        const std::unique_ptr<WindowedGame> game = openGame(state, dir);
+        if (!game)
             return;
-        }
         ScriptedPlayer& player = game->player;
         game->pilot.slot = 10;
         game->pilot.buttons = { "playbtn", "nobtn", "cancel" };
