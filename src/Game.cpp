@@ -116,8 +116,7 @@ void Game::initFeatures()
 void Game::primeStateMachine()
 {
     platform::Lifecycle& lifecycle = services_.lifecycle;
-    const ScreenServices screens { analytics_, [&lifecycle](const std::string& url) { lifecycle.openUrl(url); },
-        services_.mobileServices };
+    const ScreenServices screens { analytics_, systemUrlOpener(lifecycle), services_.mobileServices };
     states_ = std::make_unique<GameStates>(GameParts { machine_, ticks_, *model_, *stores_, *shotControl_, *display_,
         *pauseButton_, *sounds_, *featureManager_, *helpScreens_, *deliveries_, *adManager_, root_, services_.random,
         lifecycle, analytics_, screens });

@@ -13,8 +13,7 @@ public:
         : std::runtime_error(message)
         , errorID_(errorID)
         , stackTrace_(std::move(stackTrace))
-    {
-    }
+    { }
 
     [[nodiscard]] int errorID() const { return errorID_; }
     [[nodiscard]] std::string message() const { return what(); }

@@ -71,6 +71,26 @@ const BitmapData& Renderer::render(const Stage& stage)
     const int width = std::max(1, stage.stageWidth());
     const int height = std::max(1, stage.stageHeight());
     const std::uint32_t color = 0xFF000000 | (stage.color() & 0xFFFFFF);
+    prepareImage(width, height, color, stage.quality());
+
+    std::swap(previous_, layers_);
+    std::swap(previousAreas_, areas_);
+    Painter::collect(stage, layers_);
+    const Rect stageArea { 0, 0, static_cast<double>(width), static_cast<double>(height) };
+    measureLayers(stageArea);
+    updateCache(stableLayers(), color, stage.quality());
+
+    const bool fromCache = cache_ && cachedCount_ > 0;
+    const bool covered = !fromCache && startsCovered(layers_.size(), width, height);
+    if (imageCurrent_ && findDamage(stageArea))
+        composeDamage(fromCache, covered, color, stage.quality());
+    else
+        composeWhole(fromCache, covered, color, stage.quality());
+    return *image_;
+}
+
+void Renderer::prepareImage(int width, int height, std::uint32_t color, RenderQuality quality)
+{
     if (!image_ || image_->width() != width || image_->height() != height) {
         image_ = std::make_unique<BitmapData>(width, height);
         cache_.reset();
@@ -79,18 +99,16 @@ const BitmapData& Renderer::render(const Stage& stage)
         layers_.clear();
         areas_.clear();
     }
-    if (cachedColor_ != color || cachedQuality_ != stage.quality()) {
+    if (cachedColor_ != color || cachedQuality_ != quality) {
         cache_.reset();
         imageCurrent_ = false;
     }
     cachedColor_ = color;
-    cachedQuality_ = stage.quality();
+    cachedQuality_ = quality;
+}
 
-    std::swap(previous_, layers_);
-    std::swap(previousAreas_, areas_);
-    Painter::collect(stage, layers_);
-    const Rect stageArea { 0, 0, static_cast<double>(width), static_cast<double>(height) };
-    measureLayers(stageArea);
+std::size_t Renderer::stableLayers() const
+{
     std::size_t stable = 0;
     bool stableDrawing = false;
     while (stable < layers_.size() && stable < previous_.size() && layers_[stable].same(previous_[stable])) {
@@ -99,51 +117,54 @@ const BitmapData& Renderer::render(const Stage& stage)
         ++stable;
     }
     // A run of empty containers alone is not worth a copy of the stage.
-    if (!stableDrawing)
-        stable = 0;
+    return stableDrawing ? stable : 0;
+}
 
-    // A cached run that is still unchanged grows by the layers that have now stood still for a
-    // frame; one that changed is drawn again from the stage colour.
+// A cached run that is still unchanged grows by the layers that have now stood still for a
+// frame; one that changed is drawn again from the stage colour.
+void Renderer::updateCache(std::size_t stable, std::uint32_t color, RenderQuality quality)
+{
     if (!cache_ || cachedCount_ > stable)
         cachedCount_ = 0;
-    if (stable > cachedCount_) {
-        if (!cache_)
-            cache_ = std::make_unique<BitmapData>(width, height);
-        // An emptied cache still holds the pixels of the run it had before.
-        if (cachedCount_ == 0 && !startsCovered(stable, width, height))
-            cache_->fillRect(cache_->rect(), color);
-        drawLayers(*cache_, cachedCount_, stable, stage.quality());
-        cachedCount_ = stable;
-    }
+    if (stable <= cachedCount_)
+        return;
+    const int width = image_->width();
+    const int height = image_->height();
+    if (!cache_)
+        cache_ = std::make_unique<BitmapData>(width, height);
+    // An emptied cache still holds the pixels of the run it had before.
+    if (cachedCount_ == 0 && !startsCovered(stable, width, height))
+        cache_->fillRect(cache_->rect(), color);
+    drawLayers(*cache_, cachedCount_, stable, quality);
+    cachedCount_ = stable;
+}
 
-    const bool fromCache = cache_ && cachedCount_ > 0;
-    const bool covered = !fromCache && startsCovered(layers_.size(), width, height);
-    if (imageCurrent_ && findDamage(stageArea)) {
-        // The image still holds the frame before: only what changed is composed again.
-        if (damage_.empty())
-            return *image_;
-        // One piece at a time under a clip of one rectangle: a drawing that lies wholly inside the
-        // clip comes out as if drawn unclipped, which is not so where a clip of several pieces
-        // splits it. Where pieces overlap, the later one is composed again from the cache.
-        for (const Rect& area : damage_) {
-            if (fromCache) {
-                const auto x = static_cast<int>(area.x);
-                const auto y = static_cast<int>(area.y);
-                image_->copyPixels(*cache_, x, y, static_cast<int>(area.width), static_cast<int>(area.height), x, y);
-            } else if (!covered) {
-                image_->fillRect(area, color);
-            }
-            drawLayers(*image_, cachedCount_, layers_.size(), stage.quality(), &area);
+// The image still holds the frame before: only what changed is composed again. One piece at a
+// time under a clip of one rectangle: a drawing that lies wholly inside the clip comes out as if
+// drawn unclipped, which is not so where a clip of several pieces splits it. Where pieces
+// overlap, the later one is composed again from the cache.
+void Renderer::composeDamage(bool fromCache, bool covered, std::uint32_t color, RenderQuality quality)
+{
+    for (const Rect& area : damage_) {
+        if (fromCache) {
+            const auto x = static_cast<int>(area.x);
+            const auto y = static_cast<int>(area.y);
+            image_->copyPixels(*cache_, x, y, static_cast<int>(area.width), static_cast<int>(area.height), x, y);
+        } else if (!covered) {
+            image_->fillRect(area, color);
         }
-        return *image_;
+        drawLayers(*image_, cachedCount_, layers_.size(), quality, &area);
     }
+}
+
+void Renderer::composeWhole(bool fromCache, bool covered, std::uint32_t color, RenderQuality quality)
+{
     if (fromCache)
         image_->copyPixels(*cache_, 0, 0, cache_->width(), cache_->height(), 0, 0);
     else if (!covered)
         image_->fillRect(image_->rect(), color);
-    drawLayers(*image_, cachedCount_, layers_.size(), stage.quality());
+    drawLayers(*image_, cachedCount_, layers_.size(), quality);
     imageCurrent_ = true;
-    return *image_;
 }
 
 void Renderer::measureLayers(const Rect& stageArea)

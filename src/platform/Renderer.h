@@ -29,6 +29,14 @@ public:
     [[nodiscard]] std::size_t cachedLayers() const { return cachedCount_; }
 
 private:
+    // A new image and cache for a new stage size; the cache dropped for a new colour or quality.
+    void prepareImage(int width, int height, std::uint32_t color, RenderQuality quality);
+    // How many bottom layers are as they were in the frame before.
+    [[nodiscard]] std::size_t stableLayers() const;
+    void updateCache(std::size_t stable, std::uint32_t color, RenderQuality quality);
+    // Composes the damaged pieces of the image again, or the whole image.
+    void composeDamage(bool fromCache, bool covered, std::uint32_t color, RenderQuality quality);
+    void composeWhole(bool fromCache, bool covered, std::uint32_t color, RenderQuality quality);
     // Whether the first drawing among the first `count` layers hides the stage colour.
     [[nodiscard]] bool startsCovered(std::size_t count, int width, int height) const;
     void drawLayers(

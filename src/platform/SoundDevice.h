@@ -19,9 +19,7 @@ struct PcmSound {
 
     [[nodiscard]] double durationSeconds() const
     {
-        return channels > 0 && sampleRate > 0
-            ? static_cast<double>(samples.size()) / channels / sampleRate
-            : 0.0;
+        return channels > 0 && sampleRate > 0 ? static_cast<double>(samples.size()) / channels / sampleRate : 0.0;
     }
 };
 
@@ -47,8 +45,9 @@ public:
 
     // Starts `sound` from `startMilliseconds`, `playCount` times in a row, at `volume` from the
     // first sample. Gives 0 when it cannot play (no device, no free channel).
-    virtual SoundChannel play(const std::shared_ptr<const PcmSound>& sound, double startMilliseconds, int playCount,
-        double volume) = 0;
+    virtual SoundChannel play(
+        const std::shared_ptr<const PcmSound>& sound, double startMilliseconds, int playCount, double volume)
+        = 0;
     virtual void setVolume(SoundChannel channel, double volume) = 0;
     // Silences the playback at once; it sends no completion.
     virtual void stop(SoundChannel channel) = 0;

@@ -26,7 +26,6 @@ public:
     [[nodiscard]] static std::type_index of(const State& state) { return typeid(state); }
 
     [[nodiscard]] std::type_index id() const { return id_; }
-    [[nodiscard]] bool canCreate() const { return create_ != nullptr; }
     // A new object of the type; throws when the type has no constructor without arguments.
     [[nodiscard]] std::shared_ptr<State> create() const;
 

@@ -42,8 +42,7 @@ public:
     static constexpr double WICKET_DELAY = 2.5;
     static constexpr double PERFECT_LEVEL_DELAY = 3;
 
-    // What is left of the delay; for tests and traces.
-    [[nodiscard]] double delayRemaining() const { return delayRemaining_; }
+    // Waiting for the player to dismiss the life-lost card; for tests and traces.
     [[nodiscard]] bool pausedForHelp() const { return pauseForHelp; }
 
 private:

@@ -6,9 +6,9 @@
 #include "flow/WholeGame.h"
 #include "platform/BitmapData.h"
 #include "platform/Renderer.h"
+#include "services/HelpScreens.h"
 #include "states/delivery/DeliveryManager.h"
 #include "states/delivery/DeliveryManagerProvider.h"
-#include "services/HelpScreens.h"
 #include "support/TempDirectory.h"
 
 #include <gtest/gtest.h>

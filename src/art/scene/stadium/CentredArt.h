@@ -12,7 +12,6 @@ public:
 
 protected:
     [[nodiscard]] platform::Graphics& art() { return art_.graphics(); }
-    [[nodiscard]] platform::Shape& artShape() { return art_; }
 
 private:
     platform::Shape art_;
