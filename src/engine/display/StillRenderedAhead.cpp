@@ -34,6 +34,8 @@ const BitmapFrame& StillRenderedAhead::image()
         thread_.join();
     else if (!image_ && !error_)
         render();
+    // Dropped here, not on the rendering thread: display objects come and go on the display's.
+    art_.reset();
     if (error_)
         std::rethrow_exception(error_);
     return *image_;
@@ -46,7 +48,6 @@ void StillRenderedAhead::render()
     } catch (...) {
         error_ = std::current_exception();
     }
-    art_.reset();
 }
 
 } // namespace engine

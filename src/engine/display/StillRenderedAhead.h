@@ -27,6 +27,7 @@ public:
 private:
     void render();
 
+    // Read by the rendering thread; made and dropped on the thread that takes the image.
     std::unique_ptr<platform::DisplayObject> art_;
     double scaleX_;
     double scaleY_;
