@@ -10,7 +10,7 @@
 namespace {
 
 using namespace zorvath;
-using namespace zorvath_test_display;
+using namespace zorvath_display_test;
 
 constexpr int STANCE = 1;
 constexpr int CUT = 2;

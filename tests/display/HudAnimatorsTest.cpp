@@ -13,7 +13,7 @@
 namespace {
 
 using namespace zorvath;
-using namespace zorvath_test_display;
+using namespace zorvath_display_test;
 
 enum class Cross { Hidden, Plays, Last };
 

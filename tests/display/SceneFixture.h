@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace zorvath_test_display {
+namespace zorvath_display_test {
 
 // The game's three ticks from a manual clock, the scaled one running faster than the fixed one,
 // and a sound manager that records the sounds it plays.
@@ -111,4 +111,4 @@ inline std::optional<CodedFrame> codedFrameOf(const platform::Bitmap& image)
     return CodedFrame { static_cast<int>(pixel >> 16 & 0xFF), static_cast<int>(pixel >> 8 & 0xFF) };
 }
 
-} // namespace zorvath_test_display
+} // namespace zorvath_display_test

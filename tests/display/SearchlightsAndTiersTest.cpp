@@ -14,7 +14,7 @@
 namespace {
 
 using namespace zorvath;
-using namespace zorvath_test_display;
+using namespace zorvath_display_test;
 
 class SearchlightAnimatorTest : public testing::Test {
 protected:

@@ -14,7 +14,7 @@
 namespace {
 
 using namespace zorvath;
-using namespace zorvath_test_display;
+using namespace zorvath_display_test;
 
 // Both layers on a stage wider than the art's native area, so the display stands at (56, 0).
 class StadiumLayersTest : public testing::Test {

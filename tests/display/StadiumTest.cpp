@@ -20,7 +20,7 @@
 namespace {
 
 using namespace zorvath;
-using namespace zorvath_test_display;
+using namespace zorvath_display_test;
 
 constexpr int PLAIN = 1;
 constexpr int SPOTLIT = 2;

@@ -21,7 +21,7 @@
 namespace {
 
 using namespace zorvath;
-using namespace zorvath_test_display;
+using namespace zorvath_display_test;
 
 class TVAnimatorTest : public testing::Test {
 protected:

@@ -18,7 +18,7 @@
 namespace {
 
 using namespace zorvath;
-using namespace zorvath_test_display;
+using namespace zorvath_display_test;
 
 constexpr double SCALE = 0.25;
 const platform::FrameLabel FACE_LABELS[] { { "straight", 1 }, { "frown", 2 }, { "surprised", 3 }, { "sinister", 4 },
