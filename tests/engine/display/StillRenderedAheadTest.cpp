@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <thread>
 
 using engine::StillRenderedAhead;
 
@@ -73,4 +74,40 @@ TEST(StillRenderedAhead, ArtHoldsTextWhereverTheFieldIsNested)
     auto& inner = static_cast<platform::DisplayObjectContainer&>(*outer->getChildAt(0));
     inner.addChild(inner.make<platform::TextField>());
     EXPECT_TRUE(engine::holdsText(*outer));
+}
+
+namespace {
+
+// A shape that tells which thread destroyed it.
+class WatchedShape : public platform::Shape {
+public:
+    explicit WatchedShape(std::thread::id& destroyedOn)
+        : destroyedOn_(destroyedOn)
+    {
+        graphics().fillRect(0, 0, 40, 40, 0x204060);
+    }
+    ~WatchedShape() override { destroyedOn_ = std::this_thread::get_id(); }
+
+private:
+    std::thread::id& destroyedOn_;
+};
+
+} // namespace
+
+// Display objects sit in the display thread's frame registry, so the art is freed by the thread
+// that takes the image or drops the rendering, never by the rendering thread.
+TEST(StillRenderedAhead, TheArtIsFreedOnTheDisplaysThread)
+{
+    std::thread::id taken;
+    {
+        StillRenderedAhead ahead(std::make_unique<WatchedShape>(taken), 1, 1);
+        ASSERT_NE(ahead.image().bitmapData, nullptr);
+    }
+    EXPECT_EQ(taken, std::this_thread::get_id());
+
+    std::thread::id dropped;
+    {
+        StillRenderedAhead ahead(std::make_unique<WatchedShape>(dropped), 1, 1);
+    }
+    EXPECT_EQ(dropped, std::this_thread::get_id());
 }
