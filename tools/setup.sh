@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config libgtest-dev libbenchmark-dev
   libsdl2-dev libsdl2-mixer-dev libcairo2-dev libpango1.0-dev libsqlite3-dev
-  fonts-dejavu-core xvfb xauth
+  fonts-dejavu-core xvfb xauth clang-format
 )
 
 missing=()

@@ -53,8 +53,8 @@ struct Picture {
     {
         const platform::BitmapData& a = *frame.bitmapData;
         const platform::BitmapData& b = *other.frame.bitmapData;
-        return frame.offsetX == other.frame.offsetX && frame.offsetY == other.frame.offsetY
-            && a.width() == b.width() && a.height() == b.height() && a.equals(b);
+        return frame.offsetX == other.frame.offsetX && frame.offsetY == other.frame.offsetY && a.width() == b.width()
+            && a.height() == b.height() && a.equals(b);
     }
 };
 
@@ -95,7 +95,8 @@ TEST(GameDisplayInitialiser, ArtRenderedOnThreadsDrawsAsArtRenderedOnTheDisplays
     for (const char* tint : { "slow", "medium", "fast" }) {
         for (const char* face : { "", "black", "closing", "opening" }) {
             const std::string name = std::string(face) + tint;
-            expectSameSequences(a.varidovuze->face.selectAnimation(name), b.varidovuze->face.selectAnimation(name), name);
+            expectSameSequences(
+                a.varidovuze->face.selectAnimation(name), b.varidovuze->face.selectAnimation(name), name);
         }
     }
     const std::vector<std::pair<const char*, std::function<engine::BitmapAnimation&(GameDisplay&)>>> players {

@@ -11,13 +11,13 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
+#include <grp.h>
 #include <iterator>
 #include <map>
 #include <set>
 #include <string>
-#include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -185,8 +185,9 @@ TEST(StoreManager, AFileThatCannotBeWrittenStopsStartUp)
         fs::perms directory;
     } cases[] = {
         { "a write-protected file in a writable directory", false, fs::perms::all },
-        { "a killed run's files in a read-only directory", true, fs::perms::owner_all | fs::perms::group_read
-              | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec },
+        { "a killed run's files in a read-only directory", true,
+            fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read
+                | fs::perms::others_exec },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
