@@ -29,9 +29,9 @@ KeyCode keyOf(SDL_Keycode key)
 bool SdlInput::handleSdlEvent(const SDL_Event& event)
 {
     const double scale = window_ != nullptr ? window_->pixelScale() : 1.0;
-    // A stage smaller than the window is shown centred in it (Window::present).
-    const int left = window_ != nullptr ? (window_->pixelWidth() - stage_.stageWidth()) / 2 : 0;
-    const int top = window_ != nullptr ? (window_->pixelHeight() - stage_.stageHeight()) / 2 : 0;
+    // The stage is shown centred in the window, whichever is the larger (Window::present).
+    const int left = window_ != nullptr ? centredAt(window_->pixelWidth(), stage_.stageWidth()) : 0;
+    const int top = window_ != nullptr ? centredAt(window_->pixelHeight(), stage_.stageHeight()) : 0;
     const auto stageX = [&](int x) { return x * scale - left; };
     const auto stageY = [&](int y) { return y * scale - top; };
     switch (event.type) {
@@ -59,11 +59,9 @@ bool SdlInput::handleSdlEvent(const SDL_Event& event)
         return true;
     }
     case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && window_ != nullptr) {
-            stage_.setSize(window_->pixelWidth(), window_->pixelHeight());
-            return true;
-        }
-        return false;
+        // The scene is laid out once for the size at start-up: a resized window shows the stage
+        // at that size, centred.
+        return event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
     default:
         return false;
     }

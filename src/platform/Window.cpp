@@ -176,7 +176,7 @@ void Window::present(const BitmapData& image)
     if (image.width() != target->w || image.height() != target->h)
         SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
     // A window resized after start-up keeps the stage's size: the picture stays centred on black.
-    SDL_Rect centred { (target->w - image.width()) / 2, (target->h - image.height()) / 2, 0, 0 };
+    SDL_Rect centred { centredAt(target->w, image.width()), centredAt(target->h, image.height()), 0, 0 };
     SDL_BlitSurface(source, nullptr, target, &centred);
     SDL_FreeSurface(source);
     SDL_UpdateWindowSurface(window_);

@@ -15,6 +15,13 @@ namespace platform {
 
 class BitmapData;
 
+// Where an image `inner` pixels long starts when centred in `outer` pixels; negative where the
+// image is the longer, which then loses as much on each side (to a pixel).
+[[nodiscard]] constexpr int centredAt(int outer, int inner)
+{
+    return (outer - inner) / 2;
+}
+
 // The application's window. Presenting copies a composed stage image to the window's surface;
 // SDL's renderer is not used, as blending many images on it without a GPU is far slower. When
 // the image shown last is presented again, only the parts of it that changed are copied, until
@@ -31,7 +38,8 @@ public:
     Window& operator=(const Window&) = delete;
     ~Window();
 
-    // Shows the image centred in the window; what it does not cover stays black.
+    // Shows the image centred in the window (`centredAt`); what it does not cover stays black, and
+    // what does not fit is cut off.
     void present(const BitmapData& image);
 
     [[nodiscard]] int pixelWidth() const;

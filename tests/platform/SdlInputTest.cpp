@@ -126,3 +126,45 @@ TEST(SdlInput, APortraitWindowHoldsTheLandscapeStageAcrossItsWidth)
         EXPECT_EQ(clicks, 1);
     }
 }
+
+// A window resized after start-up keeps the stage at its size, centred: presses go through the
+// same placing whether the window is larger or smaller than the stage.
+TEST(SdlInput, AResizedWindowKeepsTheStageCentred)
+{
+    Window window("resized", 200, 100, false);
+    Stage stage(window.pixelWidth(), window.pixelHeight());
+    Square square(stage);
+    DisplayObjectContainer& button = square.button;
+    button.setX(60);
+    button.setY(30);
+    int clicks = 0;
+    button.addEventListener(EventType::click, [&](Event&) { ++clicks; });
+    SdlInput input(stage, &window);
+    const struct {
+        int width;
+        int height;
+        int left;
+        int top;
+    } sizes[] = { { 100, 60, -50, -20 }, { 300, 140, 50, 20 }, { 101, 61, -49, -19 } };
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        SDL_SetWindowSize(window.sdlWindow(), size.width, size.height);
+        ASSERT_EQ(window.pixelWidth(), size.width);
+        SDL_Event resized {};
+        resized.type = SDL_WINDOWEVENT;
+        resized.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+        EXPECT_TRUE(input.handleSdlEvent(resized));
+        EXPECT_EQ(stage.stageWidth(), 200);
+        EXPECT_EQ(stage.stageHeight(), 100);
+        EXPECT_EQ(centredAt(size.width, 200), size.left);
+        EXPECT_EQ(centredAt(size.height, 100), size.top);
+
+        clicks = 0;
+        input.handleSdlEvent(mouse(SDL_MOUSEBUTTONDOWN, 65 + size.left, 35 + size.top));
+        input.handleSdlEvent(mouse(SDL_MOUSEBUTTONUP, 65 + size.left, 35 + size.top));
+        EXPECT_EQ(clicks, 1) << "a press on the square where the window shows it";
+        input.handleSdlEvent(mouse(SDL_MOUSEBUTTONDOWN, 85 + size.left, 35 + size.top));
+        input.handleSdlEvent(mouse(SDL_MOUSEBUTTONUP, 85 + size.left, 35 + size.top));
+        EXPECT_EQ(clicks, 1) << "a press beside it";
+    }
+}

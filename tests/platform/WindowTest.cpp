@@ -93,3 +93,30 @@ TEST(Window, PresentingTheSameImageAgainShowsEveryChange)
     window.present(renderer.render(stage));
     EXPECT_TRUE(showsExactly(window, *renderer.image())) << "another image was shown in between";
 }
+
+// A window resized after start-up shows the same image centred: on black when it is larger, cut
+// evenly on both sides when it is smaller.
+TEST(Window, AResizedWindowShowsTheImageCentred)
+{
+    Window window("window test", 64, 48, false);
+    BitmapData image(64, 48, 0xFF20C040);
+    image.setPixel32(0, 0, 0xFF102030);
+    image.setPixel32(16, 12, 0xFF405060);
+    image.setPixel32(47, 35, 0xFF708090);
+    image.setPixel32(63, 47, 0xFFA0B0C0);
+    window.present(image);
+
+    SDL_SetWindowSize(window.sdlWindow(), 32, 24);
+    window.present(image);
+    ASSERT_EQ(window.pixelWidth(), 32);
+    EXPECT_EQ(shown(window, 0, 0), 0x405060u);
+    EXPECT_EQ(shown(window, 31, 23), 0x708090u);
+
+    SDL_SetWindowSize(window.sdlWindow(), 96, 72);
+    window.present(image);
+    ASSERT_EQ(window.pixelWidth(), 96);
+    EXPECT_EQ(shown(window, 15, 11), 0u);
+    EXPECT_EQ(shown(window, 16, 12), 0x102030u);
+    EXPECT_EQ(shown(window, 79, 59), 0xA0B0C0u);
+    EXPECT_EQ(shown(window, 80, 60), 0u);
+}
