@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
-#include <limits>
 #include <map>
 #include <string>
 #include <string_view>
@@ -20,12 +19,6 @@ namespace zorvath {
 template <typename Value> struct CachedColumn;
 
 template <> struct CachedColumn<int> {
-    // Sums stop at the ends: wrapping round would store a wrong value over the file's own.
-    [[nodiscard]] static int clamp(std::int64_t value)
-    {
-        return static_cast<int>(
-            std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-    }
     // The row's value brought into the field's range; `fault` says what was wrong with one that
     // was not in it, or was no whole number.
     [[nodiscard]] static int read(

@@ -1,5 +1,7 @@
 #include "data/IntegerStore.h"
 
+#include "data/ValueRanges.h"
+
 #include <cstdint>
 
 namespace zorvath {
@@ -20,7 +22,7 @@ bool IntegerStore::storeValueIfLarger(std::string_view id, int value)
 
 int IntegerStore::addToValue(std::string_view id, int amount)
 {
-    storeValue(id, CachedColumn<int>::clamp(static_cast<std::int64_t>(cachedValue(id)) + amount));
+    storeValue(id, saturatedInt(static_cast<std::int64_t>(cachedValue(id)) + amount));
     return cachedValue(id);
 }
 

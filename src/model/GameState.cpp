@@ -4,10 +4,11 @@
 #include "data/Analytics.h"
 #include "data/Id.h"
 #include "data/StoreManager.h"
+#include "data/ValueRanges.h"
 #include "model/Delivery.h"
 
-#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string_view>
 #include <utility>
@@ -22,12 +23,10 @@ constexpr int PERFECT_STREAK = 6;
 constexpr int HIT_HELP_LEVELS = 3;
 constexpr int HIT_HELP_SCORE = 3;
 
-// Stored values may stand at the ends of an int (a file changed by hand); counting on from them
-// stops there rather than wrapping round.
+// Stored values may stand at the ends of an int (a file changed by hand).
 int plus(int value, int amount)
 {
-    return static_cast<int>(std::clamp<long long>(
-        static_cast<long long>(value) + amount, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return saturatedInt(static_cast<std::int64_t>(value) + amount);
 }
 
 int saturated(double value)
