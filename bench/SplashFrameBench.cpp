@@ -1,5 +1,7 @@
 // The game is played headless through the test support, which is built with the tests.
 #ifdef ZORVATH_WHOLE_GAME_BENCH
+
+#include "WholeGameFigures.h"
 #include "support/HeadlessGame.h"
 #include "support/TempDirectory.h"
 
@@ -16,14 +18,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-double percentile(std::vector<double> values, double fraction)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1))];
-}
+using zorvath_bench::percentile;
 
 // Every frame of the splash as the game composes it, at the screen size given: the time of each
 // render, and how many renders had the renderer's cached picture cut short (and so drawn again

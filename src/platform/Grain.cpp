@@ -44,7 +44,7 @@ cairo_surface_t* grainTile(double strength)
 
 Grain::Grain(const Rect& area, double strength)
     : area_(area)
-    , strength_(std::clamp(strength, 0.0, 255.0))
+    , tile_(grainTile(std::clamp(strength, 0.0, 255.0)), &cairo_surface_destroy)
 {
     setMouseEnabled(false);
 }
@@ -56,14 +56,12 @@ void Grain::paintContent(Painter& painter) const
     painter.useObjectMatrix();
     cairo_rectangle(cr, area_.x, area_.y, area_.width, area_.height);
     cairo_identity_matrix(cr);
-    cairo_surface_t* tile = grainTile(strength_);
-    cairo_set_source_surface(cr, tile, 0, 0);
+    cairo_set_source_surface(cr, tile_.get(), 0, 0);
     cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_REPEAT);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
     cairo_clip(cr);
     cairo_paint_with_alpha(cr, std::clamp(painter.colorTransform().alphaMultiplier, 0.0, 1.0));
     cairo_restore(cr);
-    cairo_surface_destroy(tile);
 }
 
 } // namespace platform

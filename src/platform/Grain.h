@@ -3,6 +3,10 @@
 #include "platform/DisplayObject.h"
 #include "platform/Revision.h"
 
+#include <cairo.h>
+
+#include <memory>
+
 namespace platform {
 
 // A fine, fixed noise of lighter and darker pixels over a rectangle of the object's own space,
@@ -24,7 +28,8 @@ protected:
 
 private:
     Rect area_;
-    double strength_;
+    // The noise depends only on the strength: made once, repeated over the area at each paint.
+    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> tile_;
     std::uint64_t revision_ { nextRevision() };
 };
 

@@ -37,6 +37,7 @@ void MixerSoundDevice::ChunkDeleter::operator()(Mix_Chunk* chunk) const
 }
 
 MixerSoundDevice::MixerSoundDevice()
+    : limiter_(DEVICE_RATE, DEVICE_CHANNELS)
 {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         std::fprintf(stderr, "zorvath: no audio, sound is off: %s\n", SDL_GetError());

@@ -84,7 +84,7 @@ private:
     SoundChannel nextHandle_ { 1 };
 
     // Used only on the audio thread once the device is open.
-    MixLimiter limiter_ { SoundDevice::GENERATED_SAMPLE_RATE, 2 };
+    MixLimiter limiter_;
 
     // Shared with the audio thread.
     std::mutex mutex_;

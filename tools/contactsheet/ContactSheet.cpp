@@ -64,7 +64,6 @@ void drawCross(platform::BitmapData& target, double x, double y)
     target.draw(cross, platform::Matrix {}, platform::RenderQuality::high);
 }
 
-// Empty text fields show their own name, so the sheet shows where code's texts will stand.
 // For a shot animation: the way each of its hits flies off the bat, from its result paths' first
 // frame to the point 40 units on, drawn in the batsman's own space; empty for any other symbol.
 void drawResultDirections(platform::Shape& arrows, const std::string& name)
@@ -89,6 +88,7 @@ void drawResultDirections(platform::Shape& arrows, const std::string& name)
     }
 }
 
+// Empty text fields show their own name, so the sheet shows where code's texts will stand.
 void nameEmptyTextFields(platform::DisplayObject& object)
 {
     if (auto* field = dynamic_cast<platform::TextField*>(&object)) {
