@@ -64,9 +64,10 @@ void Splash::enter()
     root_.addChild(*layout_);
     // The logo stands still over the live crowd and screens: as one image, what changes beneath
     // it redraws none of its letters.
-    if (auto* picture = dynamic_cast<art::GameSplashLayout*>(layout_.get())) {
-        logo_ = cachedImage(picture->logo(), root_);
-        picture->logo().setVisible(false);
+    picture_ = dynamic_cast<art::GameSplashLayout*>(layout_.get());
+    if (picture_ != nullptr) {
+        logo_ = cachedImage(picture_->logo(), root_);
+        picture_->logo().setVisible(false);
         root_.addChild(*logo_);
     }
     // The figure fades as one picture, not part by part: its vector art is drawn once into an
@@ -89,8 +90,8 @@ void Splash::enter()
 void Splash::tick(double seconds)
 {
     time_ += seconds;
-    if (auto* picture = dynamic_cast<art::GameSplashLayout*>(layout_.get()))
-        picture->advance(seconds);
+    if (picture_ != nullptr)
+        picture_->advance(seconds);
     engine::StateEvent::runDue(events_, time_);
     if (fadeRemaining_ > 0) {
         fadeRemaining_ -= seconds;
@@ -112,6 +113,7 @@ void Splash::exit()
             root_.removeChild(**image);
         image->reset();
     }
+    picture_ = nullptr;
     layout_.reset();
     machine_.removeStates(*this);
 }

@@ -17,6 +17,10 @@ namespace engine {
 class StateMachine;
 }
 
+namespace zorvath::art {
+class GameSplashLayout;
+}
+
 namespace zorvath {
 
 // The opening picture while the application starts up: its figure fades in from 2.5 s, and from
@@ -54,6 +58,8 @@ private:
     double fadeRemaining_ { 0 };
     std::deque<engine::StateEvent> events_;
     std::unique_ptr<platform::DisplayObject> layout_;
+    // `layout_` as the splash picture, whose crowd and screens move on each tick; null if it is not one.
+    art::GameSplashLayout* picture_ { nullptr };
     std::unique_ptr<platform::Bitmap> logo_;
     std::unique_ptr<platform::Bitmap> figure_;
 };
