@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace zorvath::autoplay {
@@ -31,6 +32,12 @@ void readSize(const std::string& text, PlayerOptions& options)
 CommandLine parseCommandLine(const std::vector<std::string>& arguments)
 {
     CommandLine result;
+    if (std::find_if(arguments.begin(), arguments.end(),
+            [](const std::string& argument) { return argument == "--help" || argument == "-h"; })
+        != arguments.end()) {
+        result.help = true;
+        return result;
+    }
     bool data = false;
     bool trace = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {

@@ -21,6 +21,8 @@ struct CommandLine {
     std::optional<int> soakGames;
     // Play the sounds through SDL's audio device too (`PlayerOptions::audible`).
     bool audible { false };
+    // `--help` or `-h` anywhere: print the usage and nothing else.
+    bool help { false };
 };
 
 // Reads the arguments after the program's name; throws UsageError for anything it cannot use.
@@ -30,6 +32,7 @@ inline constexpr const char* USAGE
     = "usage: zorvath_autoplay --data DIR --script FILE --trace FILE [--size WxH] [--seed N] [--stub-sounds] "
       "[--audible]\n"
       "       zorvath_autoplay --soak GAMES --data DIR --trace FILE [--size WxH] [--seed N] [--stub-sounds] "
-      "[--audible]";
+      "[--audible]\n"
+      "       zorvath_autoplay --help";
 
 } // namespace zorvath::autoplay

@@ -79,6 +79,10 @@ int main(int argc, char** argv)
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     try {
         CommandLine line = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+        if (line.help) {
+            std::printf("%s\n", USAGE);
+            return 0;
+        }
         if (line.audible)
             line.player.audible = std::make_shared<AudibleSound>();
         return line.soakGames ? runSoakGames(line) : runScript(line);

@@ -80,4 +80,21 @@ TEST(AutoplayBinary, BadArgumentsAreAUsageError)
     }
 }
 
+TEST(AutoplayBinary, HelpPrintsTheUsageAndSucceeds)
+{
+    for (const char* arguments : { "--help", "-h", "--data x --help", "--help --bogus", "--soak 0 -h" }) {
+        SCOPED_TRACE(arguments);
+        platform::TempDirectory dir;
+        const int result = std::system((std::string("'") + ZORVATH_AUTOPLAY + "' " + arguments + " > '"
+            + dir.file("out.txt") + "' 2> '" + dir.file("err.txt") + "'")
+                                           .c_str());
+        EXPECT_EQ(WIFEXITED(result) ? WEXITSTATUS(result) : -1, 0);
+        const std::string output = readAll(dir.path() / "out.txt");
+        EXPECT_EQ(output.rfind("usage: zorvath_autoplay --data DIR --script FILE --trace FILE", 0), 0u) << output;
+        EXPECT_NE(output.find("zorvath_autoplay --soak GAMES"), std::string::npos) << output;
+        EXPECT_EQ(readAll(dir.path() / "err.txt"), "");
+        EXPECT_FALSE(std::filesystem::exists(dir.path() / "x"));
+    }
+}
+
 } // namespace
