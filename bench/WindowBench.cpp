@@ -50,38 +50,61 @@ double cpuSeconds()
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+// One variable of the environment set for a scope; what was there before (or its absence) is
+// put back at its end, also when the scope is left by an exception.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const char* value)
+        : name_(name)
+    {
+        if (const char* before = std::getenv(name))
+            before_ = before;
+        setenv(name, value, 1);
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+    ~ScopedEnvironment()
+    {
+        if (before_)
+            setenv(name_, before_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> before_;
+};
+
+// Quits SDL's video system at the end of a scope, so the next benchmark starts it with its own driver.
+struct VideoShutdown {
+    VideoShutdown() = default;
+    VideoShutdown(const VideoShutdown&) = delete;
+    VideoShutdown& operator=(const VideoShutdown&) = delete;
+    ~VideoShutdown() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
 // A window on the X display for the length of one benchmark; other benchmarks of the process
-// ask for SDL's dummy driver, which it sets back.
+// ask for SDL's dummy driver. The driver named in the environment and SDL's video system are
+// put back as they were when the window closes or cannot be made (members end in reverse order).
 class RealWindow {
 public:
     RealWindow(int width, int height)
+        : driver_("SDL_VIDEODRIVER", "x11")
     {
-        if (const char* driver = std::getenv("SDL_VIDEODRIVER"))
-            driver_ = driver;
         if (std::getenv("DISPLAY") == nullptr)
             throw std::runtime_error("needs an X display: run under xvfb-run");
-        setenv("SDL_VIDEODRIVER", "x11", 1);
         window_ = std::make_unique<platform::Window>("zorvath bench", width, height, false);
         if (window_->pixelWidth() != width || window_->pixelHeight() != height)
             throw std::runtime_error(
                 "needs an X screen of at least " + std::to_string(width) + " x " + std::to_string(height));
     }
-    RealWindow(const RealWindow&) = delete;
-    RealWindow& operator=(const RealWindow&) = delete;
-    ~RealWindow()
-    {
-        window_.reset();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        if (driver_)
-            setenv("SDL_VIDEODRIVER", driver_->c_str(), 1);
-        else
-            unsetenv("SDL_VIDEODRIVER");
-    }
 
     [[nodiscard]] platform::Window& window() { return *window_; }
 
 private:
-    std::optional<std::string> driver_;
+    ScopedEnvironment driver_;
+    VideoShutdown video_;
     std::unique_ptr<platform::Window> window_;
 };
 
