@@ -10,7 +10,8 @@ HelpCard::HelpCard(const std::string& title, const std::string& text, bool level
 {
     auto& panel = addShape(*this);
     drawPanel(panel.graphics(), PANEL_LEFT, PANEL_TOP, PANEL_WIDTH, PANEL_HEIGHT);
-    panel.graphics().fill(platform::Path().roundRect(PICTURE_X - 100, PICTURE_Y - 80, 200, 160, 10),
+    panel.graphics().fill(
+        platform::Path().roundRect(PICTURE_X - 100, PICTURE_Y - CONTENT_HALF_HEIGHT, 200, 2 * CONTENT_HALF_HEIGHT, 10),
         platform::Paint::solid(palette::PANEL, 0.7));
 
     picture_.setX(PICTURE_X);
@@ -20,7 +21,7 @@ HelpCard::HelpCard(const std::string& title, const std::string& text, bool level
     const double titleWidth = level ? 370 : 480;
     addText(*this, title, PANEL_LEFT + 15, PANEL_TOP + 10, titleWidth, 40,
         TextStyle { 26, palette::ACCENT, true, platform::TextAlign::left });
-    addText(*this, text, -30, PICTURE_Y - 80, 270, 165,
+    addText(*this, text, -30, PICTURE_Y - CONTENT_HALF_HEIGHT, 270, 2 * CONTENT_HALF_HEIGHT,
         TextStyle { 16, palette::TEXT, false, platform::TextAlign::left, 3 });
     if (level) {
         addText(*this, "LEVEL", 140, PANEL_TOP + 8, 100, 20,
@@ -31,7 +32,7 @@ HelpCard::HelpCard(const std::string& title, const std::string& text, bool level
     }
 
     // Below the panel, between the two button spots.
-    addText(*this, "PRESS A SHOT BUTTON TO PLAY", -145, PANEL_TOP + PANEL_HEIGHT + 14, 290, 24,
+    addText(*this, "PRESS A SHOT BUTTON TO PLAY", -145, PANEL_TOP + PANEL_HEIGHT + 12, 290, 24,
         TextStyle { 14, palette::FLOODLIGHT_WHITE, true });
 }
 

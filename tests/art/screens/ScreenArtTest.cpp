@@ -250,8 +250,11 @@ double leftButtonX(double safeWidth)
 constexpr double BUTTON_Y = 325 - 205;
 constexpr double BUTTON_REACH = 55;
 
-TEST(ScreenArt, HelpCardsKeepBothShotButtonSpotsClearOnEveryScreen)
+// The pause button stands above the cards at the top-right corner of the safe area, at the top
+// of the native area.
+TEST(ScreenArt, HelpCardsKeepBothShotButtonSpotsAndThePauseButtonClearOnEveryScreen)
 {
+    const Rect pause = ArtCatalogue::standard().create("PauseButton")->getBounds();
     for (const auto& name : HELP_CARDS) {
         SCOPED_TRACE(name);
         Staged staged(name);
@@ -274,6 +277,15 @@ TEST(ScreenArt, HelpCardsKeepBothShotButtonSpotsClearOnEveryScreen)
                 }
             }
             EXPECT_EQ(covered, 0);
+            int underPause = 0;
+            for (int y = static_cast<int>(pause.y); y < pause.bottom(); ++y) {
+                for (int x = static_cast<int>(444 + safeWidth / 2 + pause.x); x < 444 + safeWidth / 2 + pause.right();
+                     ++x) {
+                    if ((image.getPixel32(x, y) >> 24) > 8)
+                        ++underPause;
+                }
+            }
+            EXPECT_EQ(underPause, 0);
         }
         // Everything but the arrow stays in the always-visible 547 x 410.
         Rect content;
