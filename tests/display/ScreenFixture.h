@@ -9,7 +9,7 @@
 #include "platform/TextField.h"
 #include "platform/TimelineClip.h"
 
-#include "storage/StorageFixture.h"
+#include "data/StorageFixture.h"
 
 #include <functional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "storage/StorageFixture.h"
+#include "data/StorageFixture.h"
 
 #include "data/Id.h"
 

@@ -1,4 +1,4 @@
-#include "flow/states/delivery/BallFixture.h"
+#include "states/delivery/BallFixture.h"
 
 #include "config/Bounces.h"
 #include "config/LevelTypeIds.h"

@@ -7,7 +7,7 @@
 #include "platform/SimulatedAdNetwork.h"
 #include "platform/Timers.h"
 
-#include "storage/StorageFixture.h"
+#include "data/StorageFixture.h"
 #include "support/RecordingSoundDevice.h"
 #include "support/TempDirectory.h"
 

@@ -5,7 +5,7 @@
 #include "data/Id.h"
 #include "nativeExtensions/mopub/MoPub.h"
 
-#include "storage/StorageFixture.h"
+#include "data/StorageFixture.h"
 #include "support/ScriptedExtensionHost.h"
 
 #include <gtest/gtest.h>
