@@ -326,12 +326,13 @@ void GameDisplayInitialiser::queue(const std::string& key,
     const int parts = renderThreadCount > 0 && !prerender->onDisplayThread
         ? std::clamp(prerender->totalFrames / MIN_PART_FRAMES, 1, renderThreadCount + 1)
         : 1;
-    prerender->converter = std::make_unique<engine::ClipConverter>(clip, clip, frameRate, scaleX, scaleY, 0, parts);
+    prerender->converter
+        = std::make_unique<engine::ClipConverter>(clip, clip, frameRate, scaleX, scaleY, 0, parts, true);
     for (int part = 1; part < parts; ++part) {
         auto copy = make();
         platform::TimelineClip& copyClip = clipOf(*copy);
         auto converter
-            = std::make_unique<engine::ClipConverter>(copyClip, copyClip, frameRate, scaleX, scaleY, part, parts);
+            = std::make_unique<engine::ClipConverter>(copyClip, copyClip, frameRate, scaleX, scaleY, part, parts, true);
         prerender->otherParts.push_back({ std::move(copy), std::move(converter) });
     }
     prerenders.push_back(std::move(prerender));
@@ -373,11 +374,13 @@ void GameDisplayInitialiser::finish(Prerender& prerender)
 {
     if (!prerender.frames)
         prerender.frames = prerender.converter->take();
-    // Packed at once, so frames rendered ahead wait in as little memory as they can.
-    const auto start = std::chrono::steady_clock::now();
-    engine::FramePacking::pack(*prerender.frames);
-    packTime += std::chrono::steady_clock::now() - start;
-    framesPacked += prerender.totalFrames;
+    // A clip's frames are packed as they are rendered; a still image is packed here, at once.
+    if (!prerender.frames->packed) {
+        const auto start = std::chrono::steady_clock::now();
+        engine::FramePacking::pack(*prerender.frames);
+        packTime += std::chrono::steady_clock::now() - start;
+        ++stillsPacked;
+    }
     if (prerender.sampledEstimate.count() > 0) {
         estimatedDone += prerender.sampledEstimate;
         tookDone += prerender.renderTime;
@@ -611,8 +614,10 @@ std::chrono::duration<double> GameDisplayInitialiser::timeLeft(const Prerender& 
 {
     if (finished(prerender))
         return {};
-    // Packing goes over every frame of the piece once they are all rendered.
-    const auto packing = framesPacked > 0 ? packTime / framesPacked * prerender.totalFrames : packTime;
+    // A still image is packed once rendered; a clip's packing is part of each frame's rendering.
+    if (prerender.converter)
+        return nextFrameTime(prerender) * framesLeft(prerender);
+    const auto packing = stillsPacked > 0 ? packTime / stillsPacked : packTime;
     return nextFrameTime(prerender) * framesLeft(prerender) + packing;
 }
 
@@ -820,12 +825,15 @@ void GameDisplayInitialiser::buildLighting()
 
 void GameDisplayInitialiser::renderMenuBackgroundAhead()
 {
+    // The menu's texts laid out and drawn once: their fonts are ready when the front screen comes.
+    // Dropped before the background is made, so the two images are never held at once.
+    {
+        const art::StatsScreenLayout layout;
+        [[maybe_unused]] const auto drawn
+            = engine::convertDisplayObjectToBitmap(layout, ScreenSize::scale, ScreenSize::scale);
+    }
     display->menuBackground = std::make_unique<engine::StillRenderedAhead>(
         std::make_unique<art::StatsBackground>(), ScreenSize::scale, ScreenSize::scale);
-    // The menu's texts laid out and drawn once: their fonts are ready when the front screen comes.
-    const art::StatsScreenLayout layout;
-    [[maybe_unused]] const auto drawn
-        = engine::convertDisplayObjectToBitmap(layout, ScreenSize::scale, ScreenSize::scale);
 }
 
 void GameDisplayInitialiser::buildPraco()

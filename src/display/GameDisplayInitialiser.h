@@ -75,7 +75,7 @@ public:
         // Renders a still image's art whole; any thread may call it.
         std::function<engine::BitmapFrames(const platform::DisplayObject&)> renderStill;
         int totalFrames { 1 };
-        // Packed once finished.
+        // A clip's frames are packed as they are rendered, a still image's once it is.
         std::optional<engine::BitmapFrames> frames;
         // The step that takes the frames.
         std::size_t takenAt { 0 };
@@ -193,7 +193,7 @@ private:
     int framesRendered { 0 };
     std::chrono::duration<double> longestFrame { 0 };
     std::chrono::duration<double> packTime { 0 };
-    int framesPacked { 0 };
+    int stillsPacked { 0 };
     // For the pieces done: what they were expected to take once sampled, and what they took.
     std::chrono::duration<double> estimatedDone { 0 };
     std::chrono::duration<double> tookDone { 0 };

@@ -129,9 +129,10 @@ ClipConverter::ClipConverter(const platform::DisplayObject& container, platform:
 { }
 
 ClipConverter::ClipConverter(const platform::DisplayObject& container, platform::TimelineClip& clip, double frameRate,
-    double scaleX, double scaleY, int part, int parts)
+    double scaleX, double scaleY, int part, int parts, bool packEachFrame)
     : ClipConverter(container, clip, frameRate, scaleX, scaleY)
 {
+    packing = packEachFrame;
     if (parts < 1 || part < 0 || part >= parts)
         throw platform::Error(
             "a clip cannot be split into part " + std::to_string(part) + " of " + std::to_string(parts));
@@ -141,10 +142,20 @@ ClipConverter::ClipConverter(const platform::DisplayObject& container, platform:
     order = std::move(own);
 }
 
+bool ClipConverter::samePicture(const BitmapFrame& a, const BitmapFrame& b) const
+{
+    // Packed, equal pixels are one shared image.
+    if (packing)
+        return a.bitmapData == b.bitmapData && a.tiles == b.tiles;
+    return compareData(*a.bitmapData, *b.bitmapData);
+}
+
 void ClipConverter::adopt(ClipConverter& other)
 {
     if (other.rendered.size() != rendered.size())
         throw platform::Error("the frames of a clip of another length cannot be adopted");
+    if (other.packing != packing)
+        throw platform::Error("frames packed otherwise cannot be adopted");
     for (std::size_t i = 0; i < rendered.size(); ++i) {
         if (!rendered[i] && other.rendered[i]) {
             rendered[i] = std::move(other.rendered[i]);
@@ -161,6 +172,8 @@ void ClipConverter::convertNext()
     clip.gotoAndStop(n);
     BitmapFrame frame = convertDisplayObjectToBitmap(container, scaleX, scaleY);
     frame.time = (n - 1) / frameRate;
+    if (packing)
+        FramePacking::packFrame(frame);
     rendered[static_cast<std::size_t>(n - 1)] = std::move(frame);
 }
 
@@ -177,16 +190,18 @@ BitmapFrames ClipConverter::take()
     for (int n = 1; n <= total; ++n) {
         BitmapFrame& frame = *rendered[static_cast<std::size_t>(n - 1)];
         const bool tested = n > 1 && n < total;
-        if (tested && compareData(*frame.bitmapData, *frames.back().bitmapData)) {
+        if (tested && samePicture(frame, frames.back())) {
             const BitmapFrame& previous = frames.back();
             if (frame.offsetX == previous.offsetX && frame.offsetY == previous.offsetY)
                 continue;
             frame.bitmapData = previous.bitmapData;
+            frame.tiles = previous.tiles;
         }
         frames.push_back(std::move(frame));
     }
     rendered.clear();
     BitmapFrames result(std::move(frames));
+    result.packed = packing;
     const auto& clipLabels = clip.currentLabels();
     if (!clipLabels.empty()) {
         std::map<std::string, double> labels;

@@ -20,9 +20,11 @@ class ClipConverter {
 public:
     ClipConverter(const platform::DisplayObject& container, platform::TimelineClip& clip, double frameRate,
         double scaleX = 1, double scaleY = 1);
-    // Renders only part `part` (from 0) of `parts`: every parts-th frame of the order above.
+    // Renders only part `part` (from 0) of `parts`: every parts-th frame of the order above. With
+    // `packEachFrame` each frame is packed as soon as it is rendered (FramePacking), so a clip
+    // rendered ahead never waits as whole images; the sequence taken is then packed.
     ClipConverter(const platform::DisplayObject& container, platform::TimelineClip& clip, double frameRate,
-        double scaleX, double scaleY, int part, int parts);
+        double scaleX, double scaleY, int part, int parts, bool packEachFrame = false);
 
     // Whether this converter's own part is rendered.
     [[nodiscard]] bool done() const { return next >= order.size(); }
@@ -30,18 +32,21 @@ public:
     // Renders the next frame; nothing once done.
     void convertNext();
     // Takes over the frames `other` has rendered: a converter of a copy of the same art, at the
-    // same rate and scale. A clip of another length is an Error.
+    // same rate, scale and packing. A clip of another length, or other packing, is an Error.
     void adopt(ClipConverter& other);
     // Renders what is left of its part and hands the sequence over; the converter is spent. A
     // frame neither rendered nor adopted is an Error.
     [[nodiscard]] BitmapFrames take();
 
 private:
+    [[nodiscard]] bool samePicture(const BitmapFrame& a, const BitmapFrame& b) const;
+
     const platform::DisplayObject& container;
     platform::TimelineClip& clip;
     double frameRate;
     double scaleX;
     double scaleY;
+    bool packing { false };
     // Frame numbers in the order they are rendered.
     std::vector<int> order;
     std::size_t next { 0 };

@@ -97,13 +97,19 @@ std::shared_ptr<BitmapData> copyOf(const BitmapData& image, int x, int y, int wi
     return piece;
 }
 
+// Where a non-empty piece of an image lies.
+struct PieceArea {
+    int x;
+    int y;
+    int width;
+    int height;
+};
+
 // The image's non-empty pieces: in bands of BAND rows, runs of columns holding a visible pixel
 // (bridging gaps narrower than GAP), each trimmed to its own first and last visible row.
-std::shared_ptr<TiledImage> tile(const BitmapData& image)
+std::vector<PieceArea> pieceAreas(const BitmapData& image)
 {
-    auto tiled = std::make_shared<TiledImage>();
-    tiled->width = image.width();
-    tiled->height = image.height();
+    std::vector<PieceArea> areas;
     // Per column of the band: every pixel ORed, so non-zero where any pixel is visible.
     std::vector<std::uint32_t> used(static_cast<std::size_t>(image.width()));
     for (int top = 0; top < image.height(); top += FramePacking::BAND) {
@@ -138,9 +144,28 @@ std::shared_ptr<TiledImage> tile(const BitmapData& image)
                     last = y;
                 }
             }
-            tiled->pieces.push_back({ left, first, copyOf(image, left, first, right - left, last - first + 1) });
+            areas.push_back({ left, first, right - left, last - first + 1 });
         }
     }
+    return areas;
+}
+
+// The image kept as its pieces, or null where they would take more than MAX_SHARE of it: the
+// pieces are measured before any is copied, so a mostly opaque image is never held twice.
+std::shared_ptr<TiledImage> tile(const BitmapData& image)
+{
+    const std::vector<PieceArea> areas = pieceAreas(image);
+    std::size_t bytes = 0;
+    for (const PieceArea& area : areas)
+        bytes += static_cast<std::size_t>(area.width) * static_cast<std::size_t>(area.height) * 4;
+    if (static_cast<double>(bytes) > FramePacking::MAX_SHARE * static_cast<double>(bytesOf(image)))
+        return nullptr;
+    auto tiled = std::make_shared<TiledImage>();
+    tiled->width = image.width();
+    tiled->height = image.height();
+    tiled->pieces.reserve(areas.size());
+    for (const PieceArea& area : areas)
+        tiled->pieces.push_back({ area.x, area.y, copyOf(image, area.x, area.y, area.width, area.height) });
     return tiled;
 }
 
@@ -195,6 +220,29 @@ bool reuse(std::uint64_t hash, const BitmapData& source, BitmapFrame& frame)
 
 } // namespace
 
+void FramePacking::packFrame(BitmapFrame& frame)
+{
+    if (!frame.bitmapData || frame.tiles)
+        return;
+    const std::shared_ptr<BitmapData> source = frame.bitmapData;
+    const std::uint64_t hash = hashOf(*source);
+    {
+        const std::lock_guard lock(keptMutex());
+        if (reuse(hash, *source, frame))
+            return;
+    }
+    // Tiled unlocked; an equal image kept meanwhile by another thread is still shared.
+    auto tiled = tile(*source);
+    const std::lock_guard lock(keptMutex());
+    if (reuse(hash, *source, frame))
+        return;
+    if (tiled) {
+        frame.tiles = std::move(tiled);
+        frame.bitmapData.reset();
+    }
+    kept().emplace(hash, Kept { frame.bitmapData, frame.tiles });
+}
+
 void FramePacking::pack(BitmapFrames& frames)
 {
     if (frames.packed)
@@ -211,26 +259,9 @@ void FramePacking::pack(BitmapFrames& frames)
             frame.tiles = done->second.tiles;
             continue;
         }
-        const std::shared_ptr<BitmapData> source = frame.bitmapData;
-        const std::uint64_t hash = hashOf(*source);
-        bool reused = false;
-        {
-            const std::lock_guard lock(keptMutex());
-            reused = reuse(hash, *source, frame);
-        }
-        if (!reused) {
-            // Tiled unlocked; an equal image kept meanwhile by another thread is still shared.
-            auto tiled = tile(*source);
-            const std::lock_guard lock(keptMutex());
-            if (!reuse(hash, *source, frame)) {
-                if (static_cast<double>(tiled->byteSize()) <= MAX_SHARE * static_cast<double>(bytesOf(*source))) {
-                    frame.tiles = std::move(tiled);
-                    frame.bitmapData.reset();
-                }
-                kept().emplace(hash, Kept { frame.bitmapData, frame.tiles });
-            }
-        }
-        packed.emplace(source.get(), frame);
+        const BitmapData* source = frame.bitmapData.get();
+        packFrame(frame);
+        packed.emplace(source, frame);
     }
 }
 

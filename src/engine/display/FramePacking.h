@@ -22,6 +22,9 @@ public:
     static constexpr double MAX_SHARE = 0.75;
 
     static void pack(BitmapFrames& frames);
+    // Packs one frame's image, shared with any equal image packed before. Pixel-equal images
+    // packed this way are the same image, so equal frames can be told by their pointers.
+    static void packFrame(BitmapFrame& frame);
 
     // What the packed images of every sequence alive take, shared images counted once.
     [[nodiscard]] static std::size_t liveBytes();

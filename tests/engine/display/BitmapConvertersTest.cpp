@@ -54,11 +54,17 @@ std::vector<double> times(const BitmapFrames& frames)
     return result;
 }
 
+// The image the frame shows, whole or packed into pieces.
+const void* imageOf(const BitmapFrame& frame)
+{
+    return frame.tiles ? static_cast<const void*>(frame.tiles.get()) : frame.bitmapData.get();
+}
+
 std::size_t distinctImages(const BitmapFrames& frames)
 {
-    std::set<const BitmapData*> images;
+    std::set<const void*> images;
     for (const auto& frame : frames.frames)
-        images.insert(frame.bitmapData.get());
+        images.insert(imageOf(frame));
     return images.size();
 }
 
@@ -248,17 +254,23 @@ TEST(ClipConverter, RunsOfEqualFramesAreFoldedAsWhenRenderedInOrder)
 {
     constexpr std::uint32_t R = 0xFF0000, G = 0x00FF00, B = 0x0000FF;
     // Frames 2-3 repeat frame 1; 5 moves frame 4's picture; 7 is new; 8 repeats it; 9 is the last.
-    PictureClip clip({ R, R, R, G, G, R, B, B, B }, { 0, 0, 0, 0, 2, 2, 2, 2, 2 });
-    ClipConverter converter(clip, clip, 10);
-    converter.convertNext();
-    converter.convertNext();
-    const BitmapFrames frames = converter.take();
-    EXPECT_EQ(times(frames), (std::vector<double> { 0, 0.3, 0.4, 0.5, 0.6, 0.8 }));
-    ASSERT_EQ(frames.frames.size(), 6u);
-    EXPECT_EQ(frames.frames[2].bitmapData, frames.frames[1].bitmapData);
-    EXPECT_EQ(frames.frames[2].offsetX, 2);
-    EXPECT_NE(frames.frames[5].bitmapData, frames.frames[4].bitmapData);
-    EXPECT_EQ(distinctImages(frames), 5u);
+    // Packed as rendered, equal frames are told by their shared images instead.
+    for (const bool packEachFrame : { false, true }) {
+        PictureClip clip({ R, R, R, G, G, R, B, B, B }, { 0, 0, 0, 0, 2, 2, 2, 2, 2 });
+        ClipConverter converter(clip, clip, 10, 1, 1, 0, 1, packEachFrame);
+        converter.convertNext();
+        converter.convertNext();
+        const BitmapFrames frames = converter.take();
+        EXPECT_EQ(times(frames), (std::vector<double> { 0, 0.3, 0.4, 0.5, 0.6, 0.8 })) << packEachFrame;
+        ASSERT_EQ(frames.frames.size(), 6u);
+        EXPECT_EQ(imageOf(frames.frames[2]), imageOf(frames.frames[1]));
+        EXPECT_EQ(frames.frames[2].offsetX, 2);
+        // The last frame keeps an entry of its own; packed, it shares frame 7's image, as frame
+        // 6 shares frame 1's: one image for each picture.
+        EXPECT_EQ(imageOf(frames.frames[5]) == imageOf(frames.frames[4]), packEachFrame);
+        EXPECT_EQ(distinctImages(frames), packEachFrame ? 3u : 5u);
+        EXPECT_EQ(frames.packed, packEachFrame);
+    }
 }
 
 TEST(ClipConverter, PartsRenderedFromCopiesOfTheArtMakeTheWholeClip)
@@ -307,6 +319,10 @@ TEST(ClipConverter, AMissingOrMismatchedPartIsAnError)
     ClipConverter part(second, second, 30, 1, 1, 0, 2);
     EXPECT_THROW(part.adopt(other), platform::Error);
     EXPECT_THROW(ClipConverter(second, second, 30, 1, 1, 2, 2), platform::Error);
+
+    PictureClip third({ 0xFF0000, 0x00FF00, 0x0000FF, 0xFF0000 });
+    ClipConverter packed(third, third, 30, 1, 1, 1, 2, true);
+    EXPECT_THROW(part.adopt(packed), platform::Error);
 }
 
 TEST(ConvertDeepClipToBitmaps, StepsTheInnerClipAndRendersTheContainer)

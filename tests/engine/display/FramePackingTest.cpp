@@ -3,6 +3,7 @@
 #include "art/ArtCatalogue.h"
 #include "engine/display/BitmapAnimation.h"
 #include "engine/display/BitmapConverters.h"
+#include "engine/display/ClipConverter.h"
 #include "platform/Bitmap.h"
 #include "platform/Renderer.h"
 #include "platform/Shape.h"
@@ -89,6 +90,43 @@ TEST(FramePacking, EqualImagesAreKeptOnceAndOpaqueOnesStayWhole)
     FramePacking::pack(solid);
     EXPECT_EQ(solid.frames[0].bitmapData, opaque);
     EXPECT_EQ(solid.frames[0].tiles, nullptr);
+}
+
+TEST(FramePacking, AClipPackedFrameByFrameIsTheClipPackedWhole)
+{
+    FramePacking::reset();
+    for (const char* symbol : { "Stumps", "Praco" }) {
+        auto clip = clipOf(symbol);
+        BitmapFrames whole = engine::convertClipToBitmaps(*clip, 30, 0.7, 0.7);
+        FramePacking::pack(whole);
+        for (const int parts : { 1, 3 }) {
+            // Split as the render threads split it: each part from a copy of the art, adopted.
+            std::vector<std::unique_ptr<platform::TimelineClip>> copies;
+            std::vector<std::unique_ptr<engine::ClipConverter>> converters;
+            for (int part = 0; part < parts; ++part) {
+                copies.push_back(clipOf(symbol));
+                converters.push_back(std::make_unique<engine::ClipConverter>(
+                    *copies.back(), *copies.back(), 30, 0.7, 0.7, part, parts, true));
+            }
+            for (int part = 1; part < parts; ++part) {
+                while (!converters[static_cast<std::size_t>(part)]->done())
+                    converters[static_cast<std::size_t>(part)]->convertNext();
+                converters.front()->adopt(*converters[static_cast<std::size_t>(part)]);
+            }
+            const BitmapFrames packed = converters.front()->take();
+            EXPECT_TRUE(packed.packed);
+            EXPECT_EQ(packed.labels, whole.labels) << symbol;
+            ASSERT_EQ(packed.frames.size(), whole.frames.size()) << symbol << " in " << parts;
+            for (std::size_t i = 0; i < whole.frames.size(); ++i) {
+                // The very images of the clip packed whole: equal pixels, shared.
+                EXPECT_EQ(packed.frames[i].time, whole.frames[i].time) << symbol << " " << i;
+                EXPECT_EQ(packed.frames[i].offsetX, whole.frames[i].offsetX) << symbol << " " << i;
+                EXPECT_EQ(packed.frames[i].offsetY, whole.frames[i].offsetY) << symbol << " " << i;
+                EXPECT_EQ(packed.frames[i].tiles, whole.frames[i].tiles) << symbol << " " << i;
+                EXPECT_EQ(packed.frames[i].bitmapData, whole.frames[i].bitmapData) << symbol << " " << i;
+            }
+        }
+    }
 }
 
 TEST(FramePacking, EqualSequencesPackedOnSeveralThreadsAtOnceAreStillKeptOnce)
