@@ -1,7 +1,11 @@
+#include "config/Constant.h"
 #include "config/ScreenSize.h"
 #include "config/Timelines.h"
 #include "display/BallAnimator.h"
 #include "display/GameDisplay.h"
+#include "display/TVAnimatorLeft.h"
+#include "display/TVAnimatorRight.h"
+#include "display/TvPictureView.h"
 #include "engine/audio/SoundManager.h"
 #include "model/BallType.h"
 #include "platform/Clock.h"
@@ -170,5 +174,70 @@ void BM_SceneFrameDuringFlight(benchmark::State& state)
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 BENCHMARK(BM_SceneFrameDuringFlight)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+// The TVs' part of a level's opening, over and over on the still scene at 1920 x 1080 or
+// 3840 x 2160: the machine's face zooming in, its eye closing and opening as the pace changes,
+// the zoom back out; each frame updated and composed. Every frame counts, the slowest too.
+void BM_SceneFrameTvLevelOpening(benchmark::State& state)
+{
+    Scene scene(static_cast<int>(state.range(0)));
+    scene.build();
+    scene.display.setX(zorvath::ScreenSize::displayOffset.x);
+    scene.display.setY(zorvath::ScreenSize::displayOffset.y);
+    scene.stage.addChild(scene.display);
+    platform::Renderer renderer;
+    (void)renderer.render(scene.stage);
+
+    constexpr int PACES[]
+        = { zorvath::Constant::SPEED_FAST, zorvath::Constant::SPEED_MEDIUM, zorvath::Constant::SPEED_SLOW };
+    int step = 0;
+    int pace = 0;
+    auto next = [&] {
+        switch (step++ % 4) {
+        case 0:
+            scene.display.tvBowloZoomIn();
+            break;
+        case 1:
+            scene.display.tvBowloCloseEye();
+            break;
+        case 2:
+            pace = (pace + 1) % 3;
+            scene.display.setVaridovuzeSpeedClosed(PACES[pace]);
+            scene.display.tvBowloOpenEye();
+            break;
+        default:
+            scene.display.setVaridovuzeSpeed(PACES[pace]);
+            scene.display.setVaridovuzeExpression(zorvath::Constant::BOWLO_FRAME_STRAIGHT);
+            scene.display.tvBowloZoomOut();
+            break;
+        }
+    };
+    auto again = scene.display.tvAnimationComplete().connect([&] { next(); });
+    scene.display.showTvVaridovuze();
+    next();
+
+    constexpr double FRAME = 1.0 / 60.0;
+    std::vector<double> frames;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        scene.fixedTick.dispatch(FRAME);
+        scene.tick.dispatch(FRAME);
+        benchmark::DoNotOptimize(renderer.render(scene.stage));
+        frames.push_back(millisecondsSince(start));
+    }
+    state.counters["median_ms"] = median(frames);
+    state.counters["p99_ms"] = percentile(frames, 0.99);
+    state.counters["max_ms"] = percentile(frames, 1);
+    double kept = 0;
+    for (const platform::DisplayObjectContainer* tv :
+        { static_cast<platform::DisplayObjectContainer*>(scene.display.tvImagesLeft.get()),
+            static_cast<platform::DisplayObjectContainer*>(scene.display.tvImagesRight.get()) }) {
+        if (const auto* picture = dynamic_cast<const zorvath::TvPictureView*>(tv->getChildAt(0)))
+            kept += static_cast<double>(picture->bytesKept());
+    }
+    state.counters["tv_images_MiB"] = kept / (1024.0 * 1024.0);
+    again.reset();
+}
+BENCHMARK(BM_SceneFrameTvLevelOpening)->Arg(1080)->Arg(2160)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 } // namespace

@@ -66,6 +66,8 @@ void TVAnimator::init(Art sideArt)
     varidovuzePlain.emplace(namedClip(*art.varidovuzePlain, "face"), FRAME_RATE, art.varidovuzePlain.get());
     varidovuzeBlack.emplace(namedClip(*art.varidovuzeBlack, "face"), FRAME_RATE, art.varidovuzeBlack.get());
     smashOverlay.emplace(*art.smashOverlay, FRAME_RATE);
+    plainPicture.emplace(*art.varidovuzePlain, *varidovuzePlain->clip);
+    blackPicture.emplace(*art.varidovuzeBlack, *varidovuzeBlack->clip);
     for (auto* record : { &*varidovuzePlain, &*varidovuzeBlack }) {
         faceArt(*record).gotoAndStop(1);
         record->clip->gotoAndStop(record->clip->currentFrame());
@@ -196,6 +198,16 @@ void TVAnimator::reset()
     }
 }
 
+platform::DisplayObject* TVAnimator::backgroundArt() const
+{
+    if (numChildren() == 0)
+        return nullptr;
+    platform::DisplayObject* back = getChildAt(0);
+    if (auto* picture = dynamic_cast<TvPictureView*>(back))
+        return &picture->art();
+    return back;
+}
+
 void TVAnimator::selectResult(int code, bool golden)
 {
     engine::ClipAndFrameRate& layer = golden ? *goldNumbers : *redNumbers;
@@ -223,9 +235,9 @@ void TVAnimator::setBackground(engine::ClipAndFrameRate& record)
 {
     if (background == &record)
         return;
-    if (background != nullptr && background->container->parent() == this)
-        removeChild(*background->container);
-    addChildAt(*record.container, 0);
+    if (background != nullptr && shown(*background).parent() == this)
+        removeChild(shown(*background));
+    addChildAt(shown(record), 0);
     background = &record;
 }
 
@@ -348,6 +360,15 @@ void TVAnimator::stepSmash(double seconds)
 platform::TimelineClip& TVAnimator::faceArt(const engine::ClipAndFrameRate& record) const
 {
     return static_cast<platform::TimelineClip&>(*record.container);
+}
+
+platform::DisplayObject& TVAnimator::shown(const engine::ClipAndFrameRate& record)
+{
+    if (&record == &*varidovuzePlain)
+        return *plainPicture;
+    if (&record == &*varidovuzeBlack)
+        return *blackPicture;
+    return *record.container;
 }
 
 void TVAnimator::tintEye()

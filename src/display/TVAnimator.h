@@ -1,5 +1,6 @@
 #pragma once
 
+#include "display/TvPictureView.h"
 #include "engine/display/ClipAndFrameRate.h"
 #include "platform/DisplayObjectContainer.h"
 #include "platform/Signal.h"
@@ -43,6 +44,10 @@ public:
     // background and the speed are the caller's.
     void reset();
 
+    // The art shown at the back of the screen, none before the first: a still, or the machine's
+    // face art whose picture the screen shows.
+    [[nodiscard]] platform::DisplayObject* backgroundArt() const;
+
     // A result show or a face sequence ended (not a smash).
     platform::Signal<> animationComplete;
 
@@ -75,6 +80,8 @@ private:
     void stepFace();
     void stepSmash(double seconds);
     [[nodiscard]] platform::TimelineClip& faceArt(const engine::ClipAndFrameRate& record) const;
+    // What the screen shows for a background: the machine's faces as their images.
+    [[nodiscard]] platform::DisplayObject& shown(const engine::ClipAndFrameRate& record);
     void tintEye();
 
     platform::Signal<double>& tick;
@@ -85,6 +92,8 @@ private:
     std::optional<engine::ClipAndFrameRate> varidovuzePlain;
     std::optional<engine::ClipAndFrameRate> varidovuzeBlack;
     std::optional<engine::ClipAndFrameRate> smashOverlay;
+    std::optional<TvPictureView> plainPicture;
+    std::optional<TvPictureView> blackPicture;
     engine::ClipAndFrameRate* varidovuze { nullptr };
     engine::ClipAndFrameRate* background { nullptr };
     engine::ClipAndFrameRate* animation { nullptr };

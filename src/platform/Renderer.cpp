@@ -27,6 +27,10 @@ constexpr double JOIN_SLACK = 64 * 64;
 constexpr std::size_t MOST_DAMAGE_RECTANGLES = 12;
 // Beyond this share of the stage the whole stage is composed again.
 constexpr double MOST_DAMAGE_SHARE = 0.6;
+// A layer that has changed since it appeared joins the cache only once it stood still this many
+// frames: a clip at 30 frames a second stands still every other frame, and taking it into the
+// cache then would draw every layer above it over the whole stage twice a change.
+constexpr std::uint32_t SETTLED_FRAMES = 8;
 
 // Whether each pixel of the layer's drawing comes out the same however the drawing is cut into
 // pieces: true of images on whole pixels. Outlines, gradients, text and resampled images are
@@ -78,6 +82,7 @@ const BitmapData& Renderer::render(const Stage& stage)
     Painter::collect(stage, layers_);
     const Rect stageArea { 0, 0, static_cast<double>(width), static_cast<double>(height) };
     measureLayers(stageArea);
+    trackStillness();
     updateCache(stableLayers(), color, stage.quality());
 
     const bool fromCache = cache_ && cachedCount_ > 0;
@@ -107,11 +112,32 @@ void Renderer::prepareImage(int width, int height, std::uint32_t color, RenderQu
     cachedQuality_ = quality;
 }
 
+void Renderer::trackStillness()
+{
+    std::swap(previousStillness_, stillness_);
+    stillness_.resize(layers_.size());
+    for (std::size_t i = 0; i < layers_.size(); ++i) {
+        Stillness& now = stillness_[i];
+        if (i >= previous_.size() || i >= previousStillness_.size() || layers_[i].serial != previous_[i].serial) {
+            now = {};
+        } else if (!layers_[i].same(previous_[i])) {
+            now = { 0, true };
+        } else {
+            now = previousStillness_[i];
+            now.frames = std::min(now.frames + 1, SETTLED_FRAMES);
+        }
+    }
+}
+
 std::size_t Renderer::stableLayers() const
 {
     std::size_t stable = 0;
     bool stableDrawing = false;
-    while (stable < layers_.size() && stable < previous_.size() && layers_[stable].same(previous_[stable])) {
+    auto settled = [this](std::size_t i) {
+        const Stillness& still = stillness_[i];
+        return still.frames > 0 && (!still.changed || still.frames >= SETTLED_FRAMES || i < cachedCount_);
+    };
+    while (stable < layers_.size() && settled(stable)) {
         if (hasDrawing(layers_[stable]))
             stableDrawing = true;
         ++stable;

@@ -17,7 +17,8 @@ class Stage;
 //
 // Most of a scene stays the same from frame to frame, so the renderer keeps a picture of the
 // longest run of bottom layers that did not change since the frame before, and each frame starts
-// from that picture and draws only the layers above it. Only the parts of the stage that a
+// from that picture and draws only the layers above it. A layer that has been animating joins
+// that picture only once it has stood still for some frames. Only the parts of the stage that a
 // changed layer touches, before or after its change, are composed again; the rest of the image
 // keeps the frame before.
 class Renderer {
@@ -31,7 +32,10 @@ public:
 private:
     // A new image and cache for a new stage size; the cache dropped for a new colour or quality.
     void prepareImage(int width, int height, std::uint32_t color, RenderQuality quality);
-    // How many bottom layers are as they were in the frame before.
+    // How long each layer has stood still, from the frame before's.
+    void trackStillness();
+    // How many bottom layers the cache can hold: each as it was in the frame before, and one
+    // that has been changing only once it has settled.
     [[nodiscard]] std::size_t stableLayers() const;
     void updateCache(std::size_t stable, std::uint32_t color, RenderQuality quality);
     // Composes the damaged pieces of the image again, or the whole image.
@@ -59,6 +63,14 @@ private:
     std::vector<Rect> previousAreas_;
     std::vector<bool> perPixel_;
     std::vector<Rect> damage_;
+    // Of each layer: the frames it has stood still at its place in the order (counted up to a
+    // bound), and whether it changed since it came there.
+    struct Stillness {
+        std::uint32_t frames { 0 };
+        bool changed { false };
+    };
+    std::vector<Stillness> stillness_;
+    std::vector<Stillness> previousStillness_;
     // Whether `image_` holds the latest render as it was returned.
     bool imageCurrent_ { false };
     std::size_t cachedCount_ { 0 };

@@ -155,7 +155,7 @@ TEST_F(GameDisplayTest, WhileTheSpeedIsHiddenOnlyAShutEyeGetsThrough)
 {
     display.showTvVaridovuze();
     const auto tvFace = [&] {
-        auto& shown = dynamic_cast<art::VaridovuzeTv&>(*display.tvImagesRight->getChildAt(0));
+        auto& shown = dynamic_cast<art::VaridovuzeTv&>(*display.tvImagesRight->backgroundArt());
         return shown.face().currentLabel().value_or("");
     };
     display.setVaridovuzeExpression("frown");

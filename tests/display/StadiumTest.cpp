@@ -180,8 +180,8 @@ TEST_F(StadiumTest, TheBlackoutLookDimsTheSceneObjects)
     stadium.setStateInstant("blackout");
     EXPECT_EQ(stumps.colorTransform(), Constant::COLOR_TRANSFORM_DIM);
     EXPECT_EQ(machine.varidovuze.colorTransform(), Constant::COLOR_TRANSFORM_DIM);
-    EXPECT_NE(dynamic_cast<art::VaridovuzeTv*>(tvRight.getChildAt(0)), nullptr);
-    const auto* blackFace = tvRight.getChildAt(0);
+    EXPECT_NE(dynamic_cast<art::VaridovuzeTv*>(tvRight.backgroundArt()), nullptr);
+    const auto* blackFace = tvRight.backgroundArt();
 
     // Batsman and stumps as drawn: a red of 200 becomes 40.
     platform::DisplayObjectContainer objects;
@@ -195,7 +195,7 @@ TEST_F(StadiumTest, TheBlackoutLookDimsTheSceneObjects)
 
     stadium.setStateInstant("bright");
     EXPECT_EQ(stumps.colorTransform(), Constant::COLOR_TRANSFORM_STANDARD);
-    EXPECT_NE(tvRight.getChildAt(0), blackFace);
+    EXPECT_NE(tvRight.backgroundArt(), blackFace);
     platform::BitmapData restored(16, 8);
     restored.draw(objects, {}, platform::RenderQuality::high);
     EXPECT_NEAR(redOf(restored.getPixel32(1, 1)), 200, 1);

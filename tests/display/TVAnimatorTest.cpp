@@ -36,7 +36,7 @@ protected:
     {
         return index < tv.numChildren() ? dynamic_cast<Art*>(tv.getChildAt(index)) : nullptr;
     }
-    [[nodiscard]] art::VaridovuzeTv* faceShown() const { return layer<art::VaridovuzeTv>(0); }
+    [[nodiscard]] art::VaridovuzeTv* faceShown() const { return dynamic_cast<art::VaridovuzeTv*>(tv.backgroundArt()); }
     [[nodiscard]] std::string label(const platform::TimelineClip& clip) const
     {
         return clip.currentLabel().value_or("");

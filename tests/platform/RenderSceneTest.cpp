@@ -241,6 +241,47 @@ TEST(RenderScene, CachedFramesMatchAFreshRenderAfterEveryChange)
     }
 }
 
+// A clip at 30 frames a second stands still every other frame. Taken into the cache on each
+// still frame, it would have every layer above it drawn again over the whole stage; it joins the
+// cache only once it has stood still for a while, and every frame still shows each change.
+TEST(RenderScene, AnAnimatingLayerJoinsTheCacheOnlyOnceItHasSettled)
+{
+    Stage stage(40, 10);
+    Shape floor;
+    floor.graphics().fillRect(0, 0, 40, 10, 0x203040);
+    Shape blinking;
+    blinking.graphics().fillRect(0, 0, 10, 10, 0xFF0000);
+    Shape top;
+    top.graphics().fillRect(20, 0, 10, 10, 0x00FF00, 0.5);
+    stage.addChild(floor);
+    stage.addChild(blinking);
+    stage.addChild(top);
+
+    Renderer renderer;
+    for (int frame = 0; frame < 3; ++frame)
+        renderer.render(stage);
+    const std::size_t everything = renderer.cachedLayers();
+    ASSERT_EQ(everything, 4U) << "the stage and three shapes, never changed, cached after a frame";
+
+    for (int frame = 0; frame < 24; ++frame) {
+        // A new pose on every other frame.
+        if (frame % 2 == 0)
+            blinking.setX(frame % 4 == 0 ? 10 : 0);
+        const BitmapData& image = renderer.render(stage);
+        EXPECT_LT(renderer.cachedLayers(), 3U) << "frame " << frame;
+        EXPECT_TRUE(image.equals(Renderer().render(stage))) << "frame " << frame;
+    }
+    int settled = 0;
+    while (renderer.cachedLayers() < everything && settled < 30) {
+        renderer.render(stage);
+        ++settled;
+    }
+    EXPECT_EQ(renderer.cachedLayers(), everything);
+    EXPECT_GT(settled, 2) << "not at the first still frame";
+    EXPECT_LT(settled, 30);
+    EXPECT_TRUE(renderer.render(stage).equals(Renderer().render(stage)));
+}
+
 TEST(RenderScene, ObjectsScaledToNothingDrawNothingAndTheRestStillDraws)
 {
     for (const Matrix& flat : FLAT) {

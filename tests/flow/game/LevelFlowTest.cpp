@@ -143,7 +143,7 @@ TEST(LevelFlow, ARestartTakesTheFeaturesOffAndOpensLevelOneOfANewGameAtOnce)
     fx.machine.changeState<zorvath::RestartGame>();
     // The scene back at the start of play.
     EXPECT_TRUE(d.stadiumTransitionRunning());
-    EXPECT_NE(dynamic_cast<zorvath::art::VaridovuzeTv*>(d.tvImagesRight->getChildAt(0)), nullptr);
+    EXPECT_NE(dynamic_cast<zorvath::art::VaridovuzeTv*>(d.tvImagesRight->backgroundArt()), nullptr);
     EXPECT_FALSE(d.batsman->playing);
     EXPECT_FALSE(d.stumps->playing);
     EXPECT_DOUBLE_EQ(d.stumps->animationTime, 0);

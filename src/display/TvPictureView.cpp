@@ -1,0 +1,173 @@
+#include "display/TvPictureView.h"
+
+#include "platform/Painter.h"
+#include "platform/Revision.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zorvath {
+
+namespace {
+
+// The images kept, in shots of the whole screen: the camera's poses and the face's poses of
+// about two openings of a level.
+constexpr double BUDGET_SHOTS = 40;
+// Larger than any TV on any screen: beyond it the art is drawn itself.
+constexpr double MOST_PIXELS = 4096.0 * 4096.0;
+
+void addPose(std::vector<double>& pose, const platform::DisplayObject& object)
+{
+    const platform::Matrix m = object.matrix();
+    const platform::ColorTransform& ct = object.colorTransform();
+    pose.insert(pose.end(),
+        { m.a, m.b, m.c, m.d, m.tx, m.ty, object.alpha(), object.visible() ? 1.0 : 0.0, ct.redMultiplier,
+            ct.greenMultiplier, ct.blueMultiplier, ct.alphaMultiplier, ct.redOffset, ct.greenOffset, ct.blueOffset,
+            ct.alphaOffset });
+    if (const auto* clip = dynamic_cast<const platform::TimelineClip*>(&object))
+        pose.push_back(clip->currentFrame());
+}
+
+bool plain(const platform::DisplayObject& object)
+{
+    return object.alpha() == 1 && object.colorTransform().isIdentity();
+}
+
+} // namespace
+
+TvPictureView::TvPictureView(platform::DisplayObjectContainer& art, platform::TimelineClip& face)
+    : art_(art)
+    , face_(face)
+{
+    setMouseEnabled(false);
+}
+
+TvPictureView::~TvPictureView() = default;
+
+std::size_t TvPictureView::bytesKept() const
+{
+    std::size_t bytes = 0;
+    for (const Image& image : images_) {
+        if (image.pixels)
+            bytes += static_cast<std::size_t>(image.pixels->width()) * static_cast<std::size_t>(image.pixels->height())
+                * 4;
+    }
+    return bytes;
+}
+
+platform::Rect TvPictureView::contentBounds() const
+{
+    return art_.boundsInParent();
+}
+
+void TvPictureView::prepare() const
+{
+    // Measuring poses the clips.
+    (void)art_.getBounds();
+    std::vector<double> shot;
+    addPose(shot, art_);
+    for (int i = 0; i < art_.numChildren(); ++i) {
+        if (art_.getChildAt(i) != &face_)
+            addPose(shot, *art_.getChildAt(i));
+    }
+    std::vector<double> face;
+    addPose(face, face_);
+    for (int i = 0; i < face_.numChildren(); ++i)
+        addPose(face, *face_.getChildAt(i));
+    if (shot != shotPose_ || face != facePose_ || revision_ == 0) {
+        shotPose_ = std::move(shot);
+        facePose_ = std::move(face);
+        revision_ = platform::nextRevision();
+    }
+}
+
+void TvPictureView::paintContent(platform::Painter& painter) const
+{
+    const platform::Matrix toDevice = painter.matrix().concat(art_.matrix());
+    const bool drawable = painter.colorTransform().isIdentity() && plain(art_) && plain(face_) && art_.numChildren() > 0
+        && art_.getChildAt(art_.numChildren() - 1) == &face_;
+    const platform::Rect area = toDevice.mapRect(art_.getBounds());
+    if (!drawable || !(area.width * area.height <= MOST_PIXELS)) {
+        platform::ColorTransform own = art_.colorTransform();
+        own.alphaMultiplier *= art_.alpha();
+        painter.drawContent(art_, toDevice, painter.colorTransform().concat(own));
+        return;
+    }
+    if (!(toDevice == device_) || painter.quality() != quality_) {
+        images_.clear();
+        device_ = toDevice;
+        quality_ = painter.quality();
+    }
+    const std::uint64_t firstUse = uses_ + 1;
+    const Image& shot = image(false, shotPose_, toDevice, quality_);
+    const Image* face = face_.visible() ? &image(true, facePose_, toDevice, quality_) : nullptr;
+    drop(firstUse, BUDGET_SHOTS * area.width * area.height * 4);
+    cairo_t* cr = painter.cairo();
+    for (const Image* drawn : { &shot, face }) {
+        if (drawn == nullptr || !drawn->pixels)
+            continue;
+        cairo_save(cr);
+        cairo_identity_matrix(cr);
+        cairo_set_source_surface(cr, drawn->pixels->cairoSurface(), drawn->left, drawn->top);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_FAST);
+        cairo_rectangle(cr, drawn->left, drawn->top, drawn->pixels->width(), drawn->pixels->height());
+        cairo_fill(cr);
+        cairo_restore(cr);
+    }
+}
+
+const TvPictureView::Image& TvPictureView::image(
+    bool face, const std::vector<double>& pose, const platform::Matrix& toDevice, platform::RenderQuality quality) const
+{
+    const std::uint64_t use = ++uses_;
+    for (Image& kept : images_) {
+        if (kept.face == face && kept.pose == pose) {
+            kept.used = use;
+            return kept;
+        }
+    }
+
+    platform::Rect bounds;
+    if (face) {
+        bounds = face_.boundsInParent();
+    } else {
+        for (int i = 0; i < art_.numChildren(); ++i) {
+            const platform::DisplayObject& part = *art_.getChildAt(i);
+            if (&part != &face_ && part.visible())
+                bounds = bounds.united(part.boundsInParent());
+        }
+    }
+    Image made { face, pose, nullptr, 0, 0, use };
+    const platform::Rect area = toDevice.mapRect(bounds);
+    if (!area.isEmpty()) {
+        // A pixel the drawing only grazes is touched by smoothing all the same.
+        made.left = static_cast<int>(std::floor(area.x)) - 1;
+        made.top = static_cast<int>(std::floor(area.y)) - 1;
+        const int width = static_cast<int>(std::ceil(area.right())) + 1 - made.left;
+        const int height = static_cast<int>(std::ceil(area.bottom())) + 1 - made.top;
+        made.pixels = std::make_shared<platform::BitmapData>(width, height);
+        const platform::Matrix toImage = platform::Matrix::translation(-made.left, -made.top).concat(toDevice);
+        if (face) {
+            made.pixels->draw(face_, toImage.concat(face_.matrix()), quality);
+        } else {
+            face_.setVisible(false);
+            made.pixels->draw(art_, toImage, quality);
+            face_.setVisible(true);
+        }
+    }
+    images_.push_back(std::move(made));
+    return images_.back();
+}
+
+void TvPictureView::drop(std::uint64_t firstUse, double budgetBytes) const
+{
+    while (static_cast<double>(bytesKept()) > budgetBytes) {
+        const auto oldest = std::min_element(
+            images_.begin(), images_.end(), [](const Image& a, const Image& b) { return a.used < b.used; });
+        if (oldest == images_.end() || oldest->used >= firstUse)
+            return;
+        images_.erase(oldest);
+    }
+}
+
+} // namespace zorvath
