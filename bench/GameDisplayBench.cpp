@@ -13,7 +13,7 @@
 #include "platform/Stage.h"
 #include "platform/Timers.h"
 #include "platform/Window.h"
-#include "support/FakeSoundDevice.h"
+#include "support/RecordingSoundDevice.h"
 
 #include <benchmark/benchmark.h>
 
@@ -89,7 +89,7 @@ struct Scene {
     platform::Timers timers { clock };
     platform::Signal<double> fixedTick;
     platform::Signal<double> tick;
-    zorvath_test_support::FakeSoundDevice device;
+    platform::RecordingSoundDevice device;
     engine::SoundManager sounds { fixedTick, device };
     zorvath::GameDisplay display { timers };
 };

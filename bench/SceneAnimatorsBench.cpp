@@ -14,7 +14,7 @@
 #include "display/VaridovuzeAnimator.h"
 #include "platform/Stage.h"
 
-#include "support/FakeSoundDevice.h"
+#include "support/RecordingSoundDevice.h"
 
 #include <benchmark/benchmark.h>
 
@@ -150,7 +150,7 @@ private:
 
     platform::Signal<double> fixedTick;
     platform::Signal<double> absoluteTick;
-    zorvath_test_support::FakeSoundDevice device;
+    platform::RecordingSoundDevice device;
     engine::SoundManager sounds { absoluteTick, device };
     platform::Stage stage { 888, 410 };
     platform::DisplayObjectContainer display;

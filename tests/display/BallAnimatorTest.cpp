@@ -11,7 +11,7 @@
 #include "model/BallType.h"
 #include "platform/Clock.h"
 #include "platform/Timers.h"
-#include "support/FakeSoundDevice.h"
+#include "support/RecordingSoundDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -69,8 +69,8 @@ protected:
     [[nodiscard]] int soundsPlayed(const std::string& type) const
     {
         int count = 0;
-        for (const auto& play : device.plays)
-            count += play.sound == device.registered.at(type) ? 1 : 0;
+        for (const auto& playback : device.playbacks())
+            count += playback.soundType == type ? 1 : 0;
         return count;
     }
 
@@ -87,7 +87,7 @@ protected:
     platform::Timers timers { clock };
     platform::Signal<double> fixedTick;
     platform::Signal<double> tick;
-    zorvath_test_support::FakeSoundDevice device;
+    platform::RecordingSoundDevice device;
     engine::SoundManager sounds { fixedTick, device };
     GameDisplay display { timers };
     platform::DisplayObjectContainer below;

@@ -53,11 +53,9 @@ void BuiltDisplay::advance(double seconds)
 
 int BuiltDisplay::played(const std::string& soundType) const
 {
-    const auto sound = device.registered.find(soundType);
-    if (sound == device.registered.end())
-        return 0;
+    const auto& playbacks = device.playbacks();
     return static_cast<int>(std::count_if(
-        device.plays.begin(), device.plays.end(), [&](const auto& play) { return play.sound == sound->second; }));
+        playbacks.begin(), playbacks.end(), [&](const auto& playback) { return playback.soundType == soundType; }));
 }
 
 } // namespace zorvath_test_support

@@ -5,7 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/Signal.h"
 #include "platform/Timers.h"
-#include "support/FakeSoundDevice.h"
+#include "support/RecordingSoundDevice.h"
 
 #include <string>
 #include <vector>
@@ -29,7 +29,7 @@ struct BuiltDisplay {
     platform::ManualClock clock;
     platform::Timers timers { clock };
     platform::Signal<double> fixedTick;
-    FakeSoundDevice device;
+    platform::RecordingSoundDevice device;
     engine::SoundManager sounds { fixedTick, device };
     zorvath::GameDisplay display { timers };
 

@@ -9,7 +9,7 @@
 #include "engine/display/BitmapConverters.h"
 #include "platform/Clock.h"
 #include "platform/Timers.h"
-#include "support/FakeSoundDevice.h"
+#include "support/RecordingSoundDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,7 @@ struct Build {
     platform::ManualClock clock;
     platform::Timers timers { clock };
     platform::Signal<double> fixedTick;
-    zorvath_test_support::FakeSoundDevice device;
+    platform::RecordingSoundDevice device;
     engine::SoundManager sounds { fixedTick, device };
     GameDisplay display;
     int sent { 0 };

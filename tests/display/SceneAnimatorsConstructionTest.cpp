@@ -8,7 +8,7 @@
 #include "display/TVAnimatorRight.h"
 #include "display/VaridovuzeAnimator.h"
 
-#include "support/FakeSoundDevice.h"
+#include "support/RecordingSoundDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ using namespace zorvath;
 TEST(SceneAnimators, AreMadeFromTheirArtAndStartIdle)
 {
     platform::Signal<double> tick;
-    zorvath_test_support::FakeSoundDevice device;
+    platform::RecordingSoundDevice device;
     engine::SoundManager sounds(tick, device);
 
     VaridovuzeAnimator machine(tick, sounds);

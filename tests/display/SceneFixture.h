@@ -8,7 +8,7 @@
 #include "platform/Signal.h"
 #include "platform/TimelineClip.h"
 
-#include "support/FakeSoundDevice.h"
+#include "support/RecordingSoundDevice.h"
 
 #include <cstdint>
 #include <optional>
@@ -55,11 +55,9 @@ public:
     [[nodiscard]] std::vector<std::string> soundsPlayed() const
     {
         std::vector<std::string> names;
-        for (const auto& play : device.plays) {
-            for (const auto& [name, sound] : device.registered) {
-                if (sound == play.sound)
-                    names.push_back(name);
-            }
+        for (const auto& playback : device.playbacks()) {
+            if (!playback.soundType.empty())
+                names.push_back(playback.soundType);
         }
         return names;
     }
@@ -67,7 +65,7 @@ public:
     platform::Signal<> enterFrame;
     platform::ManualClock clock;
     engine::TickProvider ticks { enterFrame, clock };
-    zorvath_test_support::FakeSoundDevice device;
+    platform::RecordingSoundDevice device;
     engine::SoundManager sounds { ticks.absoluteTick(), device };
 };
 

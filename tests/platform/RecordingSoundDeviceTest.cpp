@@ -85,10 +85,35 @@ TEST(RecordingSoundDevice, GeneratedSoundIsAskedOncePerPumpUntilItGivesNothing)
     EXPECT_EQ(requests, 13);
 }
 
+TEST(RecordingSoundDevice, WithoutAClockAPlaybackEndsOnlyWhenCompletedOrStopped)
+{
+    RecordingSoundDevice device;
+    const auto pcm = sound(10);
+    const SoundChannel first = device.play(pcm, 0, 1, 1);
+    const SoundChannel second = device.play(pcm, 0, 1, 1);
+    const SoundChannel third = device.play(pcm, 0, 1, 1);
+    std::vector<SoundChannel> completed;
+    auto listening = device.soundComplete.connect([&](SoundChannel channel) { completed.push_back(channel); });
+    device.deliverCompletions();
+    EXPECT_TRUE(completed.empty());
+    EXPECT_EQ(device.playing().size(), 3u);
+
+    device.complete(second);
+    device.stop(first);
+    EXPECT_EQ(completed, std::vector<SoundChannel> { second });
+    EXPECT_TRUE(device.find(second)->completed);
+    device.forgetEnded();
+    ASSERT_EQ(device.playbacks().size(), 1u);
+    ASSERT_NE(device.find(third), nullptr);
+    EXPECT_EQ(device.find(third)->channel, third);
+    EXPECT_EQ(device.find(first), nullptr);
+}
+
 TEST(RecordingSoundDevice, SilentDeviceGivesNoPlayback)
 {
     ManualClock clock;
-    RecordingSoundDevice device(clock, true);
+    RecordingSoundDevice device(clock);
+    device.playable = false;
     EXPECT_EQ(device.play(sound(10), 0, 1, 1), 0u);
     EXPECT_TRUE(device.playbacks().empty());
 }

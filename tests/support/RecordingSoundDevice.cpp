@@ -12,6 +12,7 @@ void RecordingSoundDevice::registerSound(const std::string& soundType, std::shar
 
 std::shared_ptr<const PcmSound> RecordingSoundDevice::findSound(const std::string& soundType) const
 {
+    ++lookups;
     const auto found = sounds_.find(soundType);
     return found != sounds_.end() ? found->second : nullptr;
 }
@@ -19,7 +20,7 @@ std::shared_ptr<const PcmSound> RecordingSoundDevice::findSound(const std::strin
 SoundChannel RecordingSoundDevice::play(
     const std::shared_ptr<const PcmSound>& sound, double startMilliseconds, int playCount, double volume)
 {
-    if (silent_ || sound == nullptr || playCount < 1)
+    if (!playable || sound == nullptr || playCount < 1)
         return 0;
     Playback playback;
     playback.channel = nextChannel_++;
@@ -41,7 +42,7 @@ SoundChannel RecordingSoundDevice::play(
 
 SoundChannel RecordingSoundDevice::playGenerated(SampleRequest request, double volume)
 {
-    if (silent_ || !request)
+    if (!playable || !request)
         return 0;
     Playback playback;
     playback.channel = nextChannel_++;
@@ -59,9 +60,9 @@ SoundChannel RecordingSoundDevice::playGenerated(SampleRequest request, double v
 
 RecordingSoundDevice::Playback* RecordingSoundDevice::findPlayback(SoundChannel channel)
 {
-    const auto found
-        = std::find_if(playbacks_.begin(), playbacks_.end(), [&](const Playback& p) { return p.channel == channel; });
-    return found != playbacks_.end() ? &*found : nullptr;
+    const auto found = std::lower_bound(playbacks_.begin(), playbacks_.end(), channel,
+        [](const Playback& playback, SoundChannel wanted) { return playback.channel < wanted; });
+    return found != playbacks_.end() && found->channel == channel ? &*found : nullptr;
 }
 
 const RecordingSoundDevice::Playback* RecordingSoundDevice::find(SoundChannel channel) const
@@ -86,6 +87,7 @@ void RecordingSoundDevice::forgetEnded()
 
 void RecordingSoundDevice::setVolume(SoundChannel channel, double volume)
 {
+    volumeWrites.push_back(channel);
     Playback* playback = findPlayback(channel);
     if (playback == nullptr || !playback->playing)
         return;
@@ -95,6 +97,7 @@ void RecordingSoundDevice::setVolume(SoundChannel channel, double volume)
 
 void RecordingSoundDevice::stop(SoundChannel channel)
 {
+    stopCalls.push_back(channel);
     std::erase(completions_, channel);
     Playback* playback = findPlayback(channel);
     if (playback == nullptr || !playback->playing)
@@ -119,9 +122,7 @@ void RecordingSoundDevice::pump()
             request(samples);
             Playback& playback = playbacks_[i];
             if (samples.empty() && playback.playing) {
-                playback.playing = false;
-                playback.completed = true;
-                requests_.erase(channel);
+                end(playback);
                 completions_.push_back(channel);
             }
             continue;
@@ -130,13 +131,34 @@ void RecordingSoundDevice::pump()
         if (playback.playCount == LOOP_FOREVER)
             continue;
         const double length = std::max(0.0, playback.sound->durationSeconds() * 1000 - playback.startMilliseconds);
-        const auto end = playback.startedAt + static_cast<std::int64_t>(std::ceil(length * playback.playCount));
-        if (now >= end) {
-            playback.playing = false;
-            playback.completed = true;
+        const auto endsAt = playback.startedAt + static_cast<std::int64_t>(std::ceil(length * playback.playCount));
+        if (now >= endsAt) {
+            end(playback);
             completions_.push_back(playback.channel);
         }
     }
+}
+
+std::shared_ptr<const PcmSound> RecordingSoundDevice::addSound(const std::string& soundType)
+{
+    auto sound = std::make_shared<PcmSound>();
+    sound->samples.assign(64, 0);
+    sounds_[soundType] = sound;
+    return sound;
+}
+
+void RecordingSoundDevice::complete(SoundChannel channel)
+{
+    if (Playback* playback = findPlayback(channel); playback != nullptr && playback->playing)
+        end(*playback);
+    soundComplete.dispatch(channel);
+}
+
+void RecordingSoundDevice::end(Playback& playback)
+{
+    playback.playing = false;
+    playback.completed = true;
+    requests_.erase(playback.channel);
 }
 
 std::optional<SoundChannel> RecordingSoundDevice::nextCompletion()

@@ -12,8 +12,9 @@
 
 namespace platform {
 
-// A sound device that plays nothing: it records every playback and ends each one after its
-// length (times its play count) in the clock's time, at the next `pump`.
+// A sound device that plays nothing: it records every playback and the calls made on it. Given a
+// clock, it ends each playback after its length (times its play count) in the clock's time, at the
+// next `pump`; without one time stands still, and a playback ends only when stopped or `complete`d.
 class RecordingSoundDevice final : public SoundDevice {
 public:
     struct Playback {
@@ -33,9 +34,11 @@ public:
         bool completed { false };
     };
 
-    explicit RecordingSoundDevice(const Clock& clock, bool silent = false)
+    RecordingSoundDevice()
+        : clock_(stillClock_)
+    { }
+    explicit RecordingSoundDevice(const Clock& clock)
         : clock_(clock)
-        , silent_(silent)
     { }
 
     void registerSound(const std::string& soundType, std::shared_ptr<const PcmSound> sound) override;
@@ -48,6 +51,13 @@ public:
     void pump() override;
     [[nodiscard]] std::optional<SoundChannel> nextCompletion() override;
 
+    // Registers a short silent sound under the type and gives it back.
+    std::shared_ptr<const PcmSound> addSound(const std::string& soundType);
+    // The playback ran to its end by itself: its completion is sent at once, also for a channel
+    // that has ended or never was, as a device may send a late or stray one.
+    void complete(SoundChannel channel);
+
+    [[nodiscard]] const std::map<std::string, std::shared_ptr<const PcmSound>>& sounds() const { return sounds_; }
     // Every playback started, oldest first.
     [[nodiscard]] const std::vector<Playback>& playbacks() const { return playbacks_; }
     [[nodiscard]] const Playback* find(SoundChannel channel) const;
@@ -55,15 +65,24 @@ public:
     // Drops the record of every playback that has ended, so a long run keeps only what plays.
     void forgetEnded();
 
+    // False: every play fails, as on a device without output.
+    bool playable { true };
     // Called with each playback as it starts, generated ones included.
     std::function<void(const Playback&)> onPlay;
+    // The calls made, whether or not their channel was playing: `findSound` counts, and the
+    // channels of `setVolume` and of `stop` in order.
+    mutable int lookups { 0 };
+    std::vector<SoundChannel> volumeWrites;
+    std::vector<SoundChannel> stopCalls;
 
 private:
     Playback* findPlayback(SoundChannel channel);
+    void end(Playback& playback);
 
+    ManualClock stillClock_;
     const Clock& clock_;
-    bool silent_;
     std::map<std::string, std::shared_ptr<const PcmSound>> sounds_;
+    // In channel order, so a channel is found by bisection.
     std::vector<Playback> playbacks_;
     std::map<SoundChannel, SampleRequest> requests_;
     std::deque<SoundChannel> completions_;

@@ -1,7 +1,7 @@
 #include "art/sound/SoundBank.h"
 #include "art/sound/SoundCatalogue.h"
 #include "art/sound/StubSoundSource.h"
-#include "support/FakeSoundDevice.h"
+#include "support/RecordingSoundDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 namespace zorvath::art {
 namespace {
 
-using RegisteringDevice = zorvath_test_support::FakeSoundDevice;
+using platform::RecordingSoundDevice;
 
 class FailingSource : public SoundSource {
 public:
@@ -34,9 +34,9 @@ public:
 
 TEST(SoundBank, RegistersEveryCataloguedSoundWithTheDevice)
 {
-    RegisteringDevice device;
+    RecordingSoundDevice device;
     registerSounds(StubSoundSource(), device);
-    ASSERT_EQ(device.registered.size(), soundCatalogue().size());
+    ASSERT_EQ(device.sounds().size(), soundCatalogue().size());
     for (const SoundCatalogueEntry& entry : soundCatalogue()) {
         const auto sound = device.findSound(std::string(entry.soundType));
         ASSERT_NE(sound, nullptr) << entry.soundType;
@@ -48,9 +48,9 @@ TEST(SoundBank, IsMadeOnAWorkerAndRegisteredAfterwards)
 {
     auto future = makeSoundBankAsync(std::make_shared<const StubSoundSource>(SoundFormat { 22050, 1 }));
     const SoundBank bank = future.get();
-    RegisteringDevice device;
+    RecordingSoundDevice device;
     registerSoundBank(bank, device);
-    EXPECT_EQ(device.registered.size(), soundCatalogue().size());
+    EXPECT_EQ(device.sounds().size(), soundCatalogue().size());
     EXPECT_EQ(device.findSound("CrowdAmbient")->sampleRate, 22050);
     EXPECT_EQ(device.findSound("CrowdAmbient")->channels, 1);
 }
@@ -59,9 +59,9 @@ TEST(SoundBank, ReportsASourceThatFailsOrLeavesATypeOut)
 {
     auto future = makeSoundBankAsync(std::make_shared<const FailingSource>());
     EXPECT_THROW(future.get(), std::runtime_error);
-    RegisteringDevice device;
+    RecordingSoundDevice device;
     EXPECT_THROW(registerSounds(GappySource(), device), std::runtime_error);
-    EXPECT_TRUE(device.registered.empty()) << "nothing is registered from a bank that could not be made";
+    EXPECT_TRUE(device.sounds().empty()) << "nothing is registered from a bank that could not be made";
     EXPECT_THROW((void)makeSoundBankAsync(nullptr), std::invalid_argument);
 }
 

@@ -1,6 +1,6 @@
 #include "engine/audio/SoundManager.h"
 
-#include "support/FakeSoundDevice.h"
+#include "support/RecordingSoundDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 namespace {
 
 using engine::SoundManager;
+using platform::RecordingSoundDevice;
 using platform::SoundChannel;
-using zorvath_test_support::FakeSoundDevice;
 
 class SoundManagerTest : public testing::Test {
 protected:
@@ -25,7 +25,7 @@ protected:
     [[nodiscard]] bool fading() const { return tick.numListeners() > 0; }
 
     platform::Signal<double> tick;
-    FakeSoundDevice device;
+    RecordingSoundDevice device;
     SoundManager sounds { tick, device };
 };
 
@@ -35,14 +35,14 @@ TEST_F(SoundManagerTest, PlaysOnceAndLoopsAtTheSharedVolume)
     const SoundChannel once = sounds.playSound("Hit");
     const SoundChannel loop = sounds.loopSound("CrowdAmbient");
 
-    ASSERT_EQ(device.plays.size(), 2u);
-    EXPECT_EQ(device.plays[0].channel, once);
-    EXPECT_EQ(device.plays[0].playCount, 1);
-    EXPECT_EQ(device.plays[0].startMilliseconds, 0);
-    EXPECT_EQ(device.plays[0].volume, 0.5);
-    EXPECT_EQ(device.plays[0].sound, device.registered["Hit"]);
-    EXPECT_EQ(device.plays[1].channel, loop);
-    EXPECT_EQ(device.plays[1].playCount, 2147483647);
+    ASSERT_EQ(device.playbacks().size(), 2u);
+    EXPECT_EQ(device.playbacks()[0].channel, once);
+    EXPECT_EQ(device.playbacks()[0].playCount, 1);
+    EXPECT_EQ(device.playbacks()[0].startMilliseconds, 0);
+    EXPECT_EQ(device.playbacks()[0].volume, 0.5);
+    EXPECT_EQ(device.playbacks()[0].sound, device.sounds().at("Hit"));
+    EXPECT_EQ(device.playbacks()[1].channel, loop);
+    EXPECT_EQ(device.playbacks()[1].playCount, 2147483647);
 }
 
 TEST_F(SoundManagerTest, EachSoundTypeIsFetchedOnce)
@@ -54,7 +54,7 @@ TEST_F(SoundManagerTest, EachSoundTypeIsFetchedOnce)
 
     sounds.primeCache("Hit", "CrowdAmbient");
     EXPECT_EQ(device.lookups, 3);
-    EXPECT_EQ(device.plays.size(), 3u);
+    EXPECT_EQ(device.playbacks().size(), 3u);
 }
 
 TEST_F(SoundManagerTest, SilentOneShotsAreNotStartedButLoopsAre)
@@ -63,12 +63,12 @@ TEST_F(SoundManagerTest, SilentOneShotsAreNotStartedButLoopsAre)
 
     EXPECT_EQ(sounds.playSound("Hit"), 0u);
     EXPECT_EQ(device.lookups, 0) << "nothing is created";
-    EXPECT_TRUE(device.plays.empty());
+    EXPECT_TRUE(device.playbacks().empty());
 
     const SoundChannel loop = sounds.loopSound("CrowdAmbient");
-    EXPECT_EQ(device.volumes[loop], 0);
+    EXPECT_EQ(device.find(loop)->volume, 0);
     sounds.setVolume(1);
-    EXPECT_EQ(device.volumes[loop], 1) << "the silent loop is heard at once";
+    EXPECT_EQ(device.find(loop)->volume, 1) << "the silent loop is heard at once";
 }
 
 TEST_F(SoundManagerTest, OneShotsPlayWhileAFadeRisesOrFalls)
@@ -95,12 +95,12 @@ TEST_F(SoundManagerTest, StopSoundStopsTheOldestOfItsType)
     const SoundChannel newer = sounds.playSound("Hit");
 
     sounds.stopSound("Hit");
-    EXPECT_EQ(device.stopped, (std::vector<SoundChannel> { older }));
+    EXPECT_EQ(device.stopCalls, (std::vector<SoundChannel> { older }));
     sounds.stopSound("Hit");
-    EXPECT_EQ(device.stopped, (std::vector<SoundChannel> { older, newer }));
+    EXPECT_EQ(device.stopCalls, (std::vector<SoundChannel> { older, newer }));
     sounds.stopSound("Hit");
     sounds.stopSound("Never");
-    EXPECT_EQ(device.stopped.size(), 2u);
+    EXPECT_EQ(device.stopCalls.size(), 2u);
 }
 
 TEST_F(SoundManagerTest, CompletedAndStoppedPlaybacksLeaveTheRecord)
@@ -119,7 +119,7 @@ TEST_F(SoundManagerTest, CompletedAndStoppedPlaybacksLeaveTheRecord)
     device.volumeWrites.clear();
     sounds.setVolume(0.5);
     EXPECT_TRUE(device.volumeWrites.empty());
-    EXPECT_EQ(device.stopped.back(), loop);
+    EXPECT_EQ(device.stopCalls.back(), loop);
 }
 
 TEST_F(SoundManagerTest, FadeInRisesLinearlyToExactlyTheFormerVolume)
@@ -127,13 +127,13 @@ TEST_F(SoundManagerTest, FadeInRisesLinearlyToExactlyTheFormerVolume)
     const SoundChannel loop = sounds.loopSound("CrowdAmbient");
     sounds.fadeIn(1);
     EXPECT_EQ(sounds.volume(), 0);
-    EXPECT_EQ(device.volumes[loop], 0);
+    EXPECT_EQ(device.find(loop)->volume, 0);
 
     const double expected[] = { 0.25, 0.5, 0.75, 1 };
     for (const double v : expected) {
         step(0.25);
         EXPECT_EQ(sounds.volume(), v);
-        EXPECT_EQ(device.volumes[loop], v);
+        EXPECT_EQ(device.find(loop)->volume, v);
     }
     EXPECT_FALSE(fading());
 }
@@ -233,9 +233,9 @@ TEST_F(SoundManagerTest, StopAllDuringAFadeLetsTheFadeFinish)
 
     const SoundChannel later = sounds.playSound("Hit");
     step(0.25);
-    EXPECT_EQ(device.volumes[later], 0.25);
+    EXPECT_EQ(device.find(later)->volume, 0.25);
     step(0.25);
-    EXPECT_EQ(device.volumes[later], 0);
+    EXPECT_EQ(device.find(later)->volume, 0);
     EXPECT_FALSE(fading());
 }
 
