@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <memory>
 
-namespace zorvath_test_support {
+namespace zorvath_display_test {
 
 namespace {
 
@@ -58,4 +58,4 @@ int BuiltDisplay::played(const std::string& soundType) const
         playbacks.begin(), playbacks.end(), [&](const auto& playback) { return playback.soundType == soundType; }));
 }
 
-} // namespace zorvath_test_support
+} // namespace zorvath_display_test

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace zorvath_test_support {
+namespace zorvath_display_test {
 
 // One game display built on a small stage (art scale 0.5, the art cut off at the sides), shared
 // by every display test of the binary: the build renders the whole scene, once.
@@ -42,4 +42,4 @@ private:
     BuiltDisplay();
 };
 
-} // namespace zorvath_test_support
+} // namespace zorvath_display_test

@@ -28,7 +28,7 @@ struct Build {
     explicit Build(int renderThreads, int frames = 30)
         : display(timers, renderThreads)
     {
-        (void)zorvath_test_support::BuiltDisplay::get(); // sets the test stage's screen
+        (void)zorvath_display_test::BuiltDisplay::get(); // sets the test stage's screen
         auto counting = display.initialisationComplete.connect([this] { completeAt = sent; });
         display.init(fixedTick, sounds);
         for (sent = 1; sent <= frames && completeAt == 0; ++sent)

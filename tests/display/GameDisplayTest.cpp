@@ -29,7 +29,7 @@
 namespace {
 
 using namespace zorvath;
-using zorvath_test_support::BuiltDisplay;
+using zorvath_display_test::BuiltDisplay;
 
 // What an image player shows: its image or its tiled image.
 std::pair<const void*, const void*> shown(const platform::Bitmap& player)

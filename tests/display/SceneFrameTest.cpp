@@ -11,7 +11,7 @@
 
 namespace {
 
-using zorvath_test_support::BuiltDisplay;
+using zorvath_display_test::BuiltDisplay;
 
 // The whole scene while a ball is bowled and flies and the next one starts: a renderer that
 // composes only what changed shows, frame after frame, what a fresh render of the scene shows.
