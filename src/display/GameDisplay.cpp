@@ -19,6 +19,7 @@
 #include "engine/display/BitmapAnimation.h"
 #include "engine/display/BitmapSprite.h"
 #include "engine/display/ClipAnimation.h"
+#include "engine/display/RenderAheadQueue.h"
 #include "engine/display/StillRenderedAhead.h"
 #include "engine/format/WithCommas.h"
 #include "platform/Timers.h"
@@ -78,7 +79,7 @@ void GameDisplay::init(platform::Signal<double>& fixedTick, engine::SoundManager
 {
     soundManager = &manager;
     initialiser = std::make_unique<GameDisplayInitialiser>(
-        renderThreads.value_or(GameDisplayInitialiser::defaultRenderThreads()));
+        renderThreads.value_or(engine::RenderAheadQueue::defaultRenderThreads()));
     initialiser->complete.add(this, &GameDisplay::initialiserComplete);
     initialiser->initialise(*this, fixedTick, manager);
 }

@@ -51,7 +51,7 @@ class GameDisplay : public platform::DisplayObjectContainer, public platform::Su
 public:
     // `timers` run the delayed player-swap sounds in real time, so they also end while paused.
     // `renderThreads` render the scene's art ahead while it is built; by default one for each
-    // core beyond the one the game runs on (GameDisplayInitialiser::defaultRenderThreads).
+    // core beyond the one the game runs on (engine::RenderAheadQueue::defaultRenderThreads).
     explicit GameDisplay(platform::Timers& timers, std::optional<int> renderThreads = std::nullopt);
     ~GameDisplay() override;
     GameDisplay(const GameDisplay&) = delete;

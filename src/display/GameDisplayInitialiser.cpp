@@ -21,18 +21,16 @@
 #include "engine/display/BitmapConverters.h"
 #include "engine/display/BitmapSprite.h"
 #include "engine/display/ClipAnimation.h"
-#include "engine/display/FramePacking.h"
 #include "engine/display/StillRenderedAhead.h"
-#include "platform/Cores.h"
 #include "platform/Error.h"
 #include "platform/TimelineClip.h"
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <map>
 #include <string>
-#include <system_error>
 #include <utility>
 
 namespace zorvath {
@@ -43,22 +41,6 @@ constexpr double MACHINE_FRAME_RATE = 30;
 constexpr double SHOT_FRAME_RATE = 48;
 constexpr double STANCE_FRAME_RATE = 24;
 constexpr double SWAP_FRAME_RATE = 15;
-// A piece can cost more or less than its first few frames foretold: estimates are scaled by how
-// far they were out for the pieces done (within these bounds), and until one is done by this.
-constexpr double WORK_MARGIN = 1.25;
-constexpr double MIN_MARGIN = 0.5;
-constexpr double MAX_MARGIN = 2;
-// A still image, rendered whole, starts only within this share of a frame's pace.
-constexpr double STILL_START_SHARE = 1.0 / 3;
-// Frames of each piece rendered before any piece is rendered whole: its first, its middle one and
-// one between.
-constexpr int SAMPLE_FRAMES = 3;
-// With render threads, a clip is split into parts of at least this many frames, one for each
-// thread and one for the display's, which renders parts while it waits.
-constexpr int MIN_PART_FRAMES = 4;
-// A part runs to its end: the display's thread begins one only within this share of the budget.
-constexpr double HELP_START_SHARE = 0.5;
-
 // The backgrounds that are the plain stadium with a piece drawn over it, and the piece's art.
 constexpr std::array<std::pair<const char*, const char*>, 2> BACKGROUND_OVERS { {
     { "spotlights", "Spotlights" },
@@ -149,18 +131,12 @@ void scaleTo(platform::DisplayObject& object, double scale)
 
 } // namespace
 
-int GameDisplayInitialiser::defaultRenderThreads()
-{
-    return std::clamp(platform::availableCores() - 1, 0, MAX_RENDER_THREADS);
-}
-
 GameDisplayInitialiser::GameDisplayInitialiser(int renderThreads)
-    : renderThreadCount(std::max(0, renderThreads))
+    : queue(renderThreads)
 { }
 
 GameDisplayInitialiser::~GameDisplayInitialiser()
 {
-    stopRenderThreads();
     if (display != nullptr)
         display->enterFrame().remove(this, &GameDisplayInitialiser::onFrame);
 }
@@ -212,38 +188,20 @@ void GameDisplayInitialiser::initialise(
                          renderMenuBackgroundAhead();
                      },
         {} });
-    scheduleSteps();
+    std::vector<std::vector<std::string>> takes;
+    for (const Step& step : steps)
+        takes.push_back(step.takes);
+    queue.schedule(takes);
     nextStep = 0;
     display->enterFrame().add(this, &GameDisplayInitialiser::onFrame);
-}
-
-void GameDisplayInitialiser::scheduleSteps()
-{
-    for (std::size_t step = 0; step < steps.size(); ++step) {
-        for (const std::string& key : steps[step].takes) {
-            const auto found = std::find_if(
-                prerenders.begin(), prerenders.end(), [&](const auto& prerender) { return prerender->key == key; });
-            if (found == prerenders.end())
-                throw platform::Error("nothing is queued for rendering as " + key);
-            (*found)->takenAt = step;
-        }
-    }
-    std::stable_sort(
-        prerenders.begin(), prerenders.end(), [](const auto& a, const auto& b) { return a->takenAt < b->takenAt; });
 }
 
 void GameDisplayInitialiser::onFrame()
 {
     if (nextStep < steps.size()) {
-        frameStart = std::chrono::steady_clock::now();
+        queue.beginStep(nextStep, std::chrono::steady_clock::now());
         steps[nextStep++].run();
-        if (renderThreadCount == 0) {
-            renderAhead(frameStart);
-        } else {
-            if (renderThreads.empty())
-                startRenderThreads();
-            helpRender();
-        }
+        queue.renderAhead();
         return;
     }
     display->enterFrame().remove(this, &GameDisplayInitialiser::onFrame);
@@ -264,7 +222,7 @@ void GameDisplayInitialiser::queueArt()
         piece->setX(ScreenSize::nativeWidth / 2);
         piece->setY(ScreenSize::nativeHeight / 2);
         // Full-screen and opaque: nothing to gain by packing.
-        queueStill(backgroundKey(name), std::move(piece), [this](const platform::DisplayObject& art) {
+        queue.queueStill(backgroundKey(name), std::move(piece), [this](const platform::DisplayObject& art) {
             if (!plainBackground)
                 throw platform::Error("a background was to be drawn over the plain one before it was rendered");
             engine::BitmapFrames frames(
@@ -274,7 +232,7 @@ void GameDisplayInitialiser::queueArt()
         });
     }
     auto making = [](const char* symbol) { return [symbol] { return create(symbol); }; };
-    queue("PitchLineLights", making("PitchLineLights"), MACHINE_FRAME_RATE, scale, scale);
+    queue.queueClip("PitchLineLights", making("PitchLineLights"), MACHINE_FRAME_RATE, scale, scale);
     const std::array<const platform::ColorTransform*, 3> tints {
         &Constant::COLOR_TRANSFORM_BOWLO_SLOW,
         &Constant::COLOR_TRANSFORM_BOWLO_MEDIUM,
@@ -289,355 +247,23 @@ void GameDisplayInitialiser::queueArt()
                 eye->setColorTransform(*tint);
             return art;
         };
-        queue(FACE_SEQUENCES[i], face, MACHINE_FRAME_RATE, scale * inner.scaleX() * facePlace.scaleX(),
+        queue.queueClip(FACE_SEQUENCES[i], face, MACHINE_FRAME_RATE, scale * inner.scaleX() * facePlace.scaleX(),
             scale * inner.scaleY() * facePlace.scaleY());
     }
-    queue(
+    queue.queueClip(
         "VaridovuzeMeter", making("VaridovuzeMeter"), MACHINE_FRAME_RATE, body.scaleX() * scale, body.scaleY() * scale);
-    queue("VaridovuzeBulge", making("VaridovuzeBulge"), MACHINE_FRAME_RATE, scale, scale);
-    queue("VaridovuzeFunnel", making("VaridovuzeFunnel"), MACHINE_FRAME_RATE, scale, scale);
+    queue.queueClip("VaridovuzeBulge", making("VaridovuzeBulge"), MACHINE_FRAME_RATE, scale, scale);
+    queue.queueClip("VaridovuzeFunnel", making("VaridovuzeFunnel"), MACHINE_FRAME_RATE, scale, scale);
     for (const auto& [name, frameRate] : BATSMAN_ANIMATIONS)
-        queue(name, making(name), frameRate, batsmanPlace.scaleX() * scale, batsmanPlace.scaleY() * scale);
-    queue("Stumps", making("Stumps"), MACHINE_FRAME_RATE, stumpsPlace.scaleX() * scale, stumpsPlace.scaleY() * scale);
+        queue.queueClip(name, making(name), frameRate, batsmanPlace.scaleX() * scale, batsmanPlace.scaleY() * scale);
+    queue.queueClip(
+        "Stumps", making("Stumps"), MACHINE_FRAME_RATE, stumpsPlace.scaleX() * scale, stumpsPlace.scaleY() * scale);
     for (const auto& [name, symbol] : LIGHTING_ART) {
-        queueStill(name, create(symbol), [scale = scale](const platform::DisplayObject& art) {
+        queue.queueStill(name, create(symbol), [scale = scale](const platform::DisplayObject& art) {
             return engine::BitmapFrames({ engine::convertDisplayObjectToBitmap(art, scale, scale) });
         });
     }
-    queue("Praco", making("Praco"), MACHINE_FRAME_RATE, scale, scale);
-}
-
-void GameDisplayInitialiser::queue(const std::string& key,
-    const std::function<std::unique_ptr<platform::DisplayObject>()>& make, double frameRate, double scaleX,
-    double scaleY)
-{
-    auto prerender = std::make_unique<Prerender>();
-    prerender->key = key;
-    auto clipOf = [&key](platform::DisplayObject& art) -> platform::TimelineClip& {
-        auto* clip = dynamic_cast<platform::TimelineClip*>(&art);
-        if (clip == nullptr)
-            throw platform::Error("the art symbol for " + key + " is not a timeline");
-        return *clip;
-    };
-    prerender->art = make();
-    platform::TimelineClip& clip = clipOf(*prerender->art);
-    prerender->totalFrames = clip.totalFrames();
-    prerender->onDisplayThread = renderThreadCount > 0 && engine::holdsText(clip);
-    const int parts = renderThreadCount > 0 && !prerender->onDisplayThread
-        ? std::clamp(prerender->totalFrames / MIN_PART_FRAMES, 1, renderThreadCount + 1)
-        : 1;
-    prerender->converter
-        = std::make_unique<engine::ClipConverter>(clip, clip, frameRate, scaleX, scaleY, 0, parts, true);
-    for (int part = 1; part < parts; ++part) {
-        auto copy = make();
-        platform::TimelineClip& copyClip = clipOf(*copy);
-        auto converter
-            = std::make_unique<engine::ClipConverter>(copyClip, copyClip, frameRate, scaleX, scaleY, part, parts, true);
-        prerender->otherParts.push_back({ std::move(copy), std::move(converter) });
-    }
-    prerenders.push_back(std::move(prerender));
-}
-
-void GameDisplayInitialiser::queueStill(const std::string& key, std::unique_ptr<platform::DisplayObject> art,
-    std::function<engine::BitmapFrames(const platform::DisplayObject&)> render)
-{
-    auto prerender = std::make_unique<Prerender>();
-    prerender->key = key;
-    prerender->renderStill = std::move(render);
-    prerender->onDisplayThread = renderThreadCount > 0 && engine::holdsText(*art);
-    prerender->art = std::move(art);
-    prerenders.push_back(std::move(prerender));
-}
-
-namespace {
-
-bool rendered(const GameDisplayInitialiser::Prerender& prerender)
-{
-    return prerender.frames.has_value() || (prerender.converter && prerender.converter->done());
-}
-
-bool finished(const GameDisplayInitialiser::Prerender& prerender)
-{
-    return prerender.frames.has_value() && prerender.frames->packed;
-}
-
-int framesLeft(const GameDisplayInitialiser::Prerender& prerender)
-{
-    if (prerender.frames)
-        return 0;
-    return prerender.converter ? prerender.converter->framesLeft() : 1;
-}
-
-} // namespace
-
-void GameDisplayInitialiser::finish(Prerender& prerender)
-{
-    if (!prerender.frames)
-        prerender.frames = prerender.converter->take();
-    // A clip's frames are packed as they are rendered; a still image is packed here, at once.
-    if (!prerender.frames->packed) {
-        const auto start = std::chrono::steady_clock::now();
-        engine::FramePacking::pack(*prerender.frames);
-        packTime += std::chrono::steady_clock::now() - start;
-        ++stillsPacked;
-    }
-    if (prerender.sampledEstimate.count() > 0) {
-        estimatedDone += prerender.sampledEstimate;
-        tookDone += prerender.renderTime;
-    }
-    prerender.converter.reset();
-    prerender.art.reset();
-}
-
-engine::BitmapFrames GameDisplayInitialiser::frames(const std::string& key)
-{
-    // Only this thread changes the list, so it finds and holds its place unlocked.
-    const auto found = std::find_if(
-        prerenders.begin(), prerenders.end(), [&](const auto& prerender) { return prerender->key == key; });
-    if (found == prerenders.end() || (*found)->takenAt + 1 != nextStep)
-        throw platform::Error("no step was given " + key + " to take");
-    Prerender& prerender = **found;
-    if (renderThreadCount > 0)
-        awaitRendered(prerender);
-    else if (!finished(prerender))
-        finish(prerender);
-    engine::BitmapFrames result = std::move(*prerender.frames);
-    // The art goes on this thread, where it was made.
-    const std::lock_guard lock(workMutex);
-    prerenders.erase(found);
-    return result;
-}
-
-namespace {
-
-int partCount(const GameDisplayInitialiser::Prerender& prerender)
-{
-    return 1 + static_cast<int>(prerender.otherParts.size());
-}
-
-} // namespace
-
-GameDisplayInitialiser::Prerender* GameDisplayInitialiser::nextToBegin(bool renderThread) const
-{
-    const auto next = std::find_if(prerenders.begin(), prerenders.end(), [renderThread](const auto& prerender) {
-        return !(renderThread && prerender->onDisplayThread) && prerender->partsClaimed < partCount(*prerender);
-    });
-    return next != prerenders.end() ? next->get() : nullptr;
-}
-
-void GameDisplayInitialiser::renderNextPart(std::unique_lock<std::mutex>& lock, Prerender& prerender)
-{
-    const int part = prerender.partsClaimed++;
-    lock.unlock();
-    renderPart(prerender, part);
-    lock.lock();
-}
-
-void GameDisplayInitialiser::awaitRendered(Prerender& prerender)
-{
-    std::unique_lock lock(workMutex);
-    while (!prerender.done) {
-        // A part of this piece not begun, else, early in the frame, the next of any piece.
-        Prerender* piece = prerender.partsClaimed < partCount(prerender) ? &prerender
-            : mayHelp()                                                  ? nextToBegin(false)
-                                                                         : nullptr;
-        if (piece != nullptr)
-            renderNextPart(lock, *piece);
-        else
-            pieceDone.wait(lock);
-    }
-    if (prerender.error)
-        std::rethrow_exception(prerender.error);
-}
-
-bool GameDisplayInitialiser::mayHelp() const
-{
-    return std::chrono::steady_clock::now() - frameStart < FRAME_BUDGET * HELP_START_SHARE;
-}
-
-void GameDisplayInitialiser::helpRender()
-{
-    std::unique_lock lock(workMutex);
-    while (mayHelp()) {
-        Prerender* piece = nextToBegin(false);
-        if (piece == nullptr)
-            return;
-        renderNextPart(lock, *piece);
-    }
-}
-
-void GameDisplayInitialiser::renderThreadLoop()
-{
-    std::unique_lock lock(workMutex);
-    for (;;) {
-        Prerender* piece = nextToBegin(true);
-        if (stopping || piece == nullptr)
-            return;
-        renderNextPart(lock, *piece);
-    }
-}
-
-void GameDisplayInitialiser::renderPart(Prerender& prerender, int part)
-{
-    auto failed = [&] {
-        const std::lock_guard lock(workMutex);
-        if (!prerender.error)
-            prerender.error = std::current_exception();
-    };
-    try {
-        if (!prerender.converter) {
-            prerender.frames = prerender.renderStill(*prerender.art);
-        } else {
-            engine::ClipConverter& converter = part == 0
-                ? *prerender.converter
-                : *prerender.otherParts[static_cast<std::size_t>(part - 1)].converter;
-            while (!converter.done()) {
-                if (stopping)
-                    return;
-                converter.convertNext();
-            }
-        }
-    } catch (...) {
-        failed();
-    }
-    bool last = false;
-    bool anyFailed = false;
-    {
-        const std::lock_guard lock(workMutex);
-        last = ++prerender.partsDone == partCount(prerender);
-        anyFailed = prerender.error != nullptr;
-    }
-    if (last) {
-        try {
-            if (!anyFailed && prerender.converter) {
-                for (Prerender::Part& other : prerender.otherParts)
-                    prerender.converter->adopt(*other.converter);
-                prerender.frames = prerender.converter->take();
-            }
-            if (!anyFailed)
-                engine::FramePacking::pack(*prerender.frames);
-        } catch (...) {
-            failed();
-        }
-        const std::lock_guard lock(workMutex);
-        prerender.done = true;
-    }
-    pieceDone.notify_all();
-}
-
-void GameDisplayInitialiser::startRenderThreads()
-{
-    // Without the threads a system refuses, the display's thread renders what they would have.
-    try {
-        for (int i = 0; i < renderThreadCount; ++i)
-            renderThreads.emplace_back([this] { renderThreadLoop(); });
-    } catch (const std::system_error&) { }
-}
-
-void GameDisplayInitialiser::stopRenderThreads()
-{
-    stopping = true;
-    for (std::thread& thread : renderThreads)
-        thread.join();
-    renderThreads.clear();
-}
-
-void GameDisplayInitialiser::renderAhead(std::chrono::steady_clock::time_point start)
-{
-    // What the next step takes is ready by the end of this frame, whatever that takes.
-    for (const auto& prerender : prerenders) {
-        if (prerender->takenAt != nextStep)
-            break;
-        while (!rendered(*prerender))
-            convertOne(*prerender);
-        if (!finished(*prerender))
-            finish(*prerender);
-    }
-    // Renders the next frame of the piece when that fits in the pace; false when it does not. A
-    // still image is rendered whole, at a cost not known before: only early in a frame.
-    auto renderNext = [&](Prerender& prerender) {
-        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-        const auto framePace = pace(spent);
-        if (spent + nextFrameTime(prerender) > framePace)
-            return false;
-        if (!prerender.converter && spent > framePace * STILL_START_SHARE)
-            return false;
-        convertOne(prerender);
-        return true;
-    };
-    // A few frames of every piece, spread over it: the rest is paced by what each costs.
-    for (const auto& prerender : prerenders) {
-        while (prerender->framesRendered < SAMPLE_FRAMES && !rendered(*prerender) && renderNext(*prerender)) { }
-    }
-    // Then in the order the steps take them; a piece too long for what is left of the frame
-    // waits for a frame with more room.
-    for (const auto& prerender : prerenders) {
-        while (!rendered(*prerender) && renderNext(*prerender)) { }
-        if (rendered(*prerender) && !finished(*prerender))
-            finish(*prerender);
-    }
-}
-
-void GameDisplayInitialiser::convertOne(Prerender& prerender)
-{
-    const auto start = std::chrono::steady_clock::now();
-    if (prerender.converter)
-        prerender.converter->convertNext();
-    else
-        prerender.frames = prerender.renderStill(*prerender.art);
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    renderTime += took;
-    ++framesRendered;
-    longestFrame = std::max(longestFrame, took);
-    if (prerender.framesRendered == 0)
-        prerender.firstFrameTime = took;
-    prerender.renderTime += took;
-    ++prerender.framesRendered;
-    if (prerender.framesRendered == SAMPLE_FRAMES && prerender.totalFrames > SAMPLE_FRAMES)
-        prerender.sampledEstimate = prerender.firstFrameTime + nextFrameTime(prerender) * (prerender.totalFrames - 1);
-}
-
-std::chrono::duration<double> GameDisplayInitialiser::nextFrameTime(const Prerender& prerender) const
-{
-    // The first frame of a piece also pays for what its art sets up once: the later ones judge it.
-    if (prerender.framesRendered > 1)
-        return (prerender.renderTime - prerender.firstFrameTime) / (prerender.framesRendered - 1);
-    if (prerender.framesRendered > 0)
-        return prerender.renderTime;
-    // A clip's frame is judged by every frame so far; a still image, whole, by the longest.
-    if (prerender.converter && framesRendered > 0)
-        return renderTime / framesRendered;
-    return longestFrame;
-}
-
-std::chrono::duration<double> GameDisplayInitialiser::timeLeft(const Prerender& prerender) const
-{
-    if (finished(prerender))
-        return {};
-    // A still image is packed once rendered; a clip's packing is part of each frame's rendering.
-    if (prerender.converter)
-        return nextFrameTime(prerender) * framesLeft(prerender);
-    const auto packing = stillsPacked > 0 ? packTime / stillsPacked : packTime;
-    return nextFrameTime(prerender) * framesLeft(prerender) + packing;
-}
-
-std::chrono::duration<double> GameDisplayInitialiser::pace(std::chrono::duration<double> spent) const
-{
-    // Art taken at a step is ready by the end of the frame before, so that step only adopts it,
-    // when this frame and those up to it each take the longest of these.
-    std::chrono::duration<double> longest = FRAME_BUDGET;
-    std::chrono::duration<double> needed { 0 };
-    const std::size_t current = nextStep - 1;
-    // How far the estimates made after sampling were out for the pieces done.
-    const double margin = estimatedDone.count() > 0
-        ? std::clamp(tookDone.count() / estimatedDone.count(), MIN_MARGIN, MAX_MARGIN)
-        : WORK_MARGIN;
-    for (const auto& prerender : prerenders) {
-        needed += timeLeft(*prerender) * margin;
-        const auto frames = static_cast<double>(prerender->takenAt - current);
-        longest = std::max(longest, (needed + spent) / frames);
-    }
-    return longest;
+    queue.queueClip("Praco", making("Praco"), MACHINE_FRAME_RATE, scale, scale);
 }
 
 void GameDisplayInitialiser::buildBackgrounds()
@@ -655,7 +281,7 @@ void GameDisplayInitialiser::buildBackgrounds()
 void GameDisplayInitialiser::finishBackgrounds()
 {
     for (const auto& [name, symbol] : BACKGROUND_OVERS)
-        display->stadium->background.prepareImage(name, frames(backgroundKey(name)).frames.front().bitmapData);
+        display->stadium->background.prepareImage(name, queue.take(backgroundKey(name)).frames.front().bitmapData);
     plainBackground.reset();
 }
 
@@ -670,7 +296,7 @@ void GameDisplayInitialiser::buildPitchLines()
 void GameDisplayInitialiser::buildRunwayLights()
 {
     engine::BitmapAnimation& lights = display->varidovuze->runwayLights;
-    lights.prepareFrames(frames("PitchLineLights"));
+    lights.prepareFrames(queue.take("PitchLineLights"));
     lights.setX(ScreenSize::centre.x);
     lights.setY(ScreenSize::centre.y);
 }
@@ -777,7 +403,7 @@ void GameDisplayInitialiser::buildMachineFace()
     machine.face.setY((body.y() + (inner.y() + facePlace.y() * inner.scaleY()) * body.scaleY()) * scale);
 
     for (const char* name : FACE_SEQUENCES)
-        machine.face.prepareFrames(name, frames(name));
+        machine.face.prepareFrames(name, queue.take(name));
 
     const auto bodyArt = create("Varidovuze");
     auto& bodyInner = dynamic_cast<platform::DisplayObjectContainer&>(child(*bodyArt, "varidovuze"));
@@ -793,7 +419,7 @@ void GameDisplayInitialiser::buildMeterBulgeFunnel()
     VaridovuzeAnimator& machine = *display->varidovuze;
     for (auto [part, symbol] : { std::pair { &machine.meter, "VaridovuzeMeter" },
              std::pair { &machine.bulge, "VaridovuzeBulge" }, std::pair { &machine.funnel, "VaridovuzeFunnel" } }) {
-        part->prepareFrames(frames(symbol));
+        part->prepareFrames(queue.take(symbol));
         part->setX(body.x() * scale);
         part->setY(body.y() * scale);
     }
@@ -801,14 +427,14 @@ void GameDisplayInitialiser::buildMeterBulgeFunnel()
 
 void GameDisplayInitialiser::buildBatsmanAnimation(const char* name)
 {
-    display->batsman->prepareFrames(name, frames(name));
+    display->batsman->prepareFrames(name, queue.take(name));
 }
 
 void GameDisplayInitialiser::buildStumps()
 {
     const platform::DisplayObject& place = child(*layout, "stumps");
     display->stumps = std::make_unique<engine::BitmapAnimation>(*tick);
-    display->stumps->prepareFrames(frames("Stumps"));
+    display->stumps->prepareFrames(queue.take("Stumps"));
     display->stumps->setX(place.x() * scale);
     display->stumps->setY(place.y() * scale);
     display->stumps->showLabel("restore");
@@ -818,7 +444,7 @@ void GameDisplayInitialiser::buildLighting()
 {
     StadiumLighting& lighting = display->stadium->lighting;
     for (const auto& [name, symbol] : LIGHTING_ART)
-        lighting.prepareImage(name, std::move(frames(name).frames.front()));
+        lighting.prepareImage(name, std::move(queue.take(name).frames.front()));
     lighting.setX(ScreenSize::centre.x);
     lighting.setY(ScreenSize::centre.y);
 }
@@ -839,7 +465,7 @@ void GameDisplayInitialiser::renderMenuBackgroundAhead()
 void GameDisplayInitialiser::buildPraco()
 {
     display->praco = std::make_unique<engine::BitmapAnimation>(*tick);
-    display->praco->prepareFrames(frames("Praco"));
+    display->praco->prepareFrames(queue.take("Praco"));
 }
 
 } // namespace zorvath
