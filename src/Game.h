@@ -1,8 +1,8 @@
 #pragma once
 
+#include "GameParts.h"
 #include "GameServices.h"
 #include "data/Analytics.h"
-#include "display/ScreenServices.h"
 #include "engine/events/TickProvider.h"
 #include "engine/fsm/StateMachine.h"
 #include "platform/DisplayObjectContainer.h"
@@ -11,28 +11,13 @@
 
 #include <memory>
 
-namespace engine {
-class SoundManager;
-}
-
 namespace zorvath {
 
-class AdManager;
-class BaseballSoundProvider;
-class DeliveryManagerProvider;
-class FeatureManager;
-class GameDisplay;
-class GameState;
-class GameStates;
-class HelpScreens;
-class Pause;
-class ShotControl;
 class StoreManager;
 
-// The controller and composition root: builds every long-lived object once, registers the game
-// states, chooses the first real state after the splash and opens the pause menu when play must
-// stop. Construction starts the ticks and the splash at once; `init` builds the rest over the
-// frames the display takes to build itself.
+// The controller: starts the ticks and the splash at once, has the game's parts built (`init`
+// builds them over the frames the display takes to build itself), chooses the first real state
+// after the splash and opens the pause menu when play must stop.
 class Game : public platform::Subscriber {
 public:
     Game(platform::DisplayObjectContainer& root, GameServices services, Analytics& analytics);
@@ -50,28 +35,25 @@ public:
     [[nodiscard]] engine::State* currentState() const { return machine_.currentState(); }
     [[nodiscard]] std::string_view currentStateName() const { return machine_.currentStateName(); }
 
-    // The long-lived parts, for the tests and the scripted player; none before they are built.
+    // The long-lived parts, for the tests and the scripted player; none before they are built
+    // (see GameParts for which come when).
     [[nodiscard]] engine::StateMachine& machine() { return machine_; }
     [[nodiscard]] engine::TickProvider& tickProvider() { return ticks_; }
     [[nodiscard]] platform::DisplayObjectContainer& container() { return container_; }
-    [[nodiscard]] GameState* model() const { return model_.get(); }
-    [[nodiscard]] engine::SoundManager* soundManager() const { return sounds_.get(); }
-    [[nodiscard]] GameDisplay* display() const { return display_.get(); }
-    [[nodiscard]] ShotControl* shotControl() const { return shotControl_.get(); }
-    [[nodiscard]] HelpScreens* helpScreens() const { return helpScreens_.get(); }
-    [[nodiscard]] DeliveryManagerProvider* deliveries() const { return deliveries_.get(); }
-    [[nodiscard]] FeatureManager* featureManager() const { return featureManager_.get(); }
-    [[nodiscard]] Pause* pause() const { return pause_.get(); }
-    [[nodiscard]] platform::DisplayObject* pauseButton() const { return pauseButton_.get(); }
+    [[nodiscard]] GameState* model() const { return parts_ ? &parts_->model() : nullptr; }
+    [[nodiscard]] engine::SoundManager* soundManager() const { return parts_ ? &parts_->sounds() : nullptr; }
+    [[nodiscard]] GameDisplay* display() const { return parts_ ? parts_->display() : nullptr; }
+    [[nodiscard]] ShotControl* shotControl() const { return parts_ ? &parts_->shotControl() : nullptr; }
+    [[nodiscard]] HelpScreens* helpScreens() const { return parts_ ? &parts_->helpScreens() : nullptr; }
+    [[nodiscard]] DeliveryManagerProvider* deliveries() const { return parts_ ? parts_->deliveries() : nullptr; }
+    [[nodiscard]] FeatureManager* featureManager() const { return parts_ ? &parts_->features() : nullptr; }
+    [[nodiscard]] Pause* pause() const { return parts_ ? parts_->pause() : nullptr; }
+    [[nodiscard]] platform::DisplayObject* pauseButton() const { return parts_ ? parts_->pauseButton() : nullptr; }
 
     platform::Signal<> initialisationComplete;
 
 private:
-    void drawStadium();
-    void drawDone();
-    void createPauseButton();
-    void initFeatures();
-    void primeStateMachine();
+    void partsBuilt();
     void splashComplete();
     void pauseButtonClicked(platform::Event& event);
 
@@ -82,18 +64,7 @@ private:
     engine::TickProvider ticks_;
     engine::StateMachine machine_;
     StoreManager* stores_ { nullptr };
-    std::unique_ptr<AdManager> adManager_;
-    std::unique_ptr<GameState> model_;
-    std::unique_ptr<ShotControl> shotControl_;
-    std::unique_ptr<engine::SoundManager> sounds_;
-    std::unique_ptr<GameDisplay> display_;
-    std::unique_ptr<platform::DisplayObject> pauseButton_;
-    std::unique_ptr<BaseballSoundProvider> baseballSounds_;
-    std::unique_ptr<FeatureManager> featureManager_;
-    std::unique_ptr<HelpScreens> helpScreens_;
-    std::unique_ptr<DeliveryManagerProvider> deliveries_;
-    std::unique_ptr<Pause> pause_;
-    std::unique_ptr<GameStates> states_;
+    std::unique_ptr<GameParts> parts_;
 };
 
 } // namespace zorvath

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "display/ScreenServices.h"
+
 namespace platform {
 class AnalyticsService;
 class Clock;
@@ -17,7 +19,8 @@ namespace zorvath {
 class RandomSource;
 
 // What the game needs of the system it runs on, handed over as one bundle so that the same game
-// runs in the window, headless in tests and in the scripted player. None of it is owned.
+// runs in the window, headless in tests and in the scripted player. None of it is owned but the
+// link opener.
 struct GameServices {
     platform::Stage& stage;
     const platform::Clock& clock;
@@ -31,6 +34,8 @@ struct GameServices {
     platform::MobileServices* mobileServices;
     // The boundary every top-level dispatch runs in; its uncaught errors are reported.
     platform::ErrorBoundary& errors;
+    // Opens the links of the menu screens: the system's opener in the game.
+    UrlOpener openUrl;
 };
 
 } // namespace zorvath

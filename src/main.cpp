@@ -96,8 +96,8 @@ int run()
         adverts.install(extensions, std::string(zorvath::MoPub::EXTENSION_ID));
     platform::VideoOverlayPainter advertPainter;
 
-    zorvath::Zorvath game(zorvath::GameServices {
-        stage, clock, timers, lifecycle, sound, analytics, extensions, random, &mobileServices, boundary });
+    zorvath::Zorvath game(zorvath::GameServices { stage, clock, timers, lifecycle, sound, analytics, extensions, random,
+        &mobileServices, boundary, zorvath::systemUrlOpener(lifecycle) });
     stage.addChild(game);
 
     platform::Application::Hooks hooks;

@@ -60,8 +60,8 @@ std::ostream& operator<<(std::ostream& out, const Model& m)
 }
 
 // The flow fixture with a built game display in the game's container and the sixteen features
-// registered, on a small stage; built once for every test of the suite, since the build renders
-// the whole scene.
+// registered by the game's wiring, on a small stage; built once for every test of the suite,
+// since the build renders the whole scene.
 struct FeatureRig {
     static FlowFixture::Options smallStage()
     {
@@ -69,12 +69,6 @@ struct FeatureRig {
         options.width = 274;
         options.height = 205;
         return options;
-    }
-
-    FeatureRig()
-    {
-        addLevelFeatures(
-            flow.featureManager, *flow.gameState, display, flow.soundManager, flow.ticks, flow.baseballSounds);
     }
 
     FlowFixture flow { smallStage() };

@@ -1,12 +1,14 @@
 #include "support/FlowFixture.h"
 
+#include "GameServices.h"
 #include "art/sound/SoundCatalogue.h"
 #include "config/Levels.h"
 #include "config/ScreenSize.h"
 #include "config/Strokes.h"
-#include "data/StoreBase.h"
+#include "nativeExtensions/mopub/MoPub.h"
 #include "platform/FrameEvent.h"
 #include "platform/TextField.h"
+#include "support/ProcessState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,16 +32,13 @@ std::shared_ptr<const platform::PcmSound> shortSilence()
 
 FlowFixture::ScreenSetup::ScreenSetup(const Options& options, platform::Stage& stage)
 {
-    zorvath::StoreBase::resetConnection();
-    zorvath::Strokes::resetSelectedShots();
-    zorvath::Levels::reset();
+    resetProcessState(options.levelType);
     zorvath::ScreenSize::init(options.width, options.height, &stage);
 }
 
 FlowFixture::ScreenSetup::~ScreenSetup()
 {
-    zorvath::ScreenSize::reset();
-    zorvath::StoreBase::resetConnection();
+    resetProcessState(std::nullopt);
 }
 
 FlowFixture::FlowFixture()
@@ -52,23 +51,14 @@ FlowFixture::FlowFixture(Options options)
     , screen_(options_, stage)
     , lifecycle(options_.storage.empty() ? ownDirectory_.path() : options_.storage)
     , ticks(root.enterFrame(), clock)
-    , soundManager(ticks.absoluteTick(), soundDevice)
-    , shotControl(root, ticks.fixedTick())
+    , parts_(buildParts())
+    , soundManager(parts_->sounds())
+    , gameState(&parts_->model())
+    , shotControl(dynamic_cast<zorvath::TouchShotControl&>(parts_->shotControl()))
+    , featureManager(parts_->features())
+    , baseballSounds(parts_->baseballSounds())
+    , helpScreens(&parts_->helpScreens())
 {
-    const std::filesystem::path storage = options_.storage.empty() ? ownDirectory_.path() : options_.storage;
-    errorListening_
-        = boundary.uncaughtError.connect([this](const platform::UncaughtError& error) { errors.push_back(error); });
-    for (const zorvath::art::SoundCatalogueEntry& entry : zorvath::art::soundCatalogue())
-        soundDevice.registerSound(std::string(entry.soundType), shortSilence());
-
-    stage.addChild(root);
-    root.addChild(gameContainer);
-
-    stores = std::make_unique<zorvath::StoreManager>(storage, analytics);
-    stores->init();
-    gameState = std::make_unique<zorvath::GameState>(*stores, ticks.fixedTick(), analytics);
-    helpScreens = std::make_unique<zorvath::HelpScreens>(*stores, gameContainer, *gameState, shotControl, soundManager);
-
     platform::Application::Hooks hooks;
     hooks.onFrame = [] { platform::dispatchFrame(); };
     if (options_.render)
@@ -77,38 +67,49 @@ FlowFixture::FlowFixture(Options options)
     ticks.start();
 }
 
+std::unique_ptr<zorvath::GameParts> FlowFixture::buildParts()
+{
+    errorListening_
+        = boundary.uncaughtError.connect([this](const platform::UncaughtError& error) { errors.push_back(error); });
+    for (const zorvath::art::SoundCatalogueEntry& entry : zorvath::art::soundCatalogue())
+        soundDevice.registerSound(std::string(entry.soundType), shortSilence());
+    if (options_.adverts.has_value()) {
+        network = std::make_unique<platform::SimulatedAdNetwork>(timers, clock, lifecycle, *options_.adverts);
+        network->install(extensions, std::string(zorvath::MoPub::EXTENSION_ID));
+    }
+    stage.addChild(root);
+    ticks.addFixed(&machine, &engine::StateMachine::update);
+
+    stores = std::make_unique<zorvath::StoreManager>(lifecycle.storageDirectory(), analytics);
+    stores->init();
+    const zorvath::GameServices services { stage, clock, timers, lifecycle, soundDevice, recorder, extensions, random,
+        nullptr, boundary, [this](const std::string& url) { urlsOpened.push_back(url); } };
+    return std::make_unique<zorvath::GameParts>(services,
+        zorvath::GameParts::Shared {
+            root, gameContainer, ticks, machine, *stores, analytics, true, options_.platform });
+}
+
 FlowFixture::~FlowFixture()
 {
     ticks.stop();
     app_.reset();
-    deliveries_.reset();
-    if (display_ != nullptr && display_->parent() != nullptr)
-        display_->parent()->removeChild(*display_);
+    parts_.reset();
 }
 
 zorvath::GameDisplay& FlowFixture::display()
 {
-    if (display_ != nullptr)
-        return *display_;
-    display_ = std::make_unique<zorvath::GameDisplay>(timers);
-    bool built = false;
-    const platform::Connection listening = display_->initialisationComplete.connect([&built] { built = true; });
-    display_->init(ticks.fixedTick(), soundManager);
-    if (!runUntil([&built] { return built; }, 10))
-        throw std::runtime_error("The game display was not built");
-    display_->setX(zorvath::ScreenSize::displayOffset.x);
-    display_->setY(zorvath::ScreenSize::displayOffset.y);
-    gameContainer.addChildAt(*display_, 0);
-    return *display_;
+    if (parts_->display() == nullptr) {
+        parts_->buildDisplay();
+        if (!runUntil([this] { return parts_->isBuilt(); }, 10))
+            throw std::runtime_error("The game display was not built");
+    }
+    return *parts_->display();
 }
 
 zorvath::DeliveryManagerProvider& FlowFixture::deliveries()
 {
-    if (deliveries_ == nullptr) {
-        deliveries_ = std::make_unique<zorvath::DeliveryManagerProvider>(*gameState, ticks, shotControl, display(),
-            soundManager, featureManager, baseballSounds, *helpScreens, random);
-    }
-    return *deliveries_;
+    display();
+    return *parts_->deliveries();
 }
 
 void FlowFixture::playLevel(int typeId, int level)

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "GameParts.h"
+#include "config/AppConfig.h"
 #include "data/Analytics.h"
 #include "data/StoreManager.h"
 #include "display/GameDisplay.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/events/TickProvider.h"
+#include "engine/fsm/StateMachine.h"
 #include "features/FeatureManager.h"
 #include "model/GameState.h"
 #include "platform/Application.h"
@@ -12,6 +15,7 @@
 #include "platform/ErrorBoundary.h"
 #include "platform/HeadlessBackend.h"
 #include "platform/Lifecycle.h"
+#include "platform/SimulatedAdNetwork.h"
 #include "platform/Stage.h"
 #include "platform/Timers.h"
 #include "platform/UncaughtError.h"
@@ -30,19 +34,23 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace zorvath_test_support {
 
-// The game's long-lived pieces wired as the game controller wires them, on a headless stage:
-// a manual clock moved by whole frames through Application::step, the three ticks, the real
-// stores on a temporary directory, the game model, the touch shot input on the root, the
-// features' manager, the help cards, a sound device that records every playback (each sound
-// type a short silence) and analytics that record every call. Taps and keys go through the
-// headless backend. Errors that escape a frame are caught by the error boundary and kept in
-// `errors`, so a test can check that none happened.
+// The game's long-lived parts built by the game's own wiring (GameParts) on a headless stage,
+// with services of the fixture's choosing: a manual clock moved by whole frames through
+// Application::step, the real stores on a temporary directory, a sound device that records every
+// playback (each sound type a short silence), analytics that record every call, a scripted
+// random source, an extension host with the simulated advert network or none, and a link opener
+// that records the addresses. The parts that need the game display (the display itself, the
+// pause button, the level features, the delivery pool, the pause menu and the game's states on
+// `machine`) are built on first use of `display`. Taps and keys go through the headless backend.
+// Errors that escape a frame are caught by the error boundary and kept in `errors`, so a test
+// can check that none happened.
 class FlowFixture {
 public:
     struct Options {
@@ -56,6 +64,13 @@ public:
         // Storage directory; the fixture's own temporary one when empty. A second launch on the
         // same file: destroy the first fixture, then build one on its directory.
         std::filesystem::path storage {};
+        // The simulated advert network on the extension host, with these settings; none when
+        // empty, so that no advert call is answered.
+        std::optional<platform::SimulatedAdSettings> adverts {};
+        // The build's platform text, as the game's states see it.
+        std::string platform { zorvath::AppConfig::platform };
+        // Every level of every game is this level type; the drawn sequence when none.
+        std::optional<int> levelType {};
     };
 
     FlowFixture();
@@ -89,11 +104,13 @@ public:
     // Names of the analytics events, in order.
     [[nodiscard]] std::vector<std::string> analyticsEvents() const;
 
-    // The game display, built over its frames on first use and put at the bottom of the game's
-    // container at the display offset, as the game does at start-up.
+    // The game display, built over its frames on first use, with the rest of the game's parts,
+    // as the game builds them at start-up.
     [[nodiscard]] zorvath::GameDisplay& display();
     // The delivery-manager pool on the display (built with it on first use).
     [[nodiscard]] zorvath::DeliveryManagerProvider& deliveries();
+    // Every part of the game; those that need the display only once `display` was used.
+    [[nodiscard]] zorvath::GameParts& parts() { return *parts_; }
 
     // A new game at `level` (1 when omitted) of the level type `typeId`, as the level flow sets
     // it: the model reset and stored, the level and its speed, the shot input on the screen.
@@ -141,20 +158,32 @@ public:
     platform::RecordingAnalytics recorder;
     zorvath::Analytics analytics { recorder };
     FlowRandomSource random;
+    // The advert network on `extensions`; none unless the options ask for one.
+    std::unique_ptr<platform::SimulatedAdNetwork> network;
+    // The addresses the menu screens opened, oldest first.
+    std::vector<std::string> urlsOpened;
 
     engine::TickProvider ticks;
-    engine::SoundManager soundManager;
+    // The game's machine, on the fixed tick; the game's states are on it once the display is built.
+    engine::StateMachine machine;
     std::unique_ptr<zorvath::StoreManager> stores;
-    std::unique_ptr<zorvath::GameState> gameState;
-    zorvath::TouchShotControl shotControl;
-    zorvath::FeatureManager featureManager;
-    zorvath::BaseballSoundProvider baseballSounds { random };
-    std::unique_ptr<zorvath::HelpScreens> helpScreens;
 
 private:
-    std::unique_ptr<zorvath::GameDisplay> display_;
-    std::unique_ptr<zorvath::DeliveryManagerProvider> deliveries_;
     platform::Connection errorListening_;
+    std::unique_ptr<zorvath::GameParts> parts_;
+
+public:
+    // The parts as the tests use them.
+    engine::SoundManager& soundManager;
+    zorvath::GameState* const gameState;
+    zorvath::TouchShotControl& shotControl;
+    zorvath::FeatureManager& featureManager;
+    zorvath::BaseballSoundProvider& baseballSounds;
+    zorvath::HelpScreens* const helpScreens;
+
+private:
+    [[nodiscard]] std::unique_ptr<zorvath::GameParts> buildParts();
+
     std::size_t soundsSeen_ { 0 };
     std::unique_ptr<platform::Application> app_;
 };

@@ -3,11 +3,10 @@
 #include "art/sound/StubSoundSource.h"
 #include "art/sound/SynthesisedSoundSource.h"
 #include "config/Levels.h"
-#include "config/ScreenSize.h"
-#include "config/Strokes.h"
 #include "nativeExtensions/mopub/MoPub.h"
 #include "platform/FrameEvent.h"
 #include "support/PremadeSoundSource.h"
+#include "support/ProcessState.h"
 
 #include <SDL.h>
 
@@ -20,24 +19,18 @@ HeadlessGame::HeadlessGame(const std::filesystem::path& dataDirectory, Options o
     , adverts(timers, clock, lifecycle, options.adverts)
 {
     lifecycle.setScreenResolution(options.width, options.height);
-    // A launch in a process that ran one before starts as a fresh process would: no level
-    // sequence drawn, no draws remembered by the stroke rows, no advert context of the last
-    // host. A level type chosen by a test stays chosen.
-    const std::optional<int> chosenLevel = Levels::chosenType();
-    Levels::reset();
-    Levels::fillWith(chosenLevel);
-    Strokes::resetSelectedShots();
-    MoPub::reset();
+    // A launch in a process that ran one before starts as a fresh process would; a level type
+    // chosen by a test stays chosen.
+    zorvath_test_support::resetProcessState(Levels::chosenType());
     adverts.install(extensions, std::string(MoPub::EXTENSION_ID));
-    ScreenSize::reset();
     // The game makes its bank again on its worker thread from the very same sound objects, so
     // registering them a second time, on whichever frame, changes nothing.
     art::SoundBank bank = options.realSounds ? art::makeSoundBank(art::SynthesisedSoundSource())
                                              : art::makeSoundBank(art::StubSoundSource());
     art::registerSoundBank(bank, sound);
     platform::AnalyticsService& service = options.analytics ? options.analytics(clock) : analytics;
-    zorvath = std::make_unique<Zorvath>(
-        GameServices { stage, clock, timers, lifecycle, sound, service, extensions, random, &mobileServices, errors },
+    zorvath = std::make_unique<Zorvath>(GameServices { stage, clock, timers, lifecycle, sound, service, extensions,
+                                            random, &mobileServices, errors, systemUrlOpener(lifecycle) },
         std::make_shared<PremadeSoundSource>(std::move(bank)));
     stage.addChild(*zorvath);
     platform::Application::Hooks hooks;
@@ -51,7 +44,7 @@ HeadlessGame::~HeadlessGame()
 {
     application_.reset();
     zorvath.reset();
-    ScreenSize::reset();
+    zorvath_test_support::resetProcessState(Levels::chosenType());
 }
 
 bool HeadlessGame::step()

@@ -2,9 +2,8 @@
 
 #include "art/scene/hud/HudLeftScore.h"
 #include "art/scene/hud/HudRightTime.h"
-#include "config/Levels.h"
-#include "features/LevelFeatures.h"
-#include "nativeExtensions/mopub/MoPub.h"
+#include "config/Level.h"
+#include "config/Strokes.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
 
@@ -16,39 +15,35 @@ GameFlowFixture::GameFlowFixture()
     : GameFlowFixture(Options {})
 { }
 
-GameFlowFixture::GameFlowFixture(Options options)
-    : f(options.flow)
-    , display(f.display())
-    , network(f.timers, f.clock, f.lifecycle, options.adverts)
-    , options_(std::move(options))
-    , screenServices_ { f.analytics, [](const std::string&) {}, nullptr }
+namespace {
+
+zorvath_test_support::FlowFixture::Options flowOptions(const GameFlowFixture::Options& options)
 {
-    if (options_.levelType.has_value())
-        zorvath::Levels::fillWith(options_.levelType);
-    network.install(f.extensions, std::string(zorvath::MoPub::EXTENSION_ID));
-    adManager = std::make_unique<zorvath::AdManager>(*f.stores->statsStore, f.extensions);
+    zorvath_test_support::FlowFixture::Options flow = options.flow;
+    flow.adverts = options.adverts;
+    flow.platform = options.platform;
+    flow.levelType = options.levelType;
+    return flow;
+}
 
-    zorvath::addLevelFeatures(f.featureManager, *f.gameState, display, f.soundManager, f.ticks, f.baseballSounds);
-    f.root.addChild(pauseButton);
-    zorvath::DeliveryManagerProvider& provider = f.deliveries();
+} // namespace
 
-    states_ = std::make_unique<zorvath::GameStates>(zorvath::GameParts { machine, f.ticks, *f.gameState, *f.stores,
-        f.shotControl, display, pauseButton, f.soundManager, f.featureManager, *f.helpScreens, provider, *adManager,
-        f.root, f.random, f.lifecycle, f.analytics, screenServices_, options_.platform });
-
+GameFlowFixture::GameFlowFixture(Options options)
+    : f(flowOptions(options))
+    , display(f.display())
+    , pauseButton(*f.parts().pauseButton())
+    , network(*f.network)
+    , adManager(f.parts().adManager())
+    , machine(f.machine)
+{
     changeLog_ = machine.stateChanged.connect(
         [this](const engine::StateChange& change) { changes.emplace_back(change.current); });
-    f.ticks.addFixed(&machine, &engine::StateMachine::update);
 }
 
 GameFlowFixture::~GameFlowFixture()
 {
     for (const platform::UncaughtError& error : f.errors)
         ADD_FAILURE() << "An error escaped a frame: " << error.message;
-    f.ticks.removeFixed(&machine, &engine::StateMachine::update);
-    adManager.reset();
-    zorvath::MoPub::reset();
-    zorvath::Levels::reset();
 }
 
 bool GameFlowFixture::runUntilState(std::string_view name, double maxSeconds)

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "GameStates.h"
-#include "art/screens/PauseButton.h"
+#include "GameParts.h"
 #include "display/AdManager.h"
 #include "display/GameDisplay.h"
-#include "display/ScreenServices.h"
 #include "engine/fsm/StateMachine.h"
 #include "platform/SimulatedAdNetwork.h"
 #include "states/delivery/DeliveryManagerProvider.h"
@@ -30,10 +28,10 @@
 
 namespace zorvath_flow_test {
 
-// The game-flow machine over the shared flow fixture, its states built by the game's own
-// GameStates: the built game display with the sixteen level features, the pause button, the
-// advert manager over the simulated advert network, with the machine on the fixed tick. Every
-// state change is logged by qualified name.
+// The game-flow machine over the shared flow fixture, with the game's parts built whole: the
+// game display with the sixteen level features, the pause button, the advert manager over the
+// simulated advert network, and the game's states on the fixture's machine. Every state change
+// is logged by qualified name.
 class GameFlowFixture {
 public:
     struct Options {
@@ -50,14 +48,14 @@ public:
 
     zorvath_test_support::FlowFixture f;
     zorvath::GameDisplay& display;
-    zorvath::art::PauseButton pauseButton;
-    platform::SimulatedAdNetwork network;
-    std::unique_ptr<zorvath::AdManager> adManager;
-    engine::StateMachine machine;
+    platform::DisplayObject& pauseButton;
+    platform::SimulatedAdNetwork& network;
+    zorvath::AdManager& adManager;
+    engine::StateMachine& machine;
     std::vector<std::string> changes;
 
     [[nodiscard]] std::string_view stateName() const { return machine.currentStateName(); }
-    template <typename S> [[nodiscard]] S& state() { return states_->get<S>(); }
+    template <typename S> [[nodiscard]] S& state() { return f.parts().state<S>(); }
     // Frames until the machine is in the named state; false when `maxSeconds` ran out.
     bool runUntilState(std::string_view name, double maxSeconds = 30);
     // Whether the object is on the display (it and every container above it reach the stage).
@@ -76,9 +74,6 @@ public:
 private:
     void startLevel(int typeId);
 
-    Options options_;
-    zorvath::ScreenServices screenServices_;
-    std::unique_ptr<zorvath::GameStates> states_;
     platform::Connection changeLog_;
 };
 

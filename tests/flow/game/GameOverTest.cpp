@@ -307,14 +307,14 @@ TEST_F(GameOverTest, AThirdGameOverAfterTwoExtraLivesMakesNoOfferAndNoLoadReques
     GameFlowFixture fx(options(loads(SimulatedAdSettings::LoadOutcome::success)));
     loseLastLife(fx, 12, 2);
     fx.f.step();
-    EXPECT_EQ(fx.network.rewardedVideoState(fx.adManager->rewardedVideoUnitId()),
+    EXPECT_EQ(fx.network.rewardedVideoState(fx.adManager.rewardedVideoUnitId()),
         platform::SimulatedAdNetwork::UnitState::idle);
     runTo(fx, 5.7);
     EXPECT_EQ(fx.stateName(), "states.game.EndGame");
     runTo(fx, 5.9);
     EXPECT_TRUE(closed(fx));
     EXPECT_EQ(offer(fx), nullptr);
-    EXPECT_EQ(fx.network.rewardedVideoState(fx.adManager->rewardedVideoUnitId()),
+    EXPECT_EQ(fx.network.rewardedVideoState(fx.adManager.rewardedVideoUnitId()),
         platform::SimulatedAdNetwork::UnitState::idle);
 }
 
