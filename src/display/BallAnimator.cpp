@@ -1,8 +1,8 @@
 #include "display/BallAnimator.h"
 
-#include "art/ArtCatalogue.h"
 #include "config/AppConfig.h"
 #include "config/ScreenSize.h"
+#include "display/BallImages.h"
 #include "display/BatsmanAnimator.h"
 #include "display/GameDisplay.h"
 #include "engine/audio/SoundManager.h"
@@ -11,16 +11,17 @@
 #include "model/BallType.h"
 
 #include <cmath>
+#include <initializer_list>
 
 namespace zorvath {
 
 namespace {
 
-std::unique_ptr<platform::DisplayObject> sprite(std::string_view symbol)
+std::unique_ptr<platform::ArtFromImages> sprite(
+    GameDisplay& display, std::shared_ptr<platform::ArtImages> BallImages::*look)
 {
-    auto object = art::ArtCatalogue::standard().create(symbol);
-    object->setMouseEnabled(false);
-    return object;
+    const BallImages& images = display.ballImages();
+    return images.sprite(images.*look);
 }
 
 // A NaN or zero width in either frame hides what the fields draw.
@@ -35,14 +36,14 @@ BallAnimator::BallAnimator(GameDisplay& display, platform::Signal<double>& tick,
     : display(display)
     , tick(tick)
     , soundManager(soundManager)
-    , plainBall(sprite("Ball"))
-    , goldenBall(sprite("GoldenBall"))
-    , golfBall(sprite("GolfBall"))
-    , superBall(sprite("SuperBall"))
-    , baseBall(sprite("BaseBall"))
-    , glowBall(sprite("GlowBall"))
+    , plainBall(sprite(display, &BallImages::plain))
+    , goldenBall(sprite(display, &BallImages::golden))
+    , golfBall(sprite(display, &BallImages::golf))
+    , superBall(sprite(display, &BallImages::super))
+    , baseBall(sprite(display, &BallImages::base))
+    , glowBall(sprite(display, &BallImages::glow))
     , ball(plainBall.get())
-    , shadow(sprite("BallShadow"))
+    , shadow(sprite(display, &BallImages::shadow))
     , positionScale(ScreenSize::scale)
     , scale(ScreenSize::scale)
 { }
@@ -57,7 +58,7 @@ void BallAnimator::playTimeline(BallPath path, int ballType, bool forceVisible)
     positionScale = ScreenSize::scale;
     scale = ScreenSize::scale * (type.isA(BallType::GOLF_BALL) ? GOLF_BALL_SCALE : 1.0);
 
-    platform::DisplayObject* chosen = display.glowingBalls() ? glowBall.get() : plainBall.get();
+    platform::ArtFromImages* chosen = display.glowingBalls() ? glowBall.get() : plainBall.get();
     if (type.isA(BallType::SUPER_BALL))
         chosen = superBall.get();
     else if (type.isA(BallType::GOLDEN_BALL))
@@ -236,7 +237,8 @@ bool BallAnimator::onDisplay() const
 
 void BallAnimator::removeSprites()
 {
-    for (platform::DisplayObject* object : { static_cast<platform::DisplayObject*>(&flame), ball, shadow.get() }) {
+    for (platform::DisplayObject* object :
+        std::initializer_list<platform::DisplayObject*> { &flame, ball, shadow.get() }) {
         if (object->parent() != nullptr)
             object->parent()->removeChild(*object);
     }

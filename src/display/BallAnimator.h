@@ -2,6 +2,7 @@
 
 #include "config/BallFrame.h"
 #include "display/BallFlame.h"
+#include "platform/ArtImages.h"
 #include "platform/DisplayObject.h"
 #include "platform/Signal.h"
 
@@ -51,9 +52,10 @@ public:
     platform::Signal<> smashTvRight;
     platform::Signal<> smashTvLeft;
 
-    // The sprites, for whoever checks what is drawn.
-    [[nodiscard]] const platform::DisplayObject& ballSprite() const { return *ball; }
-    [[nodiscard]] const platform::DisplayObject& shadowSprite() const { return *shadow; }
+    // The sprites, for whoever checks what is drawn, and the art they are drawn from.
+    [[nodiscard]] const platform::ArtFromImages& ballSprite() const { return *ball; }
+    [[nodiscard]] const platform::ArtFromImages& shadowSprite() const { return *shadow; }
+    [[nodiscard]] const platform::DisplayObject& ballArt() const { return ball->art(); }
     [[nodiscard]] const BallFlame& flameTrail() const { return flame; }
     [[nodiscard]] bool flameIsOn() const { return flaming; }
 
@@ -73,15 +75,15 @@ private:
     platform::Signal<double>& tick;
     engine::SoundManager& soundManager;
 
-    std::unique_ptr<platform::DisplayObject> plainBall;
-    std::unique_ptr<platform::DisplayObject> goldenBall;
-    std::unique_ptr<platform::DisplayObject> golfBall;
-    std::unique_ptr<platform::DisplayObject> superBall;
-    std::unique_ptr<platform::DisplayObject> baseBall;
+    std::unique_ptr<platform::ArtFromImages> plainBall;
+    std::unique_ptr<platform::ArtFromImages> goldenBall;
+    std::unique_ptr<platform::ArtFromImages> golfBall;
+    std::unique_ptr<platform::ArtFromImages> superBall;
+    std::unique_ptr<platform::ArtFromImages> baseBall;
     // Our own: the plain ball's look while the display's glowing balls are on.
-    std::unique_ptr<platform::DisplayObject> glowBall;
-    platform::DisplayObject* ball { nullptr };
-    std::unique_ptr<platform::DisplayObject> shadow;
+    std::unique_ptr<platform::ArtFromImages> glowBall;
+    platform::ArtFromImages* ball { nullptr };
+    std::unique_ptr<platform::ArtFromImages> shadow;
     BallFlame flame;
 
     BallPath timeline;

@@ -6,6 +6,7 @@
 #include "config/Constant.h"
 #include "config/ScreenSize.h"
 #include "display/AnimatedTiers.h"
+#include "display/BallImages.h"
 #include "display/BatsmanAnimator.h"
 #include "display/GameDisplayInitialiser.h"
 #include "display/HudLeftLivesAnimator.h"
@@ -627,6 +628,13 @@ void GameDisplay::playAfter(std::int64_t milliseconds, const char* soundType)
         soundManager->playSound(soundType);
     });
     pendingSounds.push_back(*timer);
+}
+
+BallImages& GameDisplay::ballImages()
+{
+    if (!ballImages_)
+        ballImages_ = std::make_unique<BallImages>();
+    return *ballImages_;
 }
 
 void GameDisplay::showPraco(double x, double y)

@@ -31,6 +31,7 @@ class HudRightTime;
 } // namespace art
 
 class AnimatedTiers;
+struct BallImages;
 class BatsmanAnimator;
 class GameDisplayInitialiser;
 class HudLeftLivesAnimator;
@@ -166,6 +167,9 @@ public:
     void setGlowingBalls(bool on) { glowingBalls_ = on; }
     [[nodiscard]] bool glowingBalls() const { return glowingBalls_; }
 
+    // The images the balls in flight are drawn from, shared by them all; made on first use.
+    [[nodiscard]] BallImages& ballImages();
+
     // Pitch marker, at a pitch point in path units.
     void showPraco(double x, double y);
     void removePraco();
@@ -209,6 +213,7 @@ private:
     engine::SoundManager* soundManager { nullptr };
     std::unique_ptr<GameDisplayInitialiser> initialiser;
     std::vector<std::uint64_t> pendingSounds;
+    std::unique_ptr<BallImages> ballImages_;
 };
 
 } // namespace zorvath

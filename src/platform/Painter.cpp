@@ -199,11 +199,21 @@ void Painter::setSource(const Paint& paint) const
 void Painter::paintImage(const BitmapData& image, double x, double y, bool smoothing, bool snap) const
 {
     Matrix m = matrix_.concat(Matrix::translation(x, y));
-    const bool translation = m.isTranslation();
-    if (snap && translation) {
+    if (snap && m.isTranslation()) {
         m.tx = std::round(m.tx);
         m.ty = std::round(m.ty);
     }
+    paintImageThrough(image, m, smoothing);
+}
+
+void Painter::paintImageOnPixels(const BitmapData& image, int x, int y) const
+{
+    paintImageThrough(image, Matrix::translation(x, y), false);
+}
+
+void Painter::paintImageThrough(const BitmapData& image, const Matrix& m, bool smoothing) const
+{
+    const bool translation = m.isTranslation();
     const cairo_matrix_t cm = toCairo(m);
     cairo_set_matrix(cr_, &cm);
 

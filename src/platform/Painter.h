@@ -72,6 +72,8 @@ public:
     // An image with its top-left corner at (x, y) of the current object; `snap` rounds a pure
     // translation to whole pixels.
     void paintImage(const BitmapData& image, double x, double y, bool smoothing, bool snap) const;
+    // An image with its top-left corner on the target's pixel (x, y), the current matrix left out.
+    void paintImageOnPixels(const BitmapData& image, int x, int y) const;
 
     [[nodiscard]] static cairo_antialias_t antialiasFor(RenderQuality quality);
     [[nodiscard]] static cairo_filter_t filterFor(RenderQuality quality);
@@ -86,6 +88,7 @@ private:
     // The object's own drawing through the current matrix; nothing where that matrix is singular.
     void paintOwn(const DisplayObject& object);
     [[nodiscard]] cairo_t* createContext() const;
+    void paintImageThrough(const BitmapData& image, const Matrix& m, bool smoothing) const;
 
     cairo_surface_t* target_;
     cairo_t* cr_;

@@ -215,19 +215,19 @@ TEST_F(BallAnimatorTest, GolfBallsAreDrawnSmallerAndGoldenTakesPrecedence)
 {
     const std::vector<BallFrame> still { frame(0, 10, 24, {}, 12), frame(1, 10, 24, {}, 12) };
     play(still, BallType::GOLF_BALL);
-    EXPECT_NE(dynamic_cast<const art::GolfBall*>(&ball.ballSprite()), nullptr);
+    EXPECT_NE(dynamic_cast<const art::GolfBall*>(&ball.ballArt()), nullptr);
     EXPECT_NEAR(ball.ballSprite().width(), 24 * 2 * BallAnimator::GOLF_BALL_SCALE, 1e-9);
     EXPECT_NEAR(ball.shadowSprite().width(), 12 * 2 * BallAnimator::GOLF_BALL_SCALE, 1e-9);
     EXPECT_DOUBLE_EQ(ball.ballSprite().x(), 10 * 2 + ScreenSize::deliveryOffset.x);
 
     play(still, BallType::GOLF_BALL | BallType::GOLDEN_BALL);
-    EXPECT_NE(dynamic_cast<const art::GoldenBall*>(&ball.ballSprite()), nullptr);
+    EXPECT_NE(dynamic_cast<const art::GoldenBall*>(&ball.ballArt()), nullptr);
     EXPECT_NEAR(ball.ballSprite().width(), 24 * 2 * BallAnimator::GOLF_BALL_SCALE, 1e-9);
     // Only one ball sprite is on the display.
     EXPECT_EQ(display.numChildren(), 6);
 
     play(still, BallType::PLAIN_BALL);
-    EXPECT_NE(dynamic_cast<const art::Ball*>(&ball.ballSprite()), nullptr);
+    EXPECT_NE(dynamic_cast<const art::Ball*>(&ball.ballArt()), nullptr);
     EXPECT_NEAR(ball.ballSprite().width(), 24 * 2, 1e-9);
 }
 
