@@ -14,17 +14,15 @@
 #include "platform/Renderer.h"
 #include "platform/Stage.h"
 #include "platform/Timers.h"
+#include "support/ImageDifference.h"
 #include "support/RecordingSoundDevice.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <string>
-#include <utility>
 
 namespace {
 
@@ -33,37 +31,6 @@ using namespace zorvath;
 constexpr int WIDTH = 1920;
 constexpr int HEIGHT = 1080;
 constexpr int ROOM = 64;
-
-std::shared_ptr<platform::BitmapData> noise()
-{
-    auto image = std::make_shared<platform::BitmapData>(WIDTH, HEIGHT);
-    std::uint32_t seed = 99;
-    for (int y = 0; y < HEIGHT; ++y) {
-        for (int x = 0; x < WIDTH; ++x) {
-            seed = seed * 1664525 + 1013904223;
-            image->setPixel32(x, y, 0xFF000000 | (seed >> 8));
-        }
-    }
-    return image;
-}
-
-// The largest difference of one channel between `a` over `area` (whole pixels) and `b` there,
-// `offset` pixels right and down.
-int largestDifference(
-    const platform::BitmapData& a, const platform::BitmapData& b, const platform::Rect& area, int offset)
-{
-    int largest = 0;
-    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.bottom()); ++y) {
-        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.right()); ++x) {
-            const std::uint32_t p = a.getPixel32(x, y);
-            const std::uint32_t q = b.getPixel32(x + offset, y + offset);
-            for (int shift = 0; shift < 32; shift += 8)
-                largest = std::max(
-                    largest, std::abs(static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF)));
-        }
-    }
-    return largest;
-}
 
 // Balls played through their animator on a 1920 x 1080 stage over a noisy background, at 60
 // frames a second; each frame is set against the look's vector art drawn over the background
@@ -160,8 +127,10 @@ protected:
             const platform::Rect compared { left, top, std::min<double>(WIDTH, std::ceil(area.right()) + 2) - left,
                 std::min<double>(HEIGHT, std::ceil(area.bottom()) + 2) - top };
             if (allCopied)
-                seen.fromCopies = std::max(seen.fromCopies, largestDifference(drawn, copied, compared, ROOM));
-            seen.fromLive = std::max(seen.fromLive, largestDifference(drawn, live, compared, ROOM));
+                seen.fromCopies = std::max(
+                    seen.fromCopies, zorvath_test_support::largestChannelDifference(drawn, copied, compared, ROOM));
+            seen.fromLive
+                = std::max(seen.fromLive, zorvath_test_support::largestChannelDifference(drawn, live, compared, ROOM));
             const auto x = static_cast<int>(compared.x);
             const auto y = static_cast<int>(compared.y);
             for (platform::BitmapData* expected : { &copied, &live }) {
@@ -175,7 +144,7 @@ protected:
     }
 
     platform::Stage stage { WIDTH, HEIGHT };
-    std::shared_ptr<platform::BitmapData> background { noise() };
+    std::shared_ptr<platform::BitmapData> background { zorvath_test_support::noiseImage(WIDTH, HEIGHT, 99) };
     platform::Bitmap backdrop;
     platform::ManualClock clock;
     platform::Timers timers { clock };

@@ -5,15 +5,17 @@
 #include "platform/Shape.h"
 #include "platform/Stage.h"
 
+#include "support/ImageDifference.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 
 using namespace platform;
+using zorvath_test_support::largestChannelDifference;
 
 namespace {
 
@@ -31,35 +33,6 @@ std::unique_ptr<DisplayObject> art()
     shape.setScaleY(0.5);
     clip->addChild(shape);
     return clip;
-}
-
-std::shared_ptr<BitmapData> noise()
-{
-    auto image = std::make_shared<BitmapData>(SIZE, SIZE);
-    std::uint32_t seed = 12345;
-    for (int y = 0; y < SIZE; ++y) {
-        for (int x = 0; x < SIZE; ++x) {
-            seed = seed * 1664525 + 1013904223;
-            image->setPixel32(x, y, 0xFF000000 | (seed >> 8));
-        }
-    }
-    return image;
-}
-
-// The largest difference of one channel between the two images.
-int largestDifference(const BitmapData& a, const BitmapData& b)
-{
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const std::uint32_t p = a.getPixel32(x, y);
-            const std::uint32_t q = b.getPixel32(x, y);
-            for (int shift = 0; shift < 32; shift += 8)
-                largest = std::max(
-                    largest, std::abs(static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF)));
-        }
-    }
-    return largest;
 }
 
 // The art drawn as vector art over the background through `m`.
@@ -91,7 +64,7 @@ protected:
         return renderer.render(stage);
     }
 
-    std::shared_ptr<BitmapData> background { noise() };
+    std::shared_ptr<BitmapData> background { zorvath_test_support::noiseImage(SIZE, SIZE, 12345) };
     // Sizes to half a pixel, up to 60 pixels either way, 6 KB of images.
     std::shared_ptr<ArtImages> images { std::make_shared<ArtImages>(art(), 0.5, 6000) };
     ArtFromImages sprite { images, 60 };
@@ -130,12 +103,14 @@ TEST_F(ArtImagesTest, EachSizeIsDrawnAsTheVectorArtAtThatSizeOnTheNearestWholePi
         stage.setQuality(c.quality);
         const BitmapData& frame = place(c.x, c.y, c.sx, c.sy);
         const Matrix drawn { c.w / 40, 0, 0, c.h / 20, std::round(c.x), std::round(c.y) };
-        EXPECT_LE(largestDifference(frame, *drawnLive(*background, *reference, drawn, c.quality)), ROUNDING) << name;
+        EXPECT_LE(largestChannelDifference(frame, *drawnLive(*background, *reference, drawn, c.quality)), ROUNDING)
+            << name;
         // The test sees a pixel's move.
         Matrix aside = drawn;
         aside.tx += 1;
         if (c.w > 1) {
-            EXPECT_GT(largestDifference(frame, *drawnLive(*background, *reference, aside, c.quality)), 8) << name;
+            EXPECT_GT(largestChannelDifference(frame, *drawnLive(*background, *reference, aside, c.quality)), 8)
+                << name;
         }
     }
     // One image for each size and quality: the second and fourth cases were the first's and third's.
@@ -175,7 +150,8 @@ TEST_F(ArtImagesTest, TheLeastRecentlyDrawnSizesGoBeyondTheBudget)
     const std::unique_ptr<DisplayObject> reference = art();
     for (const double scale : { a, b, a, c, b }) {
         const BitmapData& frame = place(50.3, 40.2, scale, scale);
-        EXPECT_LE(largestDifference(frame, *drawnLive(*background, *reference, Matrix { scale, 0, 0, scale, 50, 40 })),
+        EXPECT_LE(
+            largestChannelDifference(frame, *drawnLive(*background, *reference, Matrix { scale, 0, 0, scale, 50, 40 })),
             ROUNDING)
             << scale;
         EXPECT_LE(images->bytes(), 6000u);
