@@ -92,7 +92,6 @@ public:
     [[nodiscard]] BaseballSoundProvider& baseballSounds() const { return *baseballSounds_; }
     [[nodiscard]] FeatureManager& features() const { return *features_; }
     [[nodiscard]] HelpScreens& helpScreens() const { return *helpScreens_; }
-    [[nodiscard]] const ScreenServices& screens() const { return screens_; }
 
     // None before `buildDisplay`; the display is there while it builds itself, the rest once built.
     [[nodiscard]] GameDisplay* display() const { return display_.get(); }

@@ -29,8 +29,9 @@ HeadlessGame::HeadlessGame(const std::filesystem::path& dataDirectory, Options o
                                              : art::makeSoundBank(art::StubSoundSource());
     art::registerSoundBank(bank, sound);
     platform::AnalyticsService& service = options.analytics ? options.analytics(clock) : analytics;
-    zorvath = std::make_unique<Zorvath>(GameServices { stage, clock, timers, lifecycle, sound, service, extensions,
-                                            random, &mobileServices, errors, systemUrlOpener(lifecycle) },
+    zorvath = std::make_unique<Zorvath>(
+        GameServices { stage, clock, timers, lifecycle, sound, service, extensions, random, &mobileServices, errors,
+            [this](const std::string& url) { urlsOpened.push_back(url); } },
         std::make_shared<PremadeSoundSource>(std::move(bank)));
     stage.addChild(*zorvath);
     platform::Application::Hooks hooks;

@@ -19,12 +19,14 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace zorvath {
 
 // The whole game as `main` runs it, headless: the real Zorvath and Game on a stage of the given
 // size, the stores and the analytics in `dataDirectory`, the simulated advert network, a sound
-// device that records, and a manual clock that moves 60 frames a second (frame n lasts
+// device that records, a link opener that only records, and a manual clock that moves 60 frames a second (frame n lasts
 // floor(1000(n + 1) / 60) - floor(1000n / 60) ms), so two runs of one script are identical. The
 // sounds are registered before the first frame, so no frame depends on how fast they are made.
 class HeadlessGame {
@@ -85,6 +87,8 @@ public:
     platform::MobileServices mobileServices { [] { return false; } };
     SeededRandomSource random;
     platform::SimulatedAdNetwork adverts;
+    // The addresses the game asked the system to open, oldest first; none is opened.
+    std::vector<std::string> urlsOpened;
     std::unique_ptr<Zorvath> zorvath;
 
 private:

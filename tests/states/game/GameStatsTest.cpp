@@ -1,7 +1,9 @@
 #include "flow/game/GameFlowFixture.h"
 
+#include "config/AppConfig.h"
 #include "config/LevelTypeIds.h"
 #include "data/Id.h"
+#include "display/RatingScreen.h"
 #include "display/StatsScreen.h"
 #include "engine/display/Fader.h"
 #include "engine/display/StillRenderedAhead.h"
@@ -10,6 +12,9 @@
 #include "platform/Shape.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace zorvath_flow_test {
 
@@ -108,6 +113,29 @@ TEST_F(GameStatsTest, PlayPressedDuringTheFadeBackDropsThatFadeAndItsEnd)
     EXPECT_EQ(fx->stateName(), "states.game.InitGame");
     EXPECT_EQ(fx->f.lifecycle.collectionHints(), hints + 1);
     EXPECT_EQ(stats().statsScreen(), nullptr);
+}
+
+// The menu screens open links through the game's own opener: a second game that sets a high
+// score brings the rating prompt after the fade back, and its button opens the store page.
+TEST(GameStatsRatingTest, ThePromptOpensTheStorePageThroughTheGamesLinkOpener)
+{
+    GameFlowFixture::Options o;
+    o.levelType = zorvath::LevelTypeIds::standard_medium;
+    o.flow.frameMilliseconds = 50;
+    GameFlowFixture fx(o);
+    fx.f.stores->statsStore->store(zorvath::Id::statsGamesPlayed, 1);
+    fx.playFrom<zorvath::InitDelivery>(zorvath::LevelTypeIds::standard_medium);
+    fx.f.stores->gameStatsStore->store(zorvath::Id::gameScore, 250);
+    fx.f.gameState->endGame();
+    fx.machine.changeState<GameStats>();
+
+    const GameStats& stats = fx.state<GameStats>();
+    ASSERT_TRUE(fx.f.runUntil(
+        [&stats] { return stats.statsScreen() != nullptr && stats.statsScreen()->ratingScreen() != nullptr; }, 5));
+    EXPECT_TRUE(fx.f.urlsOpened.empty());
+    fx.f.tap(*stats.statsScreen()->ratingScreen()->getChildByName("rateit"));
+    EXPECT_EQ(fx.f.urlsOpened, std::vector<std::string> { std::string(zorvath::AppConfig::rateUrl) });
+    EXPECT_EQ(stats.statsScreen()->ratingScreen(), nullptr);
 }
 
 } // namespace
