@@ -14,6 +14,7 @@
 #include "display/HudRightSpeedAnimator.h"
 #include "display/SearchlightAnimator.h"
 #include "display/Stadium.h"
+#include "display/StatsScreen.h"
 #include "display/TVAnimatorLeft.h"
 #include "display/TVAnimatorRight.h"
 #include "display/VaridovuzeAnimator.h"
@@ -458,8 +459,7 @@ void GameDisplayInitialiser::renderMenuBackgroundAhead()
         [[maybe_unused]] const auto drawn
             = engine::convertDisplayObjectToBitmap(layout, ScreenSize::scale, ScreenSize::scale);
     }
-    display->menuBackground = std::make_unique<engine::StillRenderedAhead>(
-        std::make_unique<art::StatsBackground>(), ScreenSize::scale, ScreenSize::scale);
+    display->menuBackground = StatsScreen::renderBackgroundAhead();
 }
 
 void GameDisplayInitialiser::buildPraco()

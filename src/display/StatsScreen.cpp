@@ -5,6 +5,7 @@
 #include "data/Id.h"
 #include "data/StoreManager.h"
 #include "display/ScreenChildren.h"
+#include "engine/display/BitmapConverters.h"
 #include "engine/display/StillRenderedAhead.h"
 #include "engine/format/WithCommas.h"
 #include "model/GameState.h"
@@ -45,7 +46,22 @@ int storedCount(const std::optional<std::string>& text)
     return value;
 }
 
+// The part of the background the stage shows, in the art's own space: the art is far larger than
+// the stage, to fill every shape of screen.
+platform::Rect backgroundArea()
+{
+    return platform::Rect { -ScreenSize::stageCentre.x / ScreenSize::scale,
+        -ScreenSize::stageCentre.y / ScreenSize::scale, ScreenSize::stageWidth / ScreenSize::scale,
+        ScreenSize::stageHeight / ScreenSize::scale };
+}
+
 } // namespace
+
+std::unique_ptr<engine::StillRenderedAhead> StatsScreen::renderBackgroundAhead()
+{
+    return std::make_unique<engine::StillRenderedAhead>(
+        std::make_unique<art::StatsBackground>(), ScreenSize::scale, ScreenSize::scale, backgroundArea());
+}
 
 StatsScreen::StatsScreen(platform::Signal<double>& fixedTick, StoreManager& storeManager, ScreenServices services,
     const GameState* gameModel, engine::StillRenderedAhead* background)
@@ -60,8 +76,8 @@ StatsScreen::StatsScreen(platform::Signal<double>& fixedTick, StoreManager& stor
     if (background != nullptr) {
         background_.show(background->image());
     } else {
-        art::StatsBackground art;
-        background_.init(art, ScreenSize::scale, ScreenSize::scale);
+        const art::StatsBackground art;
+        background_.show(engine::renderPackedStill(art, ScreenSize::scale, ScreenSize::scale, backgroundArea()));
     }
     background_.setMouseEnabled(false);
     addChild(background_);

@@ -34,6 +34,10 @@ public:
         const GameState* gameModel = nullptr, engine::StillRenderedAhead* background = nullptr);
     ~StatsScreen() override;
 
+    // The background rendered ahead, on a thread of its own, for the screens that show it: only
+    // the part the stage shows around the screen at its centre.
+    [[nodiscard]] static std::unique_ptr<engine::StillRenderedAhead> renderBackgroundAhead();
+
     // Puts the rating prompt up when every one of its conditions holds, in their order.
     void showRatingIfAppropriate();
 

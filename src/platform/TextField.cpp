@@ -25,28 +25,62 @@ int pangoUnits(double pixels, double limit = MAX_PANGO_PIXELS)
     return std::isnan(pixels) ? 0 : static_cast<int>(std::clamp(pixels, -limit, limit) * PANGO_SCALE);
 }
 
-} // namespace
-
-TextField::TextField()
+// A context on the calling thread's own font map (Pango's default map is the thread's).
+PangoContext* threadContext()
 {
-    context_ = pango_font_map_create_context(pango_cairo_font_map_get_default());
+    PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
     // Unhinted metrics and glyphs placed on fractions of a pixel: the layout measures and spaces
     // its letters the same at every scale it is later drawn at. Positions rounded to whole pixels
     // of the layout would be scaled up with it into uneven gaps.
-    pango_context_set_round_glyph_positions(context_, FALSE);
+    pango_context_set_round_glyph_positions(context, FALSE);
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
     cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-    pango_cairo_context_set_font_options(context_, options);
+    pango_cairo_context_set_font_options(context, options);
     cairo_font_options_destroy(options);
+    return context;
+}
+
+} // namespace
+
+TextField::TextField()
+{
+    context_ = threadContext();
     layout_ = pango_layout_new(context_);
 }
 
 TextField::~TextField()
 {
-    g_object_unref(layout_);
-    g_object_unref(context_);
+    earlier_.push_back({ context_, layout_ });
+    for (const Laid& laid : earlier_) {
+        g_object_unref(laid.layout);
+        g_object_unref(laid.context);
+    }
+}
+
+void TextField::useThreadFonts() const
+{
+    PangoFontMap* fonts = pango_cairo_font_map_get_default();
+    if (pango_context_get_font_map(context_) == fonts)
+        return;
+    // Freed with the field: another thread's fonts are not to be touched from this one.
+    earlier_.push_back({ context_, layout_ });
+    context_ = nullptr;
+    layout_ = nullptr;
+    for (auto laid = earlier_.begin(); laid != earlier_.end(); ++laid) {
+        if (pango_context_get_font_map(laid->context) == fonts) {
+            context_ = laid->context;
+            layout_ = laid->layout;
+            earlier_.erase(laid);
+            break;
+        }
+    }
+    if (context_ == nullptr) {
+        context_ = threadContext();
+        layout_ = pango_layout_new(context_);
+    }
+    dirty_ = true;
 }
 
 void TextField::setText(std::string text)
@@ -114,6 +148,7 @@ Rect TextField::contentBounds() const
 
 void TextField::layout() const
 {
+    useThreadFonts();
     if (!dirty_)
         return;
     if (!fontChecked_) {

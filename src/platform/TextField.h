@@ -9,6 +9,8 @@
 struct _PangoContext;
 struct _PangoLayout;
 
+#include <vector>
+
 namespace platform {
 
 enum class TextAlign { left, center, right };
@@ -26,6 +28,11 @@ struct TextFormat {
 
 // A box of text drawn with Pango. The box has a 2-pixel gutter on every side; its bounds are
 // the box. Text cannot be selected; presses on the field target it.
+//
+// Pango's fonts are each thread's own, so a field may be laid out and drawn on any thread, one
+// thread at a time (as every display object): on a thread other than the one it was laid out on,
+// it is laid out again with that thread's fonts, to the same measures. What it made on a thread
+// is freed with the field.
 class TextField : public DisplayObject {
 public:
     TextField();
@@ -84,6 +91,8 @@ private:
         revision_ = nextRevision();
     }
     void layout() const;
+    // Makes the Pango context and layout of the calling thread's fonts the current ones.
+    void useThreadFonts() const;
 
     std::string text_;
     TextFormat format_;
@@ -99,8 +108,14 @@ private:
     mutable bool dirty_ { true };
     std::uint64_t revision_ { nextRevision() };
     mutable bool fontChecked_ { false };
-    _PangoContext* context_ { nullptr };
-    _PangoLayout* layout_ { nullptr };
+    mutable _PangoContext* context_ { nullptr };
+    mutable _PangoLayout* layout_ { nullptr };
+    // Those of the threads the field was laid out on before, freed with it.
+    struct Laid {
+        _PangoContext* context;
+        _PangoLayout* layout;
+    };
+    mutable std::vector<Laid> earlier_;
 };
 
 } // namespace platform

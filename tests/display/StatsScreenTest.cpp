@@ -317,9 +317,8 @@ TEST_F(StatsScreenTest, ABackgroundRenderedAheadShowsThePictureTheScreenRendersI
     }
     stage.removeChild(*screen);
 
-    engine::StillRenderedAhead ahead(
-        std::make_unique<zorvath::art::StatsBackground>(), ScreenSize::scale, ScreenSize::scale);
-    show(nullptr, false, &ahead);
+    const std::unique_ptr<engine::StillRenderedAhead> ahead = StatsScreen::renderBackgroundAhead();
+    show(nullptr, false, ahead.get());
     const platform::BitmapData& shown = backend.render();
     std::size_t differing = 0;
     for (int y = 0; y < shown.height(); ++y) {

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -105,6 +106,91 @@ TEST(TextField, DrawsItsTextAndBackground)
             white += image.getPixel32(x, y) == 0xFFFFFFFFu;
     }
     EXPECT_GT(white, 50);
+}
+
+namespace {
+
+// Fields of each kind of layout, measured where they are made.
+struct Captions {
+    explicit Captions(double size)
+    {
+        const char* texts[] = { "BEST 1,234", "several words that wrap in a narrow field", "LAST" };
+        const TextAutoSize sizes[] = { TextAutoSize::center, TextAutoSize::left, TextAutoSize::right };
+        for (int i = 0; i < 3; ++i) {
+            TextField& field = root.make<TextField>();
+            field.setMultiline(i == 1);
+            field.setWordWrap(i == 1);
+            field.setWidth(120);
+            field.setAutoSize(sizes[i]);
+            field.setText(texts[i]);
+            field.setY(30 * i);
+            root.addChild(field);
+        }
+        resize(size);
+    }
+
+    // New fonts for every field, measured here.
+    void resize(double size)
+    {
+        measures.clear();
+        for (int i = 0; i < root.numChildren(); ++i) {
+            auto& field = static_cast<TextField&>(*root.getChildAt(i));
+            field.setDefaultTextFormat(white(size + 3 * i));
+            measures.push_back(field.getBounds());
+        }
+    }
+
+    [[nodiscard]] std::unique_ptr<BitmapData> drawn() const
+    {
+        auto image = std::make_unique<BitmapData>(160, 100);
+        image->draw(root, Matrix { 1.5, 0, 0, 1.5, 3.25, 1.5 }, RenderQuality::high);
+        return image;
+    }
+
+    DisplayObjectContainer root;
+    std::vector<Rect> measures;
+};
+
+} // namespace
+
+// Pango's fonts are the thread's own: a field drawn on another thread is laid out again with that
+// thread's fonts, to the same measures and pixels, while this thread goes on laying out text of
+// its own in fonts of other sizes.
+TEST(TextField, AFieldDrawnOnAnotherThreadUsesThatThreadsFontsToTheSamePixels)
+{
+    constexpr int SIZES = 12;
+    std::vector<std::unique_ptr<BitmapData>> expected;
+    for (int size = 0; size < SIZES; ++size)
+        expected.push_back(Captions(8 + size).drawn());
+
+    Captions captions(8);
+    std::vector<std::unique_ptr<BitmapData>> there(SIZES);
+    std::vector<std::vector<Rect>> measuredThere(SIZES);
+    std::thread away([&] {
+        for (int size = 0; size < SIZES; ++size) {
+            if (size > 0)
+                captions.resize(8 + size);
+            there[size] = captions.drawn();
+            measuredThere[size] = captions.measures;
+        }
+    });
+    for (int size = 0; size < 2 * SIZES; ++size) {
+        const Captions own(30 + size);
+        EXPECT_NE(own.drawn(), nullptr);
+    }
+    away.join();
+
+    for (int size = 0; size < SIZES; ++size) {
+        ASSERT_NE(there[size], nullptr);
+        EXPECT_TRUE(there[size]->equals(*expected[size])) << "size " << 8 + size;
+        const Captions measuredHere(8 + size);
+        ASSERT_EQ(measuredThere[size].size(), measuredHere.measures.size());
+        for (std::size_t i = 0; i < measuredHere.measures.size(); ++i) {
+            EXPECT_EQ(measuredThere[size][i].width, measuredHere.measures[i].width) << i;
+            EXPECT_EQ(measuredThere[size][i].height, measuredHere.measures[i].height) << i;
+        }
+    }
+    EXPECT_TRUE(captions.drawn()->equals(*expected.back())) << "back on this thread";
 }
 
 TEST(TextField, LeadingAndWrapWidthBeyondReachAreHeld)

@@ -40,11 +40,9 @@ namespace {
     return scale < 0 ? (start + extent) * scale : start * scale;
 }
 
-} // namespace
-
-BitmapFrame convertDisplayObjectToBitmap(const platform::DisplayObject& art, double scaleX, double scaleY)
+// The art within `bounds` of its own space, rendered at its scale.
+BitmapFrame renderBounds(const platform::DisplayObject& art, const platform::Rect& bounds, double scaleX, double scaleY)
 {
-    const platform::Rect bounds = art.getBounds();
     auto image
         = std::make_shared<platform::BitmapData>(imageSide(bounds.width, scaleX), imageSide(bounds.height, scaleY));
     const double offsetX = nearEdge(bounds.x, bounds.width, scaleX);
@@ -54,11 +52,41 @@ BitmapFrame convertDisplayObjectToBitmap(const platform::DisplayObject& art, dou
     return BitmapFrame(0, std::move(image), offsetX, offsetY);
 }
 
+BitmapFrame packedStill(BitmapFrame rendered)
+{
+    BitmapFrames frames({ std::move(rendered) });
+    FramePacking::pack(frames);
+    return std::move(frames.frames.front());
+}
+
+} // namespace
+
+BitmapFrame convertDisplayObjectToBitmap(const platform::DisplayObject& art, double scaleX, double scaleY)
+{
+    return renderBounds(art, art.getBounds(), scaleX, scaleY);
+}
+
+BitmapFrame convertDisplayObjectToBitmap(
+    const platform::DisplayObject& art, double scaleX, double scaleY, const platform::Rect& area)
+{
+    const platform::Rect bounds = art.getBounds();
+    const double left = std::max(bounds.x, area.x);
+    const double top = std::max(bounds.y, area.y);
+    const double right = std::min(bounds.right(), area.right());
+    const double bottom = std::min(bounds.bottom(), area.bottom());
+    return renderBounds(
+        art, platform::Rect { left, top, std::max(0.0, right - left), std::max(0.0, bottom - top) }, scaleX, scaleY);
+}
+
 BitmapFrame renderPackedStill(const platform::DisplayObject& art, double scaleX, double scaleY)
 {
-    BitmapFrames rendered({ convertDisplayObjectToBitmap(art, scaleX, scaleY) });
-    FramePacking::pack(rendered);
-    return std::move(rendered.frames.front());
+    return packedStill(convertDisplayObjectToBitmap(art, scaleX, scaleY));
+}
+
+BitmapFrame renderPackedStill(
+    const platform::DisplayObject& art, double scaleX, double scaleY, const platform::Rect& area)
+{
+    return packedStill(convertDisplayObjectToBitmap(art, scaleX, scaleY, area));
 }
 
 bool holdsText(const platform::DisplayObject& art)

@@ -12,12 +12,16 @@ namespace engine {
 // by the magnitude and the offsets are those of the mirrored bounds, so the art still fills it.
 [[nodiscard]] BitmapFrame convertDisplayObjectToBitmap(
     const platform::DisplayObject& art, double scaleX = 1, double scaleY = 1);
+// Only the part of the art within `area` of its own space: art larger than any screen that shows it.
+[[nodiscard]] BitmapFrame convertDisplayObjectToBitmap(
+    const platform::DisplayObject& art, double scaleX, double scaleY, const platform::Rect& area);
 
 // The same, kept in as little memory as it can be (FramePacking).
 [[nodiscard]] BitmapFrame renderPackedStill(const platform::DisplayObject& art, double scaleX, double scaleY);
+[[nodiscard]] BitmapFrame renderPackedStill(
+    const platform::DisplayObject& art, double scaleX, double scaleY, const platform::Rect& area);
 
-// Whether the art holds a text field: text is laid out on the display's thread only, so such
-// art is rendered there.
+// Whether the art holds a text field.
 [[nodiscard]] bool holdsText(const platform::DisplayObject& art);
 
 // One entry per distinct frame, starting at (frame - 1) / frameRate. A frame identical in

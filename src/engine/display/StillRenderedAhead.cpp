@@ -7,16 +7,13 @@
 
 namespace engine {
 
-StillRenderedAhead::StillRenderedAhead(std::unique_ptr<platform::DisplayObject> art, double scaleX, double scaleY)
+StillRenderedAhead::StillRenderedAhead(
+    std::unique_ptr<platform::DisplayObject> art, double scaleX, double scaleY, std::optional<platform::Rect> area)
     : art_(std::move(art))
     , scaleX_(scaleX)
     , scaleY_(scaleY)
+    , area_(area)
 {
-    // Text is laid out on the display's thread only: such art is rendered here, at once.
-    if (holdsText(*art_)) {
-        render();
-        return;
-    }
     try {
         thread_ = std::thread([this] { render(); });
     } catch (const std::system_error&) { }
@@ -44,7 +41,8 @@ const BitmapFrame& StillRenderedAhead::image()
 void StillRenderedAhead::render()
 {
     try {
-        image_ = renderPackedStill(*art_, scaleX_, scaleY_);
+        image_
+            = area_ ? renderPackedStill(*art_, scaleX_, scaleY_, *area_) : renderPackedStill(*art_, scaleX_, scaleY_);
     } catch (...) {
         error_ = std::current_exception();
     }

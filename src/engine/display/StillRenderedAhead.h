@@ -2,6 +2,7 @@
 
 #include "engine/display/BitmapFrame.h"
 #include "platform/DisplayObject.h"
+#include "platform/Rect.h"
 
 #include <exception>
 #include <memory>
@@ -11,12 +12,14 @@
 namespace engine {
 
 // A still image of art rendered ahead of the screens that show it, and packed: on a thread of its
-// own, and taking it waits for the rendering when that is not done yet. Art holding text is
-// rendered at once, on the display's thread that makes it (text is laid out there only); where
-// the system gives no thread, the art is rendered when first taken.
+// own, and taking it waits for the rendering when that is not done yet (text is laid out there
+// with the thread's own fonts). Where the system gives no thread, the art is rendered when first
+// taken. The art is the taker's again once the image is taken: it is freed on the taking thread.
 class StillRenderedAhead {
 public:
-    StillRenderedAhead(std::unique_ptr<platform::DisplayObject> art, double scaleX, double scaleY);
+    // With an area, only the part of the art within it (in the art's own space) is rendered.
+    StillRenderedAhead(std::unique_ptr<platform::DisplayObject> art, double scaleX, double scaleY,
+        std::optional<platform::Rect> area = std::nullopt);
     ~StillRenderedAhead();
     StillRenderedAhead(const StillRenderedAhead&) = delete;
     StillRenderedAhead& operator=(const StillRenderedAhead&) = delete;
@@ -31,6 +34,7 @@ private:
     std::unique_ptr<platform::DisplayObject> art_;
     double scaleX_;
     double scaleY_;
+    std::optional<platform::Rect> area_;
     // Set by the rendering thread before it ends, read only once it is joined.
     std::optional<BitmapFrame> image_;
     std::exception_ptr error_;

@@ -57,6 +57,29 @@ TEST(StillRenderedAhead, TheImageIsTheArtRenderedAtItsScaleWithOrWithoutText)
     }
 }
 
+// Art far larger than any screen is rendered only where the screen shows it, to the same pixels.
+TEST(StillRenderedAhead, OnlyThePartWithinTheAreaIsRendered)
+{
+    const platform::Rect area { 10, 15, 40, 30 };
+    const auto whole = engine::renderPackedStill(*art(true), 2, 2);
+    StillRenderedAhead ahead(art(true), 2, 2, area);
+    const engine::BitmapFrame& part = ahead.image();
+    ASSERT_NE(part.bitmapData, nullptr);
+    EXPECT_EQ(part.offsetX, 20);
+    EXPECT_EQ(part.offsetY, 30);
+    EXPECT_EQ(part.bitmapData->width(), 81);
+    EXPECT_EQ(part.bitmapData->height(), 61);
+    ASSERT_NE(whole.bitmapData, nullptr);
+    const int dx = static_cast<int>(part.offsetX - whole.offsetX);
+    const int dy = static_cast<int>(part.offsetY - whole.offsetY);
+    int differing = 0;
+    for (int y = 0; y < 60; ++y) {
+        for (int x = 0; x < 80; ++x)
+            differing += part.bitmapData->getPixel32(x, y) != whole.bitmapData->getPixel32(x + dx, y + dy) ? 1 : 0;
+    }
+    EXPECT_EQ(differing, 0);
+}
+
 TEST(StillRenderedAhead, AFailedRenderingIsThrownAtEveryTaking)
 {
     // Far too large an image to make.
@@ -110,4 +133,40 @@ TEST(StillRenderedAhead, TheArtIsFreedOnTheDisplaysThread)
         StillRenderedAhead ahead(std::make_unique<WatchedShape>(dropped), 1, 1);
     }
     EXPECT_EQ(dropped, std::this_thread::get_id());
+}
+
+namespace {
+
+// A caption that tells which thread drew it.
+class WatchedCaption : public platform::TextField {
+public:
+    explicit WatchedCaption(std::thread::id& drawnOn)
+        : drawnOn_(drawnOn)
+    {
+        setText("BEST");
+    }
+
+protected:
+    void paintContent(platform::Painter& painter) const override
+    {
+        drawnOn_ = std::this_thread::get_id();
+        TextField::paintContent(painter);
+    }
+
+private:
+    std::thread::id& drawnOn_;
+};
+
+} // namespace
+
+// Text is laid out with each thread's own fonts, so art holding text is rendered ahead like any
+// other, never on the display's thread that asks for it.
+TEST(StillRenderedAhead, ArtHoldingTextIsRenderedOnTheRenderingThread)
+{
+    std::thread::id drawnOn;
+    StillRenderedAhead ahead(std::make_unique<WatchedCaption>(drawnOn), 2, 2);
+    const engine::BitmapFrame& image = ahead.image();
+    EXPECT_TRUE(image.bitmapData != nullptr || image.tiles != nullptr);
+    EXPECT_NE(drawnOn, std::thread::id());
+    EXPECT_NE(drawnOn, std::this_thread::get_id());
 }
