@@ -73,8 +73,10 @@ MixerSoundDevice::~MixerSoundDevice()
     stopAll();
     Mix_ChannelFinished(nullptr);
     Mix_SetPostMix(nullptr, nullptr);
-    for (Slot& slot : slots_)
+    for (Slot& slot : slots_) {
         slot.chunk.reset();
+        slot.sound.reset();
+    }
     Mix_CloseAudio();
     activeDevice.store(nullptr);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -100,6 +102,16 @@ std::shared_ptr<const PcmSound> MixerSoundDevice::findSound(const std::string& s
 {
     const auto found = sounds_.find(soundType);
     return found != sounds_.end() ? found->second : nullptr;
+}
+
+std::span<const std::uint8_t> MixerSoundDevice::bytesOf(const std::shared_ptr<const PcmSound>& sound)
+{
+    // Played as they are: one copy of the samples, not two.
+    if (sound->sampleRate == DEVICE_RATE && sound->channels == DEVICE_CHANNELS) {
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(sound->samples.data());
+        return { bytes, sound->samples.size() * sizeof(std::int16_t) };
+    }
+    return converted(sound);
 }
 
 const std::vector<std::uint8_t>& MixerSoundDevice::converted(const std::shared_ptr<const PcmSound>& sound)
@@ -152,7 +164,8 @@ int MixerSoundDevice::slotOf(SoundChannel channel) const
     return -1;
 }
 
-SoundChannel MixerSoundDevice::start(int slot, std::unique_ptr<Mix_Chunk, ChunkDeleter> chunk, int loops, double volume)
+SoundChannel MixerSoundDevice::start(int slot, std::shared_ptr<const PcmSound> sound,
+    std::unique_ptr<Mix_Chunk, ChunkDeleter> chunk, int loops, double volume)
 {
     Slot& entry = slots_[static_cast<std::size_t>(slot)];
     const SoundChannel handle = nextHandle_++;
@@ -176,6 +189,7 @@ SoundChannel MixerSoundDevice::start(int slot, std::unique_ptr<Mix_Chunk, ChunkD
         return 0;
     }
     entry.handle = handle;
+    entry.sound = std::move(sound);
     entry.chunk = std::move(chunk);
     return handle;
 }
@@ -188,7 +202,7 @@ SoundChannel MixerSoundDevice::play(
     const int slot = findFreeSlot();
     if (slot < 0)
         return 0;
-    const auto& bytes = converted(sound);
+    const std::span<const std::uint8_t> bytes = bytesOf(sound);
     std::size_t offset = 0;
     if (startMilliseconds > 0) {
         const double frames = std::floor(startMilliseconds * DEVICE_RATE / 1000.0);
@@ -198,13 +212,14 @@ SoundChannel MixerSoundDevice::play(
     }
     if (offset >= bytes.size())
         return 0;
-    // The chunk only points into the converted bytes, which outlive it.
+    // The chunk only points into the bytes: the slot holds the sound as long as the chunk, and a
+    // converted copy stays as long as the device.
     std::unique_ptr<Mix_Chunk, ChunkDeleter> chunk(
         Mix_QuickLoad_RAW(const_cast<Uint8*>(bytes.data() + offset), static_cast<Uint32>(bytes.size() - offset)));
     if (chunk == nullptr)
         return 0;
     const int loops = playCount == LOOP_FOREVER ? -1 : playCount - 1;
-    return start(slot, std::move(chunk), loops, volume);
+    return start(slot, sound, std::move(chunk), loops, volume);
 }
 
 SoundChannel MixerSoundDevice::playGenerated(SampleRequest request, double volume)
@@ -221,7 +236,7 @@ SoundChannel MixerSoundDevice::playGenerated(SampleRequest request, double volum
     Slot& entry = slots_[static_cast<std::size_t>(slot)];
     entry.generator = std::make_shared<Generator>();
     entry.request = std::move(request);
-    return start(slot, std::move(chunk), -1, volume);
+    return start(slot, nullptr, std::move(chunk), -1, volume);
 }
 
 void MixerSoundDevice::setVolume(SoundChannel channel, double volume)
@@ -258,6 +273,7 @@ void MixerSoundDevice::release(int slot)
     Slot& entry = slots_[static_cast<std::size_t>(slot)];
     entry.handle = 0;
     entry.chunk.reset();
+    entry.sound.reset();
     entry.generator.reset();
     entry.request = nullptr;
 }

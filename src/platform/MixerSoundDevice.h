@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -56,6 +57,8 @@ private:
     };
     struct Slot {
         SoundChannel handle { 0 };
+        // The sound whose samples the chunk may point into: declared first, it outlives the chunk.
+        std::shared_ptr<const PcmSound> sound;
         std::unique_ptr<Mix_Chunk, ChunkDeleter> chunk;
         std::shared_ptr<Generator> generator;
         SampleRequest request;
@@ -66,16 +69,21 @@ private:
     // The mixer's last step on the audio thread, over the whole mix.
     static void limitMix(void* limiter, std::uint8_t* stream, int length) noexcept;
 
+    // The bytes a chunk of `sound` plays: the sound's own samples when they are in the device's
+    // format, else a converted copy.
+    std::span<const std::uint8_t> bytesOf(const std::shared_ptr<const PcmSound>& sound);
     const std::vector<std::uint8_t>& converted(const std::shared_ptr<const PcmSound>& sound);
     int findFreeSlot() const;
     int slotOf(SoundChannel channel) const;
-    SoundChannel start(int slot, std::unique_ptr<Mix_Chunk, ChunkDeleter> chunk, int loops, double volume);
+    SoundChannel start(int slot, std::shared_ptr<const PcmSound> sound, std::unique_ptr<Mix_Chunk, ChunkDeleter> chunk,
+        int loops, double volume);
     void release(int slot);
     void finishGenerated(int slot);
 
     bool open_ { false };
     std::map<std::string, std::shared_ptr<const PcmSound>> sounds_;
-    // Device-format bytes of each sound played, kept as long as the device.
+    // Device-format bytes of each sound played that was made in another format, kept as long as
+    // the device.
     std::unordered_map<const PcmSound*, std::pair<std::shared_ptr<const PcmSound>, std::vector<std::uint8_t>>>
         converted_;
     std::vector<std::uint8_t> silence_;
