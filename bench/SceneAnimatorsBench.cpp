@@ -14,6 +14,7 @@
 #include "display/VaridovuzeAnimator.h"
 #include "platform/Stage.h"
 
+#include "engine/display/FramePacking.h"
 #include "support/RecordingSoundDevice.h"
 
 #include <benchmark/benchmark.h>
@@ -105,11 +106,11 @@ private:
                 faces[std::string(prefix) + pace] = &clip(symbol);
         }
         machine.face.prepareClips(faces, 30);
-        machine.varidovuze.init(art("Varidovuze"), 1, 1);
+        machine.varidovuze.init(art("Varidovuze"), 1, 1, packing);
         machine.meter.prepareClip(clip("VaridovuzeMeter"), 30);
         machine.bulge.prepareClip(clip("VaridovuzeBulge"), 30);
         machine.funnel.prepareClip(clip("VaridovuzeFunnel"), 30);
-        machine.pitchLines.init(art("PitchLines"), 1, 1);
+        machine.pitchLines.init(art("PitchLines"), 1, 1, packing);
         machine.runwayLights.prepareClip(clip("PitchLineLights"), 30);
         machine.init();
     }
@@ -155,15 +156,16 @@ private:
     platform::Stage stage { 888, 410 };
     platform::DisplayObjectContainer display;
     std::vector<std::unique_ptr<platform::DisplayObject>> artwork;
-    VaridovuzeAnimator machine { fixedTick, sounds };
-    BatsmanAnimator batsman { fixedTick, sounds };
+    engine::FramePacking packing;
+    VaridovuzeAnimator machine { fixedTick, sounds, packing };
+    BatsmanAnimator batsman { fixedTick, sounds, packing };
     TVAnimatorLeft tvLeft { fixedTick };
     TVAnimatorRight tvRight { fixedTick };
     HudLeftLivesAnimator lives { fixedTick };
     HudRightSpeedAnimator speed;
     SearchlightAnimator searchlights { fixedTick };
     AnimatedTiers tiers { fixedTick };
-    Stadium stadium { fixedTick, sounds };
+    Stadium stadium { fixedTick, sounds, packing };
     bool busy;
     std::uint64_t frames { 0 };
     bool zoomedIn { false };

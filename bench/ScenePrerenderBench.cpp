@@ -78,6 +78,7 @@ void BM_PrerenderScene(benchmark::State& state)
     for (auto _ : state) {
         cachedBytes = 0;
         symbols = 0;
+        engine::FramePacking packing;
         std::vector<engine::BitmapFrames> kept;
         for (const Prerendered& entry : SCENE) {
             if (!catalogue.has(entry.name))
@@ -89,7 +90,7 @@ void BM_PrerenderScene(benchmark::State& state)
                 if (entry.frameRate > 0 && clip != nullptr) {
                     // Packed as the players keep them; shared images are counted once.
                     engine::BitmapFrames frames = engine::convertClipToBitmaps(*clip, entry.frameRate, scale, scale);
-                    engine::FramePacking::pack(frames);
+                    packing.pack(frames);
                     kept.push_back(std::move(frames));
                 } else {
                     const engine::BitmapFrame frame = engine::convertDisplayObjectToBitmap(*art, scale, scale);
@@ -102,9 +103,8 @@ void BM_PrerenderScene(benchmark::State& state)
                 ++symbols;
             }
         }
-        cachedBytes += engine::FramePacking::liveBytes();
+        cachedBytes += packing.liveBytes();
         kept.clear();
-        engine::FramePacking::reset();
     }
     state.counters["cached_MiB"] = static_cast<double>(cachedBytes) / (1024.0 * 1024.0);
     state.counters["slowest_symbol_ms"] = slowestMs;

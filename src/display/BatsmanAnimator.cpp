@@ -17,10 +17,11 @@ EndBehaviour endBehaviourOf(const std::string& name)
 
 } // namespace
 
-BatsmanAnimator::BatsmanAnimator(platform::Signal<double>& tick, engine::SoundManager& sounds)
-    : BitmapMultiAnimation(tick)
+BatsmanAnimator::BatsmanAnimator(
+    platform::Signal<double>& tick, engine::SoundManager& sounds, engine::FramePacking& packing)
+    : BitmapMultiAnimation(tick, packing)
     , soundManager(sounds)
-    , unprepared(tick)
+    , unprepared(tick, packing)
 {
     animationComplete.add(this, &BatsmanAnimator::armWaitForStance);
 }

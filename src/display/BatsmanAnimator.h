@@ -13,7 +13,7 @@ namespace zorvath {
 // wicket signal at the end of a blow to the head.
 class BatsmanAnimator : public engine::BitmapMultiAnimation {
 public:
-    BatsmanAnimator(platform::Signal<double>& tick, engine::SoundManager& soundManager);
+    BatsmanAnimator(platform::Signal<double>& tick, engine::SoundManager& soundManager, engine::FramePacking& packing);
 
     // Cancels a pending return to stance, puts the rate back to 1 and the end behaviour of the
     // name in force, then selects as BitmapMultiAnimation does. A name never prepared does

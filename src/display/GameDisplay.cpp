@@ -80,7 +80,7 @@ void GameDisplay::init(platform::Signal<double>& fixedTick, engine::SoundManager
 {
     soundManager = &manager;
     initialiser = std::make_unique<GameDisplayInitialiser>(
-        renderThreads.value_or(engine::RenderAheadQueue::defaultRenderThreads()));
+        framePacking, renderThreads.value_or(engine::RenderAheadQueue::defaultRenderThreads()));
     initialiser->complete.add(this, &GameDisplay::initialiserComplete);
     initialiser->initialise(*this, fixedTick, manager);
 }

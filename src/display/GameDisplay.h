@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/StadiumLight.h"
+#include "engine/display/FramePacking.h"
 #include "platform/DisplayObjectContainer.h"
 #include "platform/Signal.h"
 
@@ -173,6 +174,9 @@ public:
     // Pitch marker, at a pitch point in path units.
     void showPraco(double x, double y);
     void removePraco();
+
+    // Packs every pre-rendered image of the scene; made before the parts that pack with it.
+    engine::FramePacking framePacking;
 
     // The parts, filled by the initialiser.
     std::unique_ptr<Stadium> stadium;

@@ -132,8 +132,9 @@ void scaleTo(platform::DisplayObject& object, double scale)
 
 } // namespace
 
-GameDisplayInitialiser::GameDisplayInitialiser(int renderThreads)
-    : queue(renderThreads)
+GameDisplayInitialiser::GameDisplayInitialiser(engine::FramePacking& framePacking, int renderThreads)
+    : packing(framePacking)
+    , queue(framePacking, renderThreads)
 { }
 
 GameDisplayInitialiser::~GameDisplayInitialiser()
@@ -151,9 +152,9 @@ void GameDisplayInitialiser::initialise(
     scale = ScreenSize::scale;
     layout = create("GameLayout");
 
-    display->varidovuze = std::make_unique<VaridovuzeAnimator>(fixedTick, sounds);
-    display->stadium = std::make_unique<Stadium>(fixedTick, sounds);
-    display->batsman = std::make_unique<BatsmanAnimator>(fixedTick, sounds);
+    display->varidovuze = std::make_unique<VaridovuzeAnimator>(fixedTick, sounds, packing);
+    display->stadium = std::make_unique<Stadium>(fixedTick, sounds, packing);
+    display->batsman = std::make_unique<BatsmanAnimator>(fixedTick, sounds, packing);
     const platform::DisplayObject& batsmanPlace = child(*layout, "batsman");
     display->batsman->setX(batsmanPlace.x() * scale);
     display->batsman->setY(batsmanPlace.y() * scale);
@@ -289,7 +290,7 @@ void GameDisplayInitialiser::finishBackgrounds()
 void GameDisplayInitialiser::buildPitchLines()
 {
     engine::BitmapSprite& pitchLines = display->varidovuze->pitchLines;
-    pitchLines.init(*create("PitchLines"), scale, scale);
+    pitchLines.init(*create("PitchLines"), scale, scale, packing);
     pitchLines.setX(ScreenSize::centre.x);
     pitchLines.setY(ScreenSize::centre.y);
 }
@@ -306,7 +307,7 @@ void GameDisplayInitialiser::buildTvs()
 {
     auto frame = [this](std::string_view symbol) {
         auto sprite = std::make_unique<engine::BitmapSprite>();
-        sprite->init(*create(symbol), scale, scale);
+        sprite->init(*create(symbol), scale, scale, packing);
         sprite->setX(0);
         sprite->setY(0);
         return sprite;
@@ -343,7 +344,7 @@ void GameDisplayInitialiser::buildOverlays()
 
     const platform::DisplayObject& sightPlace = child(*layout, "sightscreen");
     display->sightScreen = std::make_unique<engine::BitmapSprite>();
-    display->sightScreen->init(*create("SightScreen"), scale, scale);
+    display->sightScreen->init(*create("SightScreen"), scale, scale, packing);
     display->sightScreen->setX(sightPlace.x() * scale);
     display->sightScreen->setY(sightPlace.y() * scale);
 
@@ -388,7 +389,8 @@ void GameDisplayInitialiser::buildOverlays()
 
     const platform::DisplayObject& shadowPlace = child(*layout, "batsmanshadow");
     display->batsmanshadow = std::make_unique<engine::BitmapSprite>();
-    display->batsmanshadow->init(*create("BatsmanShadow"), shadowPlace.scaleX() * scale, shadowPlace.scaleY() * scale);
+    display->batsmanshadow->init(
+        *create("BatsmanShadow"), shadowPlace.scaleX() * scale, shadowPlace.scaleY() * scale, packing);
     display->batsmanshadow->setX(shadowPlace.x() * scale);
     display->batsmanshadow->setY(shadowPlace.y() * scale);
 }
@@ -409,7 +411,7 @@ void GameDisplayInitialiser::buildMachineFace()
     const auto bodyArt = create("Varidovuze");
     auto& bodyInner = dynamic_cast<platform::DisplayObjectContainer&>(child(*bodyArt, "varidovuze"));
     bodyInner.removeChild(child(bodyInner, "face"));
-    machine.varidovuze.init(*bodyArt, body.scaleX() * scale, body.scaleY() * scale);
+    machine.varidovuze.init(*bodyArt, body.scaleX() * scale, body.scaleY() * scale, packing);
     machine.varidovuze.setX(body.x() * scale);
     machine.varidovuze.setY(body.y() * scale);
 }
@@ -434,7 +436,7 @@ void GameDisplayInitialiser::buildBatsmanAnimation(const char* name)
 void GameDisplayInitialiser::buildStumps()
 {
     const platform::DisplayObject& place = child(*layout, "stumps");
-    display->stumps = std::make_unique<engine::BitmapAnimation>(*tick);
+    display->stumps = std::make_unique<engine::BitmapAnimation>(*tick, packing);
     display->stumps->prepareFrames(queue.take("Stumps"));
     display->stumps->setX(place.x() * scale);
     display->stumps->setY(place.y() * scale);
@@ -464,7 +466,7 @@ void GameDisplayInitialiser::renderMenuBackgroundAhead()
 
 void GameDisplayInitialiser::buildPraco()
 {
-    display->praco = std::make_unique<engine::BitmapAnimation>(*tick);
+    display->praco = std::make_unique<engine::BitmapAnimation>(*tick, packing);
     display->praco->prepareFrames(queue.take("Praco"));
 }
 

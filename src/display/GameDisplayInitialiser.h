@@ -17,6 +17,7 @@ class DisplayObject;
 
 namespace engine {
 class ClipAnimation;
+class FramePacking;
 class SoundManager;
 } // namespace engine
 
@@ -34,7 +35,8 @@ class GameDisplayInitialiser : public platform::Subscriber {
 public:
     static constexpr int STEPS { 20 };
 
-    explicit GameDisplayInitialiser(int renderThreads = 0);
+    // Everything it renders is packed with `packing`, the display's.
+    explicit GameDisplayInitialiser(engine::FramePacking& packing, int renderThreads = 0);
     ~GameDisplayInitialiser();
     GameDisplayInitialiser(const GameDisplayInitialiser&) = delete;
     GameDisplayInitialiser& operator=(const GameDisplayInitialiser&) = delete;
@@ -73,6 +75,7 @@ private:
     [[nodiscard]] std::unique_ptr<engine::ClipAnimation> clipAnimation(
         std::string_view symbol, double frameRate, double x, double y);
 
+    engine::FramePacking& packing;
     GameDisplay* display { nullptr };
     platform::Signal<double>* tick { nullptr };
     engine::SoundManager* soundManager { nullptr };

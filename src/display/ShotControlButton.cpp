@@ -12,11 +12,12 @@ ShotControlButton::~ShotControlButton()
 }
 
 void ShotControlButton::prepareClips(const platform::DisplayObject& buttonArt,
-    const platform::DisplayObject& pressedArt, const platform::DisplayObject& playArt, double scaleX, double scaleY)
+    const platform::DisplayObject& pressedArt, const platform::DisplayObject& playArt, engine::FramePacking& packing,
+    double scaleX, double scaleY)
 {
-    button.init(buttonArt, scaleX, scaleY);
-    touch.init(pressedArt, scaleX, scaleY);
-    playBtn.init(playArt, scaleX, scaleY);
+    button.init(buttonArt, scaleX, scaleY, packing);
+    touch.init(pressedArt, scaleX, scaleY, packing);
+    playBtn.init(playArt, scaleX, scaleY, packing);
     touch.setAlpha(0);
     addChild(touch);
     addChild(button);

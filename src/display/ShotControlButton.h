@@ -17,9 +17,10 @@ public:
     ShotControlButton& operator=(const ShotControlButton&) = delete;
     ~ShotControlButton() override;
 
-    // Renders the three stills once; the glow goes on first (unlit), the button image above it.
+    // Renders the three stills once, packed with `packing`; the glow goes on first (unlit), the
+    // button image above it.
     void prepareClips(const platform::DisplayObject& buttonArt, const platform::DisplayObject& pressedArt,
-        const platform::DisplayObject& playArt, double scaleX = 1, double scaleY = 1);
+        const platform::DisplayObject& playArt, engine::FramePacking& packing, double scaleX = 1, double scaleY = 1);
 
     // Pointer presses on the button light the glow between `enable` and `disable`.
     void enable();

@@ -56,9 +56,9 @@ std::string_view Stadium::nameOf(StadiumLight state)
     return {};
 }
 
-Stadium::Stadium(platform::Signal<double>& tickSignal, engine::SoundManager& sounds)
+Stadium::Stadium(platform::Signal<double>& tickSignal, engine::SoundManager& sounds, engine::FramePacking& packing)
     : background(tickSignal)
-    , lighting(tickSignal)
+    , lighting(tickSignal, packing)
     , tick(tickSignal)
     , soundManager(sounds)
 { }

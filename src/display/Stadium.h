@@ -21,7 +21,8 @@ class VaridovuzeAnimator;
 // `animationComplete`. Fades and pauses count fixed-tick time.
 class Stadium : public platform::Subscriber {
 public:
-    Stadium(platform::Signal<double>& tick, engine::SoundManager& soundManager);
+    // The lighting packs its overlays with `packing`.
+    Stadium(platform::Signal<double>& tick, engine::SoundManager& soundManager, engine::FramePacking& packing);
     Stadium(const Stadium&) = delete;
     Stadium& operator=(const Stadium&) = delete;
 

@@ -6,8 +6,9 @@
 
 namespace zorvath {
 
-StadiumLighting::StadiumLighting(platform::Signal<double>& tick)
+StadiumLighting::StadiumLighting(platform::Signal<double>& tick, engine::FramePacking& framePacking)
     : FadingLayer(tick)
+    , packing(framePacking)
 { }
 
 void StadiumLighting::prepareClips(const std::map<std::string, const platform::DisplayObject*>& art)
@@ -18,7 +19,7 @@ void StadiumLighting::prepareClips(const std::map<std::string, const platform::D
         // Kept as its lit pieces: most of an overlay is transparent, and only the pieces are blended.
         engine::BitmapFrames overlay(
             { engine::convertDisplayObjectToBitmap(*piece, ScreenSize::scale, ScreenSize::scale) });
-        engine::FramePacking::pack(overlay);
+        packing.pack(overlay);
         prepareImage(name, std::move(overlay.frames.front()));
     }
 }

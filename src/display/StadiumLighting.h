@@ -9,6 +9,10 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+class FramePacking;
+}
+
 namespace zorvath {
 
 // The lighting overlay over the scene, placed by the art's registration point (its x and y):
@@ -16,7 +20,8 @@ namespace zorvath {
 // name never prepared is an empty overlay.
 class StadiumLighting : public FadingLayer {
 public:
-    explicit StadiumLighting(platform::Signal<double>& tick);
+    // Overlays rendered from art are packed with `packing`.
+    StadiumLighting(platform::Signal<double>& tick, engine::FramePacking& packing);
 
     void prepareClips(const std::map<std::string, const platform::DisplayObject*>& art);
     // An overlay rendered already, at the screen's scale.
@@ -36,6 +41,7 @@ private:
     [[nodiscard]] const engine::BitmapFrame* overlay(std::string_view name) const;
     static void showOverlay(platform::Bitmap& image, const engine::BitmapFrame* frame);
 
+    engine::FramePacking& packing;
     std::map<std::string, engine::BitmapFrame, std::less<>> overlays;
     std::string shown;
     // Empty while the overlay fades out.

@@ -6,6 +6,7 @@
 #include "data/StoreManager.h"
 #include "display/ScreenChildren.h"
 #include "engine/display/BitmapConverters.h"
+#include "engine/display/FramePacking.h"
 #include "engine/display/StillRenderedAhead.h"
 #include "engine/format/WithCommas.h"
 #include "model/GameState.h"
@@ -77,7 +78,9 @@ StatsScreen::StatsScreen(platform::Signal<double>& fixedTick, StoreManager& stor
         background_.show(background->image());
     } else {
         const art::StatsBackground art;
-        background_.show(engine::renderPackedStill(art, ScreenSize::scale, ScreenSize::scale, backgroundArea()));
+        engine::FramePacking packing;
+        background_.show(
+            engine::renderPackedStill(art, ScreenSize::scale, ScreenSize::scale, backgroundArea(), packing));
     }
     background_.setMouseEnabled(false);
     addChild(background_);

@@ -36,12 +36,13 @@ const SpeedLook& lookOf(int speed)
 
 } // namespace
 
-VaridovuzeAnimator::VaridovuzeAnimator(platform::Signal<double>& tickSignal, engine::SoundManager& sounds)
-    : face(tickSignal)
-    , meter(tickSignal)
-    , bulge(tickSignal)
-    , funnel(tickSignal)
-    , runwayLights(tickSignal)
+VaridovuzeAnimator::VaridovuzeAnimator(
+    platform::Signal<double>& tickSignal, engine::SoundManager& sounds, engine::FramePacking& packing)
+    : face(tickSignal, packing)
+    , meter(tickSignal, packing)
+    , bulge(tickSignal, packing)
+    , funnel(tickSignal, packing)
+    , runwayLights(tickSignal, packing)
     , tick(tickSignal)
     , soundManager(sounds)
 { }

@@ -18,7 +18,9 @@ namespace zorvath {
 // game display; the animator only selects, tints and plays them, all on the fixed tick.
 class VaridovuzeAnimator : public platform::Subscriber {
 public:
-    VaridovuzeAnimator(platform::Signal<double>& tick, engine::SoundManager& soundManager);
+    // Its players pack their sequences with `packing`.
+    VaridovuzeAnimator(
+        platform::Signal<double>& tick, engine::SoundManager& soundManager, engine::FramePacking& packing);
     VaridovuzeAnimator(const VaridovuzeAnimator&) = delete;
     VaridovuzeAnimator& operator=(const VaridovuzeAnimator&) = delete;
 

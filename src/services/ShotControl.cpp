@@ -2,6 +2,7 @@
 
 #include "art/ArtCatalogue.h"
 #include "config/ScreenSize.h"
+#include "engine/display/FramePacking.h"
 #include "platform/Stage.h"
 
 #include <algorithm>
@@ -49,13 +50,15 @@ ShotControl::ShotControl(platform::DisplayObjectContainer& container, platform::
     const auto pressedRight = catalogue.create("TouchControlButtonPressedRight");
     const auto play = catalogue.create("TouchControlButtonPlay");
     const double scale = ScreenSize::scale;
+    // One packing for both buttons, so they share the play image.
+    engine::FramePacking packing;
 
-    leftButton_.prepareClips(*left, *pressedLeft, *play, scale, scale);
+    leftButton_.prepareClips(*left, *pressedLeft, *play, packing, scale, scale);
     leftButton_.setX(std::max(0.0, ScreenSize::displayOffset.x)
         + (ScreenSize::displayWidth - ScreenSize::safeDisplayWidth) / 2 + 60 * scale);
     leftButton_.setY(std::max(0.0, ScreenSize::displayOffset.y) + ScreenSize::displayHeight - 85 * scale);
 
-    rightButton_.prepareClips(*right, *pressedRight, *play, scale, scale);
+    rightButton_.prepareClips(*right, *pressedRight, *play, packing, scale, scale);
     rightButton_.setX(ScreenSize::stageWidth - leftButton_.x());
     rightButton_.setY(leftButton_.y());
 }

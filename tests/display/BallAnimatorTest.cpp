@@ -43,8 +43,8 @@ protected:
     {
         for (const char* sound : { "BallBounce", "FlamingBall" })
             device.addSound(sound);
-        display.batsman = std::make_unique<BatsmanAnimator>(fixedTick, sounds);
-        display.stumps = std::make_unique<engine::BitmapAnimation>(fixedTick);
+        display.batsman = std::make_unique<BatsmanAnimator>(fixedTick, sounds, display.framePacking);
+        display.stumps = std::make_unique<engine::BitmapAnimation>(fixedTick, display.framePacking);
         display.addChild(below);
         display.addChild(*display.batsman);
         display.addChild(*display.stumps);

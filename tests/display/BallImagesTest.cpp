@@ -43,8 +43,8 @@ protected:
         stage.setQuality(platform::RenderQuality::medium);
         backdrop.setBitmapData(background);
         stage.addChild(backdrop);
-        display.batsman = std::make_unique<BatsmanAnimator>(fixedTick, sounds);
-        display.stumps = std::make_unique<engine::BitmapAnimation>(fixedTick);
+        display.batsman = std::make_unique<BatsmanAnimator>(fixedTick, sounds, display.framePacking);
+        display.stumps = std::make_unique<engine::BitmapAnimation>(fixedTick, display.framePacking);
         display.addChild(*display.batsman);
         display.addChild(*display.stumps);
         display.setX(ScreenSize::displayOffset.x);

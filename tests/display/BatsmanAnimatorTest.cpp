@@ -1,6 +1,7 @@
 #include "display/BatsmanAnimator.h"
 
 #include "SceneFixture.h"
+#include "engine/display/FramePacking.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,8 @@ protected:
     CodedClip cut { CUT, 10 };
     CodedClip wave { WAVE, 6 };
     CodedClip headBlow { HEAD_BLOW, 4 };
-    BatsmanAnimator batsman { scene.fixedTick(), scene.sounds };
+    engine::FramePacking packing;
+    BatsmanAnimator batsman { scene.fixedTick(), scene.sounds, packing };
     int completions { 0 };
     int hitWickets { 0 };
     platform::Connection completes;

@@ -8,6 +8,7 @@
 #include "display/TVAnimatorRight.h"
 #include "display/VaridovuzeAnimator.h"
 
+#include "engine/display/FramePacking.h"
 #include "support/RecordingSoundDevice.h"
 
 #include <gtest/gtest.h>
@@ -22,15 +23,16 @@ TEST(SceneAnimators, AreMadeFromTheirArtAndStartIdle)
     platform::RecordingSoundDevice device;
     engine::SoundManager sounds(tick, device);
 
-    VaridovuzeAnimator machine(tick, sounds);
+    engine::FramePacking packing;
+    VaridovuzeAnimator machine(tick, sounds, packing);
     TVAnimatorLeft left(tick);
     TVAnimatorRight right(tick);
-    BatsmanAnimator batsman(tick, sounds);
+    BatsmanAnimator batsman(tick, sounds, packing);
     HudLeftLivesAnimator lives(tick);
     HudRightSpeedAnimator speed;
     SearchlightAnimator searchlights(tick);
     AnimatedTiers tiers(tick);
-    Stadium stadium(tick, sounds);
+    Stadium stadium(tick, sounds, packing);
 
     machine.init();
     left.showStatic("welcome");

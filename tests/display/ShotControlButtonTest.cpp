@@ -2,6 +2,7 @@
 
 #include "art/ArtCatalogue.h"
 #include "config/Strokes.h"
+#include "engine/display/FramePacking.h"
 #include "support/FlowFixture.h"
 
 #include <gtest/gtest.h>
@@ -98,8 +99,9 @@ TEST(ShotControlButton, ATickThatEndsTheCountdownExactlyLeavesTheGlowOffAndUnsub
     const auto& art = zorvath::art::ArtCatalogue::standard();
     platform::Signal<double> tick;
     ShotControlButton own(tick);
+    engine::FramePacking packing;
     own.prepareClips(*art.create("TouchControlButtonLeft"), *art.create("TouchControlButtonPressedLeft"),
-        *art.create("TouchControlButtonPlay"));
+        *art.create("TouchControlButtonPlay"), packing);
 
     own.showTouch();
     tick.dispatch(0.25);

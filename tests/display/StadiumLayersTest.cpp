@@ -6,6 +6,7 @@
 #include "art/ArtCatalogue.h"
 #include "config/ScreenSize.h"
 #include "engine/display/BitmapConverters.h"
+#include "engine/display/FramePacking.h"
 #include "platform/DisplayObjectContainer.h"
 #include "platform/Stage.h"
 
@@ -55,7 +56,8 @@ protected:
     CodedClip two { 2, 1 };
     CodedClip three { 3, 1 };
     StadiumBackgrounds backgrounds { ticks };
-    StadiumLighting lighting { ticks };
+    engine::FramePacking packing;
+    StadiumLighting lighting { ticks, packing };
     int halfSignals { 0 };
     int completeSignals { 0 };
     platform::Connection halves;

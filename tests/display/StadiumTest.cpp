@@ -9,6 +9,7 @@
 #include "art/scene/tv/VaridovuzeTv.h"
 #include "config/Constant.h"
 #include "config/ScreenSize.h"
+#include "engine/display/FramePacking.h"
 #include "platform/Stage.h"
 
 #include <gtest/gtest.h>
@@ -109,10 +110,11 @@ protected:
     CodedClip laserArt { 6, 1 };
     CodedClip batsmanArt { 0xC8, 1 };
     CodedClip stumpsArt { 0xC8, 1 };
-    Stadium stadium { scene.fixedTick(), scene.sounds };
-    BatsmanAnimator batsman { scene.fixedTick(), scene.sounds };
-    engine::BitmapAnimation stumps { scene.fixedTick() };
-    VaridovuzeAnimator machine { scene.fixedTick(), scene.sounds };
+    engine::FramePacking packing;
+    Stadium stadium { scene.fixedTick(), scene.sounds, packing };
+    BatsmanAnimator batsman { scene.fixedTick(), scene.sounds, packing };
+    engine::BitmapAnimation stumps { scene.fixedTick(), packing };
+    VaridovuzeAnimator machine { scene.fixedTick(), scene.sounds, packing };
     TVAnimatorLeft tvLeft { scene.fixedTick() };
     TVAnimatorRight tvRight { scene.fixedTick() };
     std::vector<std::int64_t> signals;

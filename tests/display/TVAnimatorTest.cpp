@@ -12,6 +12,7 @@
 #include "art/scene/tv/VaridovuzeTv.h"
 #include "config/Constant.h"
 #include "config/Strokes.h"
+#include "engine/display/FramePacking.h"
 
 #include <gtest/gtest.h>
 
@@ -155,7 +156,8 @@ TEST_F(TVAnimatorTest, TheIntroSequenceRunsZoomCloseOpenZoomOut)
 
 TEST_F(TVAnimatorTest, TheEyeClosesInStepWithTheMachine)
 {
-    VaridovuzeAnimator machine(scene.fixedTick(), scene.sounds);
+    engine::FramePacking packing;
+    VaridovuzeAnimator machine(scene.fixedTick(), scene.sounds, packing);
     auto closingArt = art::ArtCatalogue::standard().create("VaridovuzeFaceClosing");
     machine.face.prepareClips(
         { { "closingfast", dynamic_cast<platform::TimelineClip*>(closingArt.get()) } }, 30, 0.25, 0.25);

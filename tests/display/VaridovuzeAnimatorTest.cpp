@@ -6,6 +6,7 @@
 #include "art/scene/machine/VaridovuzeMeter.h"
 #include "art/scene/pitch/PitchLineLights.h"
 #include "config/Constant.h"
+#include "engine/display/FramePacking.h"
 
 #include <gtest/gtest.h>
 
@@ -49,8 +50,8 @@ protected:
         machine.bulge.prepareClip(clipArt("VaridovuzeBulge"), 30, SCALE, SCALE);
         machine.funnel.prepareClip(clipArt("VaridovuzeFunnel"), 30, SCALE, SCALE);
         machine.runwayLights.prepareClip(clipArt("PitchLineLights"), 30, SCALE, SCALE);
-        machine.pitchLines.init(clipArt("PitchLines"), SCALE, SCALE);
-        machine.varidovuze.init(clipArt("Varidovuze"), SCALE, SCALE);
+        machine.pitchLines.init(clipArt("PitchLines"), SCALE, SCALE, packing);
+        machine.varidovuze.init(clipArt("Varidovuze"), SCALE, SCALE, packing);
         for (platform::DisplayObject* layer : std::initializer_list<platform::DisplayObject*> { &machine.pitchLines,
                  &machine.bulge, &machine.varidovuze, &machine.face, &machine.funnel, &machine.meter })
             layers.addChild(*layer);
@@ -73,7 +74,8 @@ protected:
     platform::ManualClock& clock { scene.clock };
     std::vector<std::unique_ptr<platform::DisplayObject>> art;
     std::vector<std::unique_ptr<CodedClip>> faceArt;
-    VaridovuzeAnimator machine { scene.fixedTick(), scene.sounds };
+    engine::FramePacking packing;
+    VaridovuzeAnimator machine { scene.fixedTick(), scene.sounds, packing };
     platform::DisplayObjectContainer layers;
     std::vector<std::int64_t> released;
     int faceCompletions { 0 };

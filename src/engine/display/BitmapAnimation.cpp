@@ -7,8 +7,9 @@
 
 namespace engine {
 
-BitmapAnimation::BitmapAnimation(platform::Signal<double>& tickSignal)
+BitmapAnimation::BitmapAnimation(platform::Signal<double>& tickSignal, FramePacking& framePacking)
     : tick(tickSignal)
+    , packing(framePacking)
 {
     setPixelSnapping(true);
     setSmoothing(false);
@@ -21,7 +22,7 @@ void BitmapAnimation::prepareClip(platform::TimelineClip& clip, double frameRate
 
 void BitmapAnimation::prepareFrames(BitmapFrames frames)
 {
-    FramePacking::pack(frames);
+    packing.pack(frames);
     selectSequence(std::make_shared<const BitmapFrames>(std::move(frames)));
 }
 

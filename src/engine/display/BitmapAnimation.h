@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class FramePacking;
+
 // Plays a pre-rendered sequence by accumulated tick time, placed by the art's registration
 // point: the object's own x and y are that point, and each frame's image lies at the frame's
 // offset from it. It listens to its tick only while playing; `animationComplete` comes after it has left
@@ -20,7 +22,8 @@ namespace engine {
 // negative time or step.
 class BitmapAnimation : public platform::Bitmap, public platform::Subscriber {
 public:
-    explicit BitmapAnimation(platform::Signal<double>& tick);
+    // `packing` packs every sequence prepared.
+    BitmapAnimation(platform::Signal<double>& tick, FramePacking& packing);
 
     void prepareClip(platform::TimelineClip& clip, double frameRate, double scaleX = 1, double scaleY = 1);
     // As prepareClip, with the clip's frames rendered already.
@@ -53,6 +56,7 @@ protected:
     std::shared_ptr<const BitmapFrames> bitmapFrames;
     std::uint32_t totalFrames { 0 };
     platform::Signal<double>& tick;
+    FramePacking& packing;
     std::uint32_t animationFrame { 0 };
 
 private:

@@ -52,10 +52,10 @@ BitmapFrame renderBounds(const platform::DisplayObject& art, const platform::Rec
     return BitmapFrame(0, std::move(image), offsetX, offsetY);
 }
 
-BitmapFrame packedStill(BitmapFrame rendered)
+BitmapFrame packedStill(BitmapFrame rendered, FramePacking& packing)
 {
     BitmapFrames frames({ std::move(rendered) });
-    FramePacking::pack(frames);
+    packing.pack(frames);
     return std::move(frames.frames.front());
 }
 
@@ -78,15 +78,15 @@ BitmapFrame convertDisplayObjectToBitmap(
         art, platform::Rect { left, top, std::max(0.0, right - left), std::max(0.0, bottom - top) }, scaleX, scaleY);
 }
 
-BitmapFrame renderPackedStill(const platform::DisplayObject& art, double scaleX, double scaleY)
+BitmapFrame renderPackedStill(const platform::DisplayObject& art, double scaleX, double scaleY, FramePacking& packing)
 {
-    return packedStill(convertDisplayObjectToBitmap(art, scaleX, scaleY));
+    return packedStill(convertDisplayObjectToBitmap(art, scaleX, scaleY), packing);
 }
 
 BitmapFrame renderPackedStill(
-    const platform::DisplayObject& art, double scaleX, double scaleY, const platform::Rect& area)
+    const platform::DisplayObject& art, double scaleX, double scaleY, const platform::Rect& area, FramePacking& packing)
 {
-    return packedStill(convertDisplayObjectToBitmap(art, scaleX, scaleY, area));
+    return packedStill(convertDisplayObjectToBitmap(art, scaleX, scaleY, area), packing);
 }
 
 bool holdsText(const platform::DisplayObject& art)
@@ -157,10 +157,10 @@ ClipConverter::ClipConverter(const platform::DisplayObject& container, platform:
 { }
 
 ClipConverter::ClipConverter(const platform::DisplayObject& container, platform::TimelineClip& clip, double frameRate,
-    double scaleX, double scaleY, int part, int parts, bool packEachFrame)
+    double scaleX, double scaleY, int part, int parts, FramePacking* framePacking)
     : ClipConverter(container, clip, frameRate, scaleX, scaleY)
 {
-    packing = packEachFrame;
+    packing = framePacking;
     if (parts < 1 || part < 0 || part >= parts)
         throw platform::Error(
             "a clip cannot be split into part " + std::to_string(part) + " of " + std::to_string(parts));
@@ -173,7 +173,7 @@ ClipConverter::ClipConverter(const platform::DisplayObject& container, platform:
 bool ClipConverter::samePicture(const BitmapFrame& a, const BitmapFrame& b) const
 {
     // Packed, equal pixels are one shared image.
-    if (packing)
+    if (packing != nullptr)
         return a.bitmapData == b.bitmapData && a.tiles == b.tiles;
     return compareData(*a.bitmapData, *b.bitmapData);
 }
@@ -200,8 +200,8 @@ void ClipConverter::convertNext()
     clip.gotoAndStop(n);
     BitmapFrame frame = convertDisplayObjectToBitmap(container, scaleX, scaleY);
     frame.time = (n - 1) / frameRate;
-    if (packing)
-        FramePacking::packFrame(frame);
+    if (packing != nullptr)
+        packing->packFrame(frame);
     rendered[static_cast<std::size_t>(n - 1)] = std::move(frame);
 }
 
@@ -229,7 +229,7 @@ BitmapFrames ClipConverter::take()
     }
     rendered.clear();
     BitmapFrames result(std::move(frames));
-    result.packed = packing;
+    result.packed = packing != nullptr;
     const auto& clipLabels = clip.currentLabels();
     if (!clipLabels.empty()) {
         std::map<std::string, double> labels;

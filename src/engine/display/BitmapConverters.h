@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class FramePacking;
+
 // Renders the art once at high quality into an image one pixel larger each way than the whole
 // pixels its scaled bounds cover. A negative scale renders the art mirrored: the image is sized
 // by the magnitude and the offsets are those of the mirrored bounds, so the art still fills it.
@@ -16,10 +18,11 @@ namespace engine {
 [[nodiscard]] BitmapFrame convertDisplayObjectToBitmap(
     const platform::DisplayObject& art, double scaleX, double scaleY, const platform::Rect& area);
 
-// The same, kept in as little memory as it can be (FramePacking).
-[[nodiscard]] BitmapFrame renderPackedStill(const platform::DisplayObject& art, double scaleX, double scaleY);
+// The same, kept in as little memory as it can be by `packing`.
 [[nodiscard]] BitmapFrame renderPackedStill(
-    const platform::DisplayObject& art, double scaleX, double scaleY, const platform::Rect& area);
+    const platform::DisplayObject& art, double scaleX, double scaleY, FramePacking& packing);
+[[nodiscard]] BitmapFrame renderPackedStill(const platform::DisplayObject& art, double scaleX, double scaleY,
+    const platform::Rect& area, FramePacking& packing);
 
 // Whether the art holds a text field.
 [[nodiscard]] bool holdsText(const platform::DisplayObject& art);

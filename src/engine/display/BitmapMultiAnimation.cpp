@@ -26,7 +26,7 @@ void BitmapMultiAnimation::prepareDeepClip(const std::string& name, const platfo
 
 void BitmapMultiAnimation::prepareFrames(const std::string& name, BitmapFrames frames)
 {
-    FramePacking::pack(frames);
+    packing.pack(frames);
     animations[name] = std::make_shared<const BitmapFrames>(std::move(frames));
 }
 

@@ -13,8 +13,8 @@ namespace engine {
 // with its own frame rate and scale), playing the one selected.
 class BitmapMultiAnimation : public BitmapAnimation {
 public:
-    explicit BitmapMultiAnimation(platform::Signal<double>& tick)
-        : BitmapAnimation(tick)
+    BitmapMultiAnimation(platform::Signal<double>& tick, FramePacking& packing)
+        : BitmapAnimation(tick, packing)
     { }
 
     // Adds or replaces the named sequences, then clears the selection.

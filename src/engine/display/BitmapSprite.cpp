@@ -10,9 +10,9 @@ BitmapSprite::BitmapSprite()
     setSmoothing(false);
 }
 
-void BitmapSprite::init(const platform::DisplayObject& art, double scaleX, double scaleY)
+void BitmapSprite::init(const platform::DisplayObject& art, double scaleX, double scaleY, FramePacking& packing)
 {
-    show(renderPackedStill(art, scaleX, scaleY));
+    show(renderPackedStill(art, scaleX, scaleY, packing));
 }
 
 void BitmapSprite::show(const BitmapFrame& rendered)

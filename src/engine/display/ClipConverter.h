@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class FramePacking;
+
 // Pre-renders a clip one frame at a time, so the work can be spread over several calls (over
 // several display frames). The result equals convertDeepClipToBitmaps of the same arguments.
 // The first frame is rendered first, then frames spread over the clip (halves, quarters, ...), the
@@ -21,10 +23,10 @@ public:
     ClipConverter(const platform::DisplayObject& container, platform::TimelineClip& clip, double frameRate,
         double scaleX = 1, double scaleY = 1);
     // Renders only part `part` (from 0) of `parts`: every parts-th frame of the order above. With
-    // `packEachFrame` each frame is packed as soon as it is rendered (FramePacking), so a clip
-    // rendered ahead never waits as whole images; the sequence taken is then packed.
+    // a `packing` each frame is packed by it as soon as it is rendered, so a clip rendered ahead
+    // never waits as whole images; the sequence taken is then packed.
     ClipConverter(const platform::DisplayObject& container, platform::TimelineClip& clip, double frameRate,
-        double scaleX, double scaleY, int part, int parts, bool packEachFrame = false);
+        double scaleX, double scaleY, int part, int parts, FramePacking* packing = nullptr);
 
     // Whether this converter's own part is rendered.
     [[nodiscard]] bool done() const { return next >= order.size(); }
@@ -46,7 +48,7 @@ private:
     double frameRate;
     double scaleX;
     double scaleY;
-    bool packing { false };
+    FramePacking* packing { nullptr };
     // Frame numbers in the order they are rendered.
     std::vector<int> order;
     std::size_t next { 0 };

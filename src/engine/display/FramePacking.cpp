@@ -14,25 +14,6 @@ namespace {
 using platform::BitmapData;
 using platform::TiledImage;
 
-// An image packed before, by the hash of its pixels, while some sequence still holds it.
-struct Kept {
-    std::weak_ptr<BitmapData> plain;
-    std::weak_ptr<const TiledImage> tiled;
-};
-
-std::unordered_multimap<std::uint64_t, Kept>& kept()
-{
-    static std::unordered_multimap<std::uint64_t, Kept> images;
-    return images;
-}
-
-// Sequences are packed on several threads at once: this guards `kept`.
-std::mutex& keptMutex()
-{
-    static std::mutex mutex;
-    return mutex;
-}
-
 std::size_t bytesOf(const BitmapData& image)
 {
     return static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height()) * 4;
@@ -197,15 +178,16 @@ bool samePixels(const BitmapData& image, const TiledImage& tiled)
     return visible == visiblePixels(image, 0, 0, image.width(), image.height());
 }
 
-// A packed form of `source` kept earlier with the same pixels, put in `frame`; false when none.
-bool reuse(std::uint64_t hash, const BitmapData& source, BitmapFrame& frame)
+} // namespace
+
+bool FramePacking::reuse(std::uint64_t hash, const BitmapData& source, BitmapFrame& frame)
 {
-    auto [it, end] = kept().equal_range(hash);
+    auto [it, end] = kept_.equal_range(hash);
     while (it != end) {
         auto plain = it->second.plain.lock();
         auto tiled = it->second.tiled.lock();
         if (!plain && !tiled) {
-            it = kept().erase(it);
+            it = kept_.erase(it);
             continue;
         }
         if ((plain && plain->equals(source)) || (tiled && samePixels(source, *tiled))) {
@@ -218,8 +200,6 @@ bool reuse(std::uint64_t hash, const BitmapData& source, BitmapFrame& frame)
     return false;
 }
 
-} // namespace
-
 void FramePacking::packFrame(BitmapFrame& frame)
 {
     if (!frame.bitmapData || frame.tiles)
@@ -227,20 +207,20 @@ void FramePacking::packFrame(BitmapFrame& frame)
     const std::shared_ptr<BitmapData> source = frame.bitmapData;
     const std::uint64_t hash = hashOf(*source);
     {
-        const std::lock_guard lock(keptMutex());
+        const std::lock_guard lock(mutex_);
         if (reuse(hash, *source, frame))
             return;
     }
     // Tiled unlocked; an equal image kept meanwhile by another thread is still shared.
     auto tiled = tile(*source);
-    const std::lock_guard lock(keptMutex());
+    const std::lock_guard lock(mutex_);
     if (reuse(hash, *source, frame))
         return;
     if (tiled) {
         frame.tiles = std::move(tiled);
         frame.bitmapData.reset();
     }
-    kept().emplace(hash, Kept { frame.bitmapData, frame.tiles });
+    kept_.emplace(hash, Kept { frame.bitmapData, frame.tiles });
 }
 
 void FramePacking::pack(BitmapFrames& frames)
@@ -265,11 +245,11 @@ void FramePacking::pack(BitmapFrames& frames)
     }
 }
 
-std::size_t FramePacking::liveBytes()
+std::size_t FramePacking::liveBytes() const
 {
-    const std::lock_guard lock(keptMutex());
+    const std::lock_guard lock(mutex_);
     std::unordered_map<const void*, std::size_t> images;
-    for (const auto& [hash, entry] : kept()) {
+    for (const auto& [hash, entry] : kept_) {
         if (auto plain = entry.plain.lock())
             images.emplace(plain.get(), bytesOf(*plain));
         if (auto tiled = entry.tiled.lock())
@@ -279,12 +259,6 @@ std::size_t FramePacking::liveBytes()
     for (const auto& [image, size] : images)
         bytes += size;
     return bytes;
-}
-
-void FramePacking::reset()
-{
-    const std::lock_guard lock(keptMutex());
-    kept().clear();
 }
 
 } // namespace engine

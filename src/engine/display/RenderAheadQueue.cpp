@@ -85,8 +85,9 @@ int RenderAheadQueue::defaultRenderThreads()
     return std::clamp(platform::availableCores() - 1, 0, MAX_RENDER_THREADS);
 }
 
-RenderAheadQueue::RenderAheadQueue(int renderThreads)
-    : renderThreadCount(std::max(0, renderThreads))
+RenderAheadQueue::RenderAheadQueue(FramePacking& framePacking, int renderThreads)
+    : packing(framePacking)
+    , renderThreadCount(std::max(0, renderThreads))
 { }
 
 RenderAheadQueue::~RenderAheadQueue()
@@ -113,12 +114,12 @@ void RenderAheadQueue::queueClip(const std::string& key,
     const int parts = renderThreadCount > 0 && !piece->onBuildThread
         ? std::clamp(piece->totalFrames / MIN_PART_FRAMES, 1, renderThreadCount + 1)
         : 1;
-    piece->converter = std::make_unique<ClipConverter>(clip, clip, frameRate, scaleX, scaleY, 0, parts, true);
+    piece->converter = std::make_unique<ClipConverter>(clip, clip, frameRate, scaleX, scaleY, 0, parts, &packing);
     for (int part = 1; part < parts; ++part) {
         auto copy = make();
         platform::TimelineClip& copyClip = clipOf(*copy);
         auto converter
-            = std::make_unique<ClipConverter>(copyClip, copyClip, frameRate, scaleX, scaleY, part, parts, true);
+            = std::make_unique<ClipConverter>(copyClip, copyClip, frameRate, scaleX, scaleY, part, parts, &packing);
         piece->otherParts.push_back({ std::move(copy), std::move(converter) });
     }
     pieces.push_back(std::move(piece));
@@ -174,7 +175,7 @@ void RenderAheadQueue::finish(Piece& piece)
     // A clip's frames are packed as they are rendered; a still image is packed here, at once.
     if (!piece.frames->packed) {
         const auto start = std::chrono::steady_clock::now();
-        FramePacking::pack(*piece.frames);
+        packing.pack(*piece.frames);
         packTime += std::chrono::steady_clock::now() - start;
         ++stillsPacked;
     }
@@ -299,7 +300,7 @@ void RenderAheadQueue::renderPart(Piece& piece, int part)
                 piece.frames = piece.converter->take();
             }
             if (!anyFailed)
-                FramePacking::pack(*piece.frames);
+                packing.pack(*piece.frames);
         } catch (...) {
             failed();
         }
@@ -403,8 +404,8 @@ std::chrono::duration<double> RenderAheadQueue::timeLeft(const Piece& piece) con
     // A still image is packed once rendered; a clip's packing is part of each frame's rendering.
     if (piece.converter)
         return nextFrameTime(piece) * piece.framesLeft();
-    const auto packing = stillsPacked > 0 ? packTime / stillsPacked : packTime;
-    return nextFrameTime(piece) * piece.framesLeft() + packing;
+    const auto packingTime = stillsPacked > 0 ? packTime / stillsPacked : packTime;
+    return nextFrameTime(piece) * piece.framesLeft() + packingTime;
 }
 
 std::chrono::duration<double> RenderAheadQueue::pace(std::chrono::duration<double> spent) const

@@ -19,6 +19,8 @@ class DisplayObject;
 
 namespace engine {
 
+class FramePacking;
+
 // Renders art ahead for a build that runs one step a frame and takes pre-rendered art at its
 // steps. Art is queued under a key, each key is given the step that takes it, and that step takes
 // it by its key, rendered then where it is not done yet. Between steps the art is rendered ahead:
@@ -41,7 +43,8 @@ public:
     // One render thread for each core beyond the build's own, up to MAX_RENDER_THREADS.
     [[nodiscard]] static int defaultRenderThreads();
 
-    explicit RenderAheadQueue(int renderThreads = 0);
+    // Everything rendered is packed by `packing`.
+    explicit RenderAheadQueue(FramePacking& packing, int renderThreads = 0);
     // Stops the threads; the art not taken is dropped on this thread.
     ~RenderAheadQueue();
     RenderAheadQueue(const RenderAheadQueue&) = delete;
@@ -103,6 +106,7 @@ private:
     void startRenderThreads();
     void stopRenderThreads();
 
+    FramePacking& packing;
     std::size_t currentStep { 0 };
     std::chrono::steady_clock::time_point frameStart;
 

@@ -41,8 +41,8 @@ const BitmapFrame& StillRenderedAhead::image()
 void StillRenderedAhead::render()
 {
     try {
-        image_
-            = area_ ? renderPackedStill(*art_, scaleX_, scaleY_, *area_) : renderPackedStill(*art_, scaleX_, scaleY_);
+        image_ = area_ ? renderPackedStill(*art_, scaleX_, scaleY_, *area_, packing_)
+                       : renderPackedStill(*art_, scaleX_, scaleY_, packing_);
     } catch (...) {
         error_ = std::current_exception();
     }

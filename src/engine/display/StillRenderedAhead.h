@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/display/BitmapFrame.h"
+#include "engine/display/FramePacking.h"
 #include "platform/DisplayObject.h"
 #include "platform/Rect.h"
 
@@ -35,6 +36,8 @@ private:
     double scaleX_;
     double scaleY_;
     std::optional<platform::Rect> area_;
+    // Its own: the image shares nothing with other art.
+    FramePacking packing_;
     // Set by the rendering thread before it ends, read only once it is joined.
     std::optional<BitmapFrame> image_;
     std::exception_ptr error_;

@@ -1,6 +1,7 @@
 #include "engine/display/BitmapAnimation.h"
 #include "engine/display/BitmapMultiAnimation.h"
 #include "engine/display/BitmapSprite.h"
+#include "engine/display/FramePacking.h"
 
 #include "platform/DisplayObjectContainer.h"
 #include "platform/Shape.h"
@@ -67,7 +68,8 @@ protected:
     }
 
     Signal<double> tick;
-    TestAnimation player { tick };
+    engine::FramePacking packing;
+    TestAnimation player { tick, packing };
     int completes { 0 };
     bool playingWhenComplete { true };
     platform::Connection counting;
@@ -244,7 +246,7 @@ TEST_F(BitmapAnimationTest, SubclassStepScalesThePlay)
     protected:
         void update(double seconds) override { TestAnimation::update(seconds * 3); }
     };
-    Faster faster { tick };
+    Faster faster { tick, packing };
     faster.use(sequence({ 0, 0.25, 0.75 }));
     int done = 0;
     auto connection = faster.animationComplete.connect([&done] { ++done; });
@@ -257,7 +259,8 @@ TEST_F(BitmapAnimationTest, SubclassStepScalesThePlay)
 TEST(BitmapAnimation, WithoutASequenceOrWithANegativeTimeNothingHappens)
 {
     Signal<double> tick;
-    TestAnimation player { tick };
+    engine::FramePacking packing;
+    TestAnimation player { tick, packing };
     player.showFirstFrame();
     player.showLastFrame();
     player.playFromStart();
@@ -278,8 +281,9 @@ TEST(BitmapAnimation, WithoutASequenceOrWithANegativeTimeNothingHappens)
 TEST(BitmapAnimation, DestroyedWhilePlayingLeavesItsTick)
 {
     Signal<double> tick;
+    engine::FramePacking packing;
     {
-        TestAnimation player { tick };
+        TestAnimation player { tick, packing };
         player.use(sequence({ 0, 0.5 }));
         player.loop = true;
         player.playFromStart();
@@ -292,7 +296,8 @@ TEST(BitmapAnimation, DestroyedWhilePlayingLeavesItsTick)
 TEST(BitmapMultiAnimation, PreparationKeepsNamesAndSelectionChains)
 {
     Signal<double> tick;
-    BitmapMultiAnimation player { tick };
+    engine::FramePacking packing;
+    BitmapMultiAnimation player { tick, packing };
     platform::TimelineClip one(1);
     platform::TimelineClip three(3, { { "end", 3 } });
     player.prepareClips({ { "one", &one }, { "three", &three } }, 30);
@@ -331,7 +336,8 @@ TEST(BitmapMultiAnimation, PreparationKeepsNamesAndSelectionChains)
 TEST(BitmapMultiAnimation, DeepPreparationLeavesTheSelectionPlayable)
 {
     Signal<double> tick;
-    BitmapMultiAnimation player { tick };
+    engine::FramePacking packing;
+    BitmapMultiAnimation player { tick, packing };
     platform::TimelineClip clip(4);
     platform::DisplayObjectContainer container;
     container.addChild(clip);
@@ -348,10 +354,11 @@ TEST(BitmapSprite, RegistrationPointLandsWhereAsked)
 {
     platform::Shape art;
     art.graphics().fillRect(-40, -80, 10, 10, 0xFF0000);
+    engine::FramePacking packing;
     BitmapSprite sprite;
     EXPECT_FALSE(sprite.smoothing());
     EXPECT_TRUE(sprite.pixelSnapping());
-    sprite.init(art, 1, 1);
+    sprite.init(art, 1, 1, packing);
     EXPECT_EQ(imageCorner(sprite), std::make_pair(-40.0, -80.0));
     EXPECT_EQ(sprite.x(), 0);
     EXPECT_EQ(sprite.y(), 0);
@@ -360,7 +367,7 @@ TEST(BitmapSprite, RegistrationPointLandsWhereAsked)
     EXPECT_EQ(imageCorner(sprite), std::make_pair(60.0, -30.0));
     EXPECT_EQ(sprite.x(), 100);
     EXPECT_EQ(sprite.y(), 50);
-    sprite.init(art, 2, 2);
+    sprite.init(art, 2, 2, packing);
     EXPECT_EQ(imageCorner(sprite), std::make_pair(-80.0, -160.0));
     EXPECT_EQ(sprite.x(), 0);
 }
@@ -370,8 +377,9 @@ TEST(BitmapSprite, AContainerDrawsAndMovesItByTheRegistrationPoint)
     platform::Shape art;
     art.graphics().fillRect(-4, -8, 2, 2, 0xFF0000);
     platform::DisplayObjectContainer holder;
+    engine::FramePacking packing;
     BitmapSprite sprite;
-    sprite.init(art, 1, 1);
+    sprite.init(art, 1, 1, packing);
     holder.addChild(sprite);
     // Moved as a plain child, the way a container's list or a mover holds it.
     platform::DisplayObject& child = *holder.getChildAt(0);

@@ -1,6 +1,7 @@
 #include "engine/display/BitmapConverters.h"
 #include "engine/display/ClipConverter.h"
 #include "engine/display/DrawWithQuality.h"
+#include "engine/display/FramePacking.h"
 
 #include "platform/Error.h"
 #include "platform/Shape.h"
@@ -256,8 +257,9 @@ TEST(ClipConverter, RunsOfEqualFramesAreFoldedAsWhenRenderedInOrder)
     // Frames 2-3 repeat frame 1; 5 moves frame 4's picture; 7 is new; 8 repeats it; 9 is the last.
     // Packed as rendered, equal frames are told by their shared images instead.
     for (const bool packEachFrame : { false, true }) {
+        FramePacking packing;
         PictureClip clip({ R, R, R, G, G, R, B, B, B }, { 0, 0, 0, 0, 2, 2, 2, 2, 2 });
-        ClipConverter converter(clip, clip, 10, 1, 1, 0, 1, packEachFrame);
+        ClipConverter converter(clip, clip, 10, 1, 1, 0, 1, packEachFrame ? &packing : nullptr);
         converter.convertNext();
         converter.convertNext();
         const BitmapFrames frames = converter.take();
@@ -321,7 +323,8 @@ TEST(ClipConverter, AMissingOrMismatchedPartIsAnError)
     EXPECT_THROW(ClipConverter(second, second, 30, 1, 1, 2, 2), platform::Error);
 
     PictureClip third({ 0xFF0000, 0x00FF00, 0x0000FF, 0xFF0000 });
-    ClipConverter packed(third, third, 30, 1, 1, 1, 2, true);
+    FramePacking packing;
+    ClipConverter packed(third, third, 30, 1, 1, 1, 2, &packing);
     EXPECT_THROW(part.adopt(packed), platform::Error);
 }
 

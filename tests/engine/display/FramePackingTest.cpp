@@ -44,12 +44,12 @@ std::unique_ptr<platform::BitmapData> drawn(platform::Stage& stage, platform::Di
 
 TEST(FramePacking, APackedClipDrawsEveryFrameAsItsPlainConversion)
 {
-    FramePacking::reset();
+    FramePacking packing;
     for (const char* symbol : { "Stumps", "Praco" }) {
         auto clip = clipOf(symbol);
         const BitmapFrames plain = engine::convertClipToBitmaps(*clip, 30, 0.7, 0.7);
         platform::Signal<double> tick;
-        engine::BitmapAnimation player(tick);
+        engine::BitmapAnimation player(tick, packing);
         player.prepareClip(*clip, 30, 0.7, 0.7);
         platform::Stage stage(220, 220);
         player.setX(110.4);
@@ -70,15 +70,15 @@ TEST(FramePacking, APackedClipDrawsEveryFrameAsItsPlainConversion)
 
 TEST(FramePacking, EqualImagesAreKeptOnceAndOpaqueOnesStayWhole)
 {
-    FramePacking::reset();
+    FramePacking packing;
     auto first = clipOf("Stumps");
     auto second = clipOf("Stumps");
     BitmapFrames one = engine::convertClipToBitmaps(*first, 30, 0.5, 0.5);
     BitmapFrames two = engine::convertClipToBitmaps(*second, 30, 0.5, 0.5);
-    FramePacking::pack(one);
-    const std::size_t bytes = FramePacking::liveBytes();
-    FramePacking::pack(two);
-    EXPECT_EQ(FramePacking::liveBytes(), bytes);
+    packing.pack(one);
+    const std::size_t bytes = packing.liveBytes();
+    packing.pack(two);
+    EXPECT_EQ(packing.liveBytes(), bytes);
     ASSERT_EQ(one.frames.size(), two.frames.size());
     for (std::size_t i = 0; i < one.frames.size(); ++i) {
         EXPECT_EQ(one.frames[i].tiles, two.frames[i].tiles);
@@ -87,18 +87,53 @@ TEST(FramePacking, EqualImagesAreKeptOnceAndOpaqueOnesStayWhole)
 
     auto opaque = std::make_shared<platform::BitmapData>(64, 64, 0xFF336699);
     BitmapFrames solid({ engine::BitmapFrame(0, opaque, 0, 0) });
-    FramePacking::pack(solid);
+    packing.pack(solid);
     EXPECT_EQ(solid.frames[0].bitmapData, opaque);
     EXPECT_EQ(solid.frames[0].tiles, nullptr);
 }
 
+TEST(FramePacking, EachPackingSharesOnlyWhatItPackedAndItsFramesOutliveIt)
+{
+    auto clip = clipOf("Stumps");
+    const BitmapFrames plain = engine::convertClipToBitmaps(*clip, 30, 0.5, 0.5);
+    BitmapFrames one = plain;
+    BitmapFrames two = plain;
+    {
+        FramePacking first;
+        FramePacking second;
+        first.pack(one);
+        second.pack(two);
+        EXPECT_EQ(first.liveBytes(), second.liveBytes());
+    }
+    std::size_t tiled = 0;
+    for (std::size_t i = 0; i < one.frames.size(); ++i) {
+        if (one.frames[i].tiles) {
+            ++tiled;
+            EXPECT_NE(one.frames[i].tiles, two.frames[i].tiles) << i;
+        }
+    }
+    EXPECT_GT(tiled, 0u);
+    // Gone, the packings leave every packed image whole and drawable.
+    for (std::size_t i = 0; i < plain.frames.size(); ++i) {
+        const platform::BitmapData& image = *plain.frames[i].bitmapData;
+        const auto& tiles = one.frames[i].tiles;
+        for (int y = 0; y < image.height(); y += 3) {
+            for (int x = 0; x < image.width(); x += 3) {
+                const std::uint32_t packed
+                    = tiles ? tiles->getPixel32(x, y) : one.frames[i].bitmapData->getPixel32(x, y);
+                ASSERT_EQ(packed, image.getPixel32(x, y)) << i << " at " << x << ", " << y;
+            }
+        }
+    }
+}
+
 TEST(FramePacking, AClipPackedFrameByFrameIsTheClipPackedWhole)
 {
-    FramePacking::reset();
+    FramePacking packing;
     for (const char* symbol : { "Stumps", "Praco" }) {
         auto clip = clipOf(symbol);
         BitmapFrames whole = engine::convertClipToBitmaps(*clip, 30, 0.7, 0.7);
-        FramePacking::pack(whole);
+        packing.pack(whole);
         for (const int parts : { 1, 3 }) {
             // Split as the render threads split it: each part from a copy of the art, adopted.
             std::vector<std::unique_ptr<platform::TimelineClip>> copies;
@@ -106,7 +141,7 @@ TEST(FramePacking, AClipPackedFrameByFrameIsTheClipPackedWhole)
             for (int part = 0; part < parts; ++part) {
                 copies.push_back(clipOf(symbol));
                 converters.push_back(std::make_unique<engine::ClipConverter>(
-                    *copies.back(), *copies.back(), 30, 0.7, 0.7, part, parts, true));
+                    *copies.back(), *copies.back(), 30, 0.7, 0.7, part, parts, &packing));
             }
             for (int part = 1; part < parts; ++part) {
                 while (!converters[static_cast<std::size_t>(part)]->done())
@@ -131,13 +166,13 @@ TEST(FramePacking, AClipPackedFrameByFrameIsTheClipPackedWhole)
 
 TEST(FramePacking, EqualSequencesPackedOnSeveralThreadsAtOnceAreStillKeptOnce)
 {
-    FramePacking::reset();
+    FramePacking packing;
     auto clip = clipOf("Stumps");
     const BitmapFrames plain = engine::convertClipToBitmaps(*clip, 30, 0.5, 0.5);
     std::vector<BitmapFrames> copies(4, plain);
     std::vector<std::thread> threads;
     for (BitmapFrames& copy : copies)
-        threads.emplace_back([&copy] { FramePacking::pack(copy); });
+        threads.emplace_back([&copy, &packing] { packing.pack(copy); });
     for (std::thread& thread : threads)
         thread.join();
     for (const BitmapFrames& copy : copies) {

@@ -89,14 +89,14 @@ template <typename Run> void runSteps(RenderAheadQueue& queue, std::size_t steps
 TEST(RenderAheadQueue, WhatEachStepTakesIsTheArtRenderedAndPackedWhereverItWasRendered)
 {
     for (const int threads : { 0, 1, 4 }) {
-        engine::FramePacking::reset();
+        engine::FramePacking packing;
         // Alive while the queue renders, so every equal image packed after it is its very image.
         auto art = disc();
         BitmapFrames expected
             = engine::convertClipToBitmaps(dynamic_cast<platform::TimelineClip&>(*art), RATE, SCALE, SCALE);
-        engine::FramePacking::pack(expected);
+        packing.pack(expected);
 
-        RenderAheadQueue queue(threads);
+        RenderAheadQueue queue(packing, threads);
         for (const char* key : { "first", "second", "third" })
             queue.queueClip(key, disc, RATE, SCALE, SCALE);
         queue.queueStill("still", square(), renderWhole);
@@ -139,7 +139,8 @@ TEST(RenderAheadQueue, WhatEachStepTakesIsTheArtRenderedAndPackedWhereverItWasRe
 TEST(RenderAheadQueue, KeysOutOfTheirStepAreErrors)
 {
     for (const int threads : { 0, 2 }) {
-        RenderAheadQueue queue(threads);
+        engine::FramePacking packing;
+        RenderAheadQueue queue(packing, threads);
         queue.queueClip("disc", disc, RATE, SCALE, SCALE);
         EXPECT_THROW(queue.schedule({ { "unknown" } }), platform::Error);
         queue.schedule({ {}, { "disc" } });
@@ -159,7 +160,8 @@ TEST(RenderAheadQueue, ARenderingThatFailsReachesTheBuild)
     // With threads the error waits for the step that takes the art; on one core it comes from
     // the frame that renders it, by that step at the latest.
     for (const int threads : { 0, 3 }) {
-        RenderAheadQueue queue(threads);
+        engine::FramePacking packing;
+        RenderAheadQueue queue(packing, threads);
         queue.queueStill("broken", square(),
             [](const platform::DisplayObject&) -> BitmapFrames { throw platform::Error("no paint left"); });
         queue.queueClip("disc", disc, RATE, SCALE, SCALE);
@@ -191,7 +193,8 @@ TEST(RenderAheadQueue, ARenderingThatFailsReachesTheBuild)
 
 TEST(RenderAheadQueue, OnOneCoreWhatTheNextStepTakesIsRenderedInTheFrameBefore)
 {
-    RenderAheadQueue queue(0);
+    engine::FramePacking packing;
+    RenderAheadQueue queue(packing, 0);
     int renderings = 0;
     auto counted = [&renderings](const platform::DisplayObject& art) {
         ++renderings;
@@ -214,7 +217,8 @@ TEST(RenderAheadQueue, OnOneCoreWhatTheNextStepTakesIsRenderedInTheFrameBefore)
 
 TEST(RenderAheadQueue, ArtHoldingTextIsRenderedOnTheBuildsOwnThread)
 {
-    RenderAheadQueue queue(4);
+    engine::FramePacking packing;
+    RenderAheadQueue queue(packing, 4);
     const std::thread::id build = std::this_thread::get_id();
     std::atomic<bool> elsewhere { false };
     for (const char* key : { "a", "b", "c", "d", "e", "f" }) {
@@ -237,7 +241,8 @@ TEST(RenderAheadQueue, ArtHoldingTextIsRenderedOnTheBuildsOwnThread)
 TEST(RenderAheadQueue, AQueueDroppedWhileItsThreadsRenderStopsThem)
 {
     for (const int steps : { 0, 1, 2 }) {
-        RenderAheadQueue queue(4);
+        engine::FramePacking packing;
+        RenderAheadQueue queue(packing, 4);
         for (const char* key : { "a", "b", "c", "d" }) {
             queue.queueClip(
                 key, [] { return std::make_unique<MovingDisc>(120); }, RATE, SCALE, SCALE);

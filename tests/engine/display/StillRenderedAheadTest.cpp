@@ -1,6 +1,7 @@
 #include "engine/display/StillRenderedAhead.h"
 
 #include "engine/display/BitmapConverters.h"
+#include "engine/display/FramePacking.h"
 
 #include "platform/BitmapData.h"
 #include "platform/DisplayObjectContainer.h"
@@ -45,7 +46,8 @@ TEST(StillRenderedAhead, TheImageIsTheArtRenderedAtItsScaleWithOrWithoutText)
 {
     for (const bool withText : { false, true }) {
         SCOPED_TRACE(withText ? "with text" : "shapes only");
-        const auto expected = engine::renderPackedStill(*art(withText), 2.5, 1.5);
+        engine::FramePacking packing;
+        const auto expected = engine::renderPackedStill(*art(withText), 2.5, 1.5, packing);
         StillRenderedAhead ahead(art(withText), 2.5, 1.5);
         const engine::BitmapFrame& image = ahead.image();
         ASSERT_NE(image.bitmapData, nullptr);
@@ -61,7 +63,8 @@ TEST(StillRenderedAhead, TheImageIsTheArtRenderedAtItsScaleWithOrWithoutText)
 TEST(StillRenderedAhead, OnlyThePartWithinTheAreaIsRendered)
 {
     const platform::Rect area { 10, 15, 40, 30 };
-    const auto whole = engine::renderPackedStill(*art(true), 2, 2);
+    engine::FramePacking packing;
+    const auto whole = engine::renderPackedStill(*art(true), 2, 2, packing);
     StillRenderedAhead ahead(art(true), 2, 2, area);
     const engine::BitmapFrame& part = ahead.image();
     ASSERT_NE(part.bitmapData, nullptr);
