@@ -10,20 +10,28 @@ namespace zorvath {
 
 namespace {
 
-// The images kept, in shots of the whole screen: the camera's poses and the face's poses of
-// about two openings of a level.
-constexpr double BUDGET_SHOTS = 40;
+// The face's images kept, in images of the whole screen: about one opening of a level. The
+// camera's shots, as many as its poses, are all kept.
+constexpr double FACE_BUDGET_SCREENS = 24;
+// Images of faces not drawn in this many of the last takings (two a frame drawn) are stale.
+constexpr std::uint64_t STALE_USES = 1000;
 // Larger than any TV on any screen: beyond it the art is drawn itself.
 constexpr double MOST_PIXELS = 4096.0 * 4096.0;
+
+// Poses worked out along different sums (a zoom out mirrors the zoom in) come within rounding.
+double rounded(double value)
+{
+    return std::round(value * 1e9) / 1e9;
+}
 
 void addPose(std::vector<double>& pose, const platform::DisplayObject& object)
 {
     const platform::Matrix m = object.matrix();
     const platform::ColorTransform& ct = object.colorTransform();
-    pose.insert(pose.end(),
-        { m.a, m.b, m.c, m.d, m.tx, m.ty, object.alpha(), object.visible() ? 1.0 : 0.0, ct.redMultiplier,
-            ct.greenMultiplier, ct.blueMultiplier, ct.alphaMultiplier, ct.redOffset, ct.greenOffset, ct.blueOffset,
-            ct.alphaOffset });
+    for (const double value : { m.a, m.b, m.c, m.d, m.tx, m.ty, object.alpha(), ct.redMultiplier, ct.greenMultiplier,
+             ct.blueMultiplier, ct.alphaMultiplier, ct.redOffset, ct.greenOffset, ct.blueOffset, ct.alphaOffset })
+        pose.push_back(rounded(value));
+    pose.push_back(object.visible() ? 1 : 0);
     if (const auto* clip = dynamic_cast<const platform::TimelineClip*>(&object))
         pose.push_back(clip->currentFrame());
 }
@@ -101,7 +109,7 @@ void TvPictureView::paintContent(platform::Painter& painter) const
     const std::uint64_t firstUse = uses_ + 1;
     const Image& shot = image(false, shotPose_, toDevice, quality_);
     const Image* face = face_.visible() ? &image(true, facePose_, toDevice, quality_) : nullptr;
-    drop(firstUse, BUDGET_SHOTS * area.width * area.height * 4);
+    drop(firstUse, FACE_BUDGET_SCREENS * area.width * area.height * 4);
     cairo_t* cr = painter.cairo();
     for (const Image* drawn : { &shot, face }) {
         if (drawn == nullptr || !drawn->pixels)
@@ -161,12 +169,33 @@ const TvPictureView::Image& TvPictureView::image(
 
 void TvPictureView::drop(std::uint64_t firstUse, double budgetBytes) const
 {
-    while (static_cast<double>(bytesKept()) > budgetBytes) {
-        const auto oldest = std::min_element(
-            images_.begin(), images_.end(), [](const Image& a, const Image& b) { return a.used < b.used; });
-        if (oldest == images_.end() || oldest->used >= firstUse)
+    auto bytesOf = [](const Image& image) {
+        return image.pixels ? static_cast<double>(image.pixels->width()) * image.pixels->height() * 4 : 0.0;
+    };
+    double faceBytes = 0;
+    for (const Image& image : images_)
+        faceBytes += image.face ? bytesOf(image) : 0;
+    while (faceBytes > budgetBytes) {
+        // The stale go first, the oldest of them; then the latest but those drawn now: a
+        // sequence longer than the budget keeps its first images instead of losing every one
+        // before it comes round again.
+        auto victim = images_.end();
+        for (auto image = images_.begin(); image != images_.end(); ++image) {
+            if (!image->face || image->used >= firstUse)
+                continue;
+            const bool stale = uses_ - image->used > STALE_USES;
+            if (victim == images_.end()) {
+                victim = image;
+                continue;
+            }
+            const bool victimStale = uses_ - victim->used > STALE_USES;
+            if (stale != victimStale ? stale : (stale ? image->used < victim->used : image->used > victim->used))
+                victim = image;
+        }
+        if (victim == images_.end())
             return;
-        images_.erase(oldest);
+        faceBytes -= bytesOf(*victim);
+        images_.erase(victim);
     }
 }
 

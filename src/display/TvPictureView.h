@@ -23,8 +23,8 @@ namespace zorvath {
 //
 // A pose is told by what code and frames change: each part's place, scale, alpha, tint and
 // visibility, and the face's frame and its parts'; the art's shapes must draw the same for the
-// same pose (drawn once, or by frame). The images of the poses seen last are kept, up to a
-// budget of pixels, and all are dropped when the view comes to other pixels.
+// same pose (drawn once, or by frame). Every shot is kept, and the face's images up to a budget
+// of pixels; all are dropped when the view comes to other pixels.
 class TvPictureView : public platform::DisplayObject {
 public:
     // `face` is the last child of `art`; both outlive the view.
@@ -59,7 +59,7 @@ private:
     // The image of a pose, made now when none is kept.
     [[nodiscard]] const Image& image(bool face, const std::vector<double>& pose, const platform::Matrix& toDevice,
         platform::RenderQuality quality) const;
-    // Drops the images used longest ago, none of them used since `firstUse`, to the budget.
+    // Drops faces' images, none of them used since `firstUse`, down to the budget.
     void drop(std::uint64_t firstUse, double budgetBytes) const;
 
     platform::DisplayObjectContainer& art_;

@@ -150,7 +150,9 @@ std::size_t Renderer::stableLayers() const
 // frame; one that changed is drawn again from the stage colour.
 void Renderer::updateCache(std::size_t stable, std::uint32_t color, RenderQuality quality)
 {
-    if (!cache_ || cachedCount_ > stable)
+    if (cache_ && cachedCount_ > stable && repairCache(stable, color, quality))
+        cachedCount_ = stable;
+    else if (!cache_ || cachedCount_ > stable)
         cachedCount_ = 0;
     if (stable <= cachedCount_)
         return;
@@ -163,6 +165,29 @@ void Renderer::updateCache(std::size_t stable, std::uint32_t color, RenderQualit
         cache_->fillRect(cache_->rect(), color);
     drawLayers(*cache_, cachedCount_, stable, quality);
     cachedCount_ = stable;
+}
+
+bool Renderer::repairCache(std::size_t stable, std::uint32_t color, RenderQuality quality)
+{
+    if (stable == 0 || cachedCount_ > previousAreas_.size())
+        return false;
+    // Outside of where the layers leaving it drew, the cache holds the layers that stay alone.
+    std::vector<Rect> pieces;
+    for (std::size_t i = stable; i < cachedCount_; ++i)
+        addPiece(pieces, previousAreas_[i]);
+    widen(pieces, 0, stable);
+    double repaired = 0;
+    for (const Rect& piece : pieces)
+        repaired += pixelsIn(piece);
+    if (repaired > MOST_DAMAGE_SHARE * static_cast<double>(cache_->width()) * cache_->height())
+        return false;
+    const bool covered = startsCovered(stable, cache_->width(), cache_->height());
+    for (const Rect& piece : pieces) {
+        if (!covered)
+            cache_->fillRect(piece, color);
+        drawLayers(*cache_, 0, stable, quality, &piece);
+    }
+    return true;
 }
 
 // The image still holds the frame before: only what changed is composed again. One piece at a
@@ -204,13 +229,13 @@ void Renderer::measureLayers(const Rect& stageArea)
     }
 }
 
-void Renderer::widenDamage()
+void Renderer::widen(std::vector<Rect>& pieces, std::size_t from, std::size_t to) const
 {
     bool widened = true;
     while (widened) {
         widened = false;
-        for (Rect& damage : damage_) {
-            for (std::size_t i = cachedCount_; i < layers_.size(); ++i) {
+        for (Rect& damage : pieces) {
+            for (std::size_t i = from; i < to; ++i) {
                 const Rect& area = areas_[i];
                 if (perPixel_[i] || !overlap(damage, area)
                     || (area.x >= damage.x && area.y >= damage.y && area.right() <= damage.right()
@@ -222,10 +247,10 @@ void Renderer::widenDamage()
         }
         if (widened) {
             // Widened pieces may overlap now.
-            std::vector<Rect> pieces;
-            pieces.swap(damage_);
-            for (const Rect& piece : pieces)
-                addDamage(piece);
+            std::vector<Rect> apart;
+            apart.swap(pieces);
+            for (const Rect& piece : apart)
+                addPiece(pieces, piece);
         }
     }
 }
@@ -240,8 +265,8 @@ bool Renderer::findDamage(const Rect& stageArea)
     const std::size_t before = previous_.size();
     auto compare = [&](std::size_t i, std::size_t j) {
         if (!layers_[i].same(previous_[j])) {
-            addDamage(areas_[i]);
-            addDamage(previousAreas_[j]);
+            addPiece(damage_, areas_[i]);
+            addPiece(damage_, previousAreas_[j]);
         }
     };
     std::size_t front = 0;
@@ -252,49 +277,49 @@ bool Renderer::findDamage(const Rect& stageArea)
         && layers_[now - 1 - back].serial == previous_[before - 1 - back].serial)
         compare(now - 1 - back, before - 1 - back), ++back;
     for (std::size_t i = front; i < now - back; ++i)
-        addDamage(areas_[i]);
+        addPiece(damage_, areas_[i]);
     for (std::size_t j = front; j < before - back; ++j)
-        addDamage(previousAreas_[j]);
+        addPiece(damage_, previousAreas_[j]);
 
-    widenDamage();
+    widen(damage_, cachedCount_, layers_.size());
     double damaged = 0;
     for (const Rect& area : damage_)
         damaged += pixelsIn(area);
     return damaged <= MOST_DAMAGE_SHARE * pixelsIn(stageArea);
 }
 
-void Renderer::addDamage(const Rect& area)
+void Renderer::addPiece(std::vector<Rect>& pieces, const Rect& area)
 {
     if (area.width <= 0 || area.height <= 0)
         return;
     Rect joined = area;
-    for (std::size_t i = 0; i < damage_.size();) {
-        const Rect both = damage_[i].united(joined);
-        if (pixelsIn(both) <= pixelsIn(damage_[i]) + pixelsIn(joined) + JOIN_SLACK) {
+    for (std::size_t i = 0; i < pieces.size();) {
+        const Rect both = pieces[i].united(joined);
+        if (pixelsIn(both) <= pixelsIn(pieces[i]) + pixelsIn(joined) + JOIN_SLACK) {
             joined = both;
-            damage_.erase(damage_.begin() + static_cast<std::ptrdiff_t>(i));
+            pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(i));
             i = 0;
         } else {
             ++i;
         }
     }
-    if (damage_.size() < MOST_DAMAGE_RECTANGLES) {
-        damage_.push_back(joined);
+    if (pieces.size() < MOST_DAMAGE_RECTANGLES) {
+        pieces.push_back(joined);
         return;
     }
     // Too many pieces: the one that grows least takes it.
     std::size_t best = 0;
     double growth = std::numeric_limits<double>::infinity();
-    for (std::size_t i = 0; i < damage_.size(); ++i) {
-        const double grows = pixelsIn(damage_[i].united(joined)) - pixelsIn(damage_[i]);
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const double grows = pixelsIn(pieces[i].united(joined)) - pixelsIn(pieces[i]);
         if (grows < growth) {
             growth = grows;
             best = i;
         }
     }
-    const Rect both = damage_[best].united(joined);
-    damage_.erase(damage_.begin() + static_cast<std::ptrdiff_t>(best));
-    addDamage(both);
+    const Rect both = pieces[best].united(joined);
+    pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(best));
+    addPiece(pieces, both);
 }
 
 bool Renderer::startsCovered(std::size_t count, int width, int height) const

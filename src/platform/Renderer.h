@@ -50,10 +50,14 @@ private:
     // The parts of the stage that differ from the frame before, into `damage_`; false when
     // that is most of the stage.
     [[nodiscard]] bool findDamage(const Rect& stageArea);
-    void addDamage(const Rect& area);
-    // Grows each damaged piece over every drawing above the cache that it cuts and that would
-    // not come out the same in part.
-    void widenDamage();
+    // Adds an area to pieces of the stage, joining those it nearly meets.
+    static void addPiece(std::vector<Rect>& pieces, const Rect& area);
+    // Grows each piece over every drawing of the layers from `from` to `to` that it cuts and that
+    // would not come out the same in part.
+    void widen(std::vector<Rect>& pieces, std::size_t from, std::size_t to) const;
+    // A cache that loses its top layers draws the rest again only where those drew; false when
+    // that is most of the stage.
+    [[nodiscard]] bool repairCache(std::size_t stable, std::uint32_t color, RenderQuality quality);
 
     std::unique_ptr<BitmapData> image_;
     std::unique_ptr<BitmapData> cache_;

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <utility>
@@ -280,6 +281,50 @@ TEST(RenderScene, AnAnimatingLayerJoinsTheCacheOnlyOnceItHasSettled)
     EXPECT_GT(settled, 2) << "not at the first still frame";
     EXPECT_LT(settled, 30);
     EXPECT_TRUE(renderer.render(stage).equals(Renderer().render(stage)));
+}
+
+// When a layer inside the cache changes, the layers beneath it are drawn into the cache again
+// only where the layers leaving it drew; every frame still shows what a fresh render does.
+TEST(RenderScene, ACacheThatLosesItsTopLayersShowsWhatAFreshRenderDoes)
+{
+    Stage stage(60, 30);
+    auto pixels = std::make_shared<BitmapData>(60, 30, 0xFF204060);
+    pixels->fillRect({ 10, 5, 20, 10 }, 0xFFC08020);
+    Bitmap floor(pixels);
+    Shape glow;
+    glow.graphics().fill(Path().circle(45, 15, 10),
+        Paint::radial(45, 15, 10, { GradientStop { 0, 0xFFFFFF, 1 }, GradientStop { 1, 0xFFFFFF, 0 } }));
+    Shape low;
+    low.graphics().fillRect(2, 2, 8, 8, 0x00FF00, 0.6);
+    Shape high;
+    high.graphics().fillRect(20, 18, 12, 9, 0xFF00FF, 0.5);
+    for (DisplayObject* layer : std::initializer_list<DisplayObject*> { &floor, &glow, &low, &high })
+        stage.addChild(*layer);
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        { "the low square moved", [&] { low.setX(low.x() + 7); } },
+        { "the top square tinted", [&] { high.setColorTransform(ColorTransform::solid(0x00FFFF)); } },
+        { "the low square over the glow", [&] { low.setX(36); } },
+        { "the low square tinted over the glow", [&] { low.setColorTransform(ColorTransform::solid(0xFFFF00)); } },
+        { "the glow hidden", [&] { glow.setVisible(false); } },
+        { "the glow back", [&] { glow.setVisible(true); } },
+    };
+    Renderer renderer;
+    for (const Change& change : changes) {
+        // Long enough for every layer to settle into the cache.
+        for (int frame = 0; frame < 12; ++frame)
+            renderer.render(stage);
+        ASSERT_GE(renderer.cachedLayers(), 4U) << change.what;
+        change.make();
+        for (int frame = 0; frame < 3; ++frame) {
+            const BitmapData& image = renderer.render(stage);
+            EXPECT_TRUE(image.equals(Renderer().render(stage))) << change.what << ", frame " << frame;
+        }
+    }
 }
 
 TEST(RenderScene, ObjectsScaledToNothingDrawNothingAndTheRestStillDraws)
