@@ -108,7 +108,8 @@ zorvath::GameDisplay& FlowFixture::display()
 
 zorvath::DeliveryManagerProvider& FlowFixture::deliveries()
 {
-    display();
+    // The pool is built with the display.
+    static_cast<void>(display());
     return *parts_->deliveries();
 }
 

@@ -163,7 +163,7 @@ void RenderAheadQueue::renderAhead()
         renderPaced();
         return;
     }
-    if (renderThreads.empty())
+    if (!renderThreadsStarted)
         startRenderThreads();
     helpRender();
 }
@@ -312,7 +312,9 @@ void RenderAheadQueue::renderPart(Piece& piece, int part)
 
 void RenderAheadQueue::startRenderThreads()
 {
-    // Without the threads a system refuses, the build's thread renders what they would have.
+    // Without the threads a system refuses, the build's thread renders what they would have:
+    // they are asked for once.
+    renderThreadsStarted = true;
     try {
         for (int i = 0; i < renderThreadCount; ++i)
             renderThreads.emplace_back([this] { renderThreadLoop(); });

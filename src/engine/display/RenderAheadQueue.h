@@ -115,6 +115,7 @@ private:
     std::vector<std::unique_ptr<Piece>> pieces;
     int renderThreadCount;
     std::vector<std::thread> renderThreads;
+    bool renderThreadsStarted { false };
     std::mutex workMutex;
     std::condition_variable pieceDone;
     std::atomic<bool> stopping { false };
