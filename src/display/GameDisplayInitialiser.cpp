@@ -455,12 +455,7 @@ void GameDisplayInitialiser::buildLighting()
 void GameDisplayInitialiser::renderMenuBackgroundAhead()
 {
     // The menu's texts laid out and drawn once: their fonts are ready when the front screen comes.
-    // Dropped before the background is made, so the two images are never held at once.
-    {
-        const art::StatsScreenLayout layout;
-        [[maybe_unused]] const auto drawn
-            = engine::convertDisplayObjectToBitmap(layout, ScreenSize::scale, ScreenSize::scale);
-    }
+    StatsScreen::readyFonts();
     display->menuBackground = StatsScreen::renderBackgroundAhead();
 }
 

@@ -10,11 +10,13 @@
 #include "engine/display/StillRenderedAhead.h"
 #include "engine/format/WithCommas.h"
 #include "model/GameState.h"
+#include "platform/BitmapData.h"
 #include "platform/MobileServices.h"
 #include "platform/TextField.h"
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -56,7 +58,39 @@ platform::Rect backgroundArea()
         ScreenSize::stageHeight / ScreenSize::scale };
 }
 
+// Each text field under `art` drawn alone into an image of its own size on screen.
+void drawTexts(const platform::DisplayObject& art)
+{
+    if (const auto* field = dynamic_cast<const platform::TextField*>(&art)) {
+        const platform::Matrix toScreen = field->concatenatedMatrix();
+        const platform::Rect area = toScreen.mapRect(field->getBounds());
+        const double left = std::floor(area.x);
+        const double top = std::floor(area.y);
+        const double width = std::ceil(area.right()) - left + 1;
+        const double height = std::ceil(area.bottom()) - top + 1;
+        if (!(width >= 1 && height >= 1 && width * height <= 4096.0 * 4096.0))
+            return;
+        platform::BitmapData image(static_cast<int>(width), static_cast<int>(height));
+        image.draw(*field, platform::Matrix::translation(-left, -top).concat(toScreen), platform::RenderQuality::high);
+        return;
+    }
+    if (const auto* container = dynamic_cast<const platform::DisplayObjectContainer*>(&art)) {
+        for (int i = 0; i < container->numChildren(); ++i)
+            drawTexts(*container->getChildAt(i));
+    }
+}
+
 } // namespace
+
+void StatsScreen::readyFonts()
+{
+    art::StatsScreenLayout layout;
+    layout.setScaleX(ScreenSize::scale);
+    layout.setScaleY(ScreenSize::scale);
+    // Measuring poses the whole layout.
+    (void)layout.getBounds();
+    drawTexts(layout);
+}
 
 std::unique_ptr<engine::StillRenderedAhead> StatsScreen::renderBackgroundAhead()
 {

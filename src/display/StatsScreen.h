@@ -37,6 +37,9 @@ public:
     // The background rendered ahead, on a thread of its own, for the screens that show it: only
     // the part the stage shows around the screen at its centre.
     [[nodiscard]] static std::unique_ptr<engine::StillRenderedAhead> renderBackgroundAhead();
+    // Lays out and draws the screen's texts once, each alone, at the stage's scale: their fonts
+    // are ready on this thread when the screen first shows.
+    static void readyFonts();
 
     // Puts the rating prompt up when every one of its conditions holds, in their order.
     void showRatingIfAppropriate();

@@ -4,6 +4,7 @@
 #include "platform/Stage.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -27,10 +28,12 @@ constexpr double JOIN_SLACK = 64 * 64;
 constexpr std::size_t MOST_DAMAGE_RECTANGLES = 12;
 // Beyond this share of the stage the whole stage is composed again.
 constexpr double MOST_DAMAGE_SHARE = 0.6;
-// A layer that has changed since it appeared joins the cache only once it stood still this many
-// frames: a clip at 30 frames a second stands still every other frame, and taking it into the
-// cache then would draw every layer above it over the whole stage twice a change.
+// A layer that changed twice within the last frames counted (one bit each) is animating: it joins
+// the cache only once it has stood still this many frames. A clip at 30 frames a second stands
+// still every other frame, and taking it into the cache then would draw every layer above it
+// over the whole stage twice a change.
 constexpr std::uint32_t SETTLED_FRAMES = 8;
+constexpr std::uint32_t RECENT_FRAMES = 0xFFFF;
 
 // Whether each pixel of the layer's drawing comes out the same however the drawing is cut into
 // pieces: true of images on whole pixels. Outlines, gradients, text and resampled images are
@@ -121,10 +124,11 @@ void Renderer::trackStillness()
         if (i >= previous_.size() || i >= previousStillness_.size() || layers_[i].serial != previous_[i].serial) {
             now = {};
         } else if (!layers_[i].same(previous_[i])) {
-            now = { 0, true };
+            now = { 0, ((previousStillness_[i].changes << 1) | 1) & RECENT_FRAMES };
         } else {
             now = previousStillness_[i];
             now.frames = std::min(now.frames + 1, SETTLED_FRAMES);
+            now.changes = (now.changes << 1) & RECENT_FRAMES;
         }
     }
 }
@@ -135,7 +139,8 @@ std::size_t Renderer::stableLayers() const
     bool stableDrawing = false;
     auto settled = [this](std::size_t i) {
         const Stillness& still = stillness_[i];
-        return still.frames > 0 && (!still.changed || still.frames >= SETTLED_FRAMES || i < cachedCount_);
+        const bool animating = std::popcount(still.changes) > 1;
+        return still.frames > 0 && (!animating || still.frames >= SETTLED_FRAMES || i < cachedCount_);
     };
     while (stable < layers_.size() && settled(stable)) {
         if (hasDrawing(layers_[stable]))

@@ -35,7 +35,7 @@ private:
     // How long each layer has stood still, from the frame before's.
     void trackStillness();
     // How many bottom layers the cache can hold: each as it was in the frame before, and one
-    // that has been changing only once it has settled.
+    // that has been animating only once it has settled.
     [[nodiscard]] std::size_t stableLayers() const;
     void updateCache(std::size_t stable, std::uint32_t color, RenderQuality quality);
     // Composes the damaged pieces of the image again, or the whole image.
@@ -68,10 +68,10 @@ private:
     std::vector<bool> perPixel_;
     std::vector<Rect> damage_;
     // Of each layer: the frames it has stood still at its place in the order (counted up to a
-    // bound), and whether it changed since it came there.
+    // bound), and in which of the latest frames it changed, one bit a frame.
     struct Stillness {
         std::uint32_t frames { 0 };
-        bool changed { false };
+        std::uint32_t changes { 0 };
     };
     std::vector<Stillness> stillness_;
     std::vector<Stillness> previousStillness_;

@@ -244,7 +244,8 @@ TEST(RenderScene, CachedFramesMatchAFreshRenderAfterEveryChange)
 
 // A clip at 30 frames a second stands still every other frame. Taken into the cache on each
 // still frame, it would have every layer above it drawn again over the whole stage; it joins the
-// cache only once it has stood still for a while, and every frame still shows each change.
+// cache only once it has stood still for a while, and every frame still shows each change. A
+// layer that changed once, as new art settling in its second frame, is taken at once.
 TEST(RenderScene, AnAnimatingLayerJoinsTheCacheOnlyOnceItHasSettled)
 {
     Stage stage(40, 10);
@@ -269,7 +270,9 @@ TEST(RenderScene, AnAnimatingLayerJoinsTheCacheOnlyOnceItHasSettled)
         if (frame % 2 == 0)
             blinking.setX(frame % 4 == 0 ? 10 : 0);
         const BitmapData& image = renderer.render(stage);
-        EXPECT_LT(renderer.cachedLayers(), 3U) << "frame " << frame;
+        // Once it has changed twice it is animating.
+        if (frame >= 2)
+            EXPECT_LT(renderer.cachedLayers(), 3U) << "frame " << frame;
         EXPECT_TRUE(image.equals(Renderer().render(stage))) << "frame " << frame;
     }
     int settled = 0;
@@ -280,6 +283,12 @@ TEST(RenderScene, AnAnimatingLayerJoinsTheCacheOnlyOnceItHasSettled)
     EXPECT_EQ(renderer.cachedLayers(), everything);
     EXPECT_GT(settled, 2) << "not at the first still frame";
     EXPECT_LT(settled, 30);
+    EXPECT_TRUE(renderer.render(stage).equals(Renderer().render(stage)));
+
+    top.setAlpha(0.7);
+    renderer.render(stage);
+    renderer.render(stage);
+    EXPECT_EQ(renderer.cachedLayers(), everything) << "one change, taken after one still frame";
     EXPECT_TRUE(renderer.render(stage).equals(Renderer().render(stage)));
 }
 
