@@ -61,7 +61,9 @@ struct RenderAheadQueue::Piece {
         std::unique_ptr<ClipConverter> converter;
     };
     std::vector<Part> otherParts;
-    bool onBuildThread { false };
+    // Text is laid out with each thread's own fonts: art holding it is freed only once the
+    // render threads are stopped.
+    bool withText { false };
     // Under `workMutex`: the parts begun and those rendered, whether the piece is packed, and
     // the first error of any part.
     int partsClaimed { 0 };
@@ -93,6 +95,7 @@ RenderAheadQueue::RenderAheadQueue(FramePacking& framePacking, int renderThreads
 RenderAheadQueue::~RenderAheadQueue()
 {
     stopRenderThreads();
+    laidOutOnRenderThreads.clear();
 }
 
 void RenderAheadQueue::queueClip(const std::string& key,
@@ -110,10 +113,9 @@ void RenderAheadQueue::queueClip(const std::string& key,
     piece->art = make();
     platform::TimelineClip& clip = clipOf(*piece->art);
     piece->totalFrames = clip.totalFrames();
-    piece->onBuildThread = renderThreadCount > 0 && holdsText(clip);
-    const int parts = renderThreadCount > 0 && !piece->onBuildThread
-        ? std::clamp(piece->totalFrames / MIN_PART_FRAMES, 1, renderThreadCount + 1)
-        : 1;
+    piece->withText = holdsText(clip);
+    const int parts
+        = renderThreadCount > 0 ? std::clamp(piece->totalFrames / MIN_PART_FRAMES, 1, renderThreadCount + 1) : 1;
     piece->converter = std::make_unique<ClipConverter>(clip, clip, frameRate, scaleX, scaleY, 0, parts, &packing);
     for (int part = 1; part < parts; ++part) {
         auto copy = make();
@@ -131,7 +133,7 @@ void RenderAheadQueue::queueStill(const std::string& key, std::unique_ptr<platfo
     auto piece = std::make_unique<Piece>();
     piece->key = key;
     piece->renderStill = std::move(render);
-    piece->onBuildThread = renderThreadCount > 0 && holdsText(*art);
+    piece->withText = holdsText(*art);
     piece->art = std::move(art);
     pieces.push_back(std::move(piece));
 }
@@ -200,16 +202,21 @@ BitmapFrames RenderAheadQueue::take(const std::string& key)
         finish(piece);
     BitmapFrames result = std::move(*piece.frames);
     // The art goes on this thread, where it was made.
-    const std::lock_guard lock(workMutex);
-    pieces.erase(found);
+    std::unique_ptr<Piece> taken;
+    {
+        const std::lock_guard lock(workMutex);
+        taken = std::move(*found);
+        pieces.erase(found);
+    }
+    if (taken->withText && !renderThreads.empty())
+        laidOutOnRenderThreads.push_back(std::move(taken));
     return result;
 }
 
-RenderAheadQueue::Piece* RenderAheadQueue::nextToBegin(bool renderThread) const
+RenderAheadQueue::Piece* RenderAheadQueue::nextToBegin() const
 {
-    const auto next = std::find_if(pieces.begin(), pieces.end(), [renderThread](const auto& piece) {
-        return !(renderThread && piece->onBuildThread) && piece->partsClaimed < piece->partCount();
-    });
+    const auto next = std::find_if(
+        pieces.begin(), pieces.end(), [](const auto& piece) { return piece->partsClaimed < piece->partCount(); });
     return next != pieces.end() ? next->get() : nullptr;
 }
 
@@ -226,7 +233,7 @@ void RenderAheadQueue::awaitRendered(Piece& piece)
     std::unique_lock lock(workMutex);
     while (!piece.done) {
         // A part of this piece not begun, else, early in the frame, the next of any piece.
-        Piece* next = piece.partsClaimed < piece.partCount() ? &piece : mayHelp() ? nextToBegin(false) : nullptr;
+        Piece* next = piece.partsClaimed < piece.partCount() ? &piece : mayHelp() ? nextToBegin() : nullptr;
         if (next != nullptr)
             renderNextPart(lock, *next);
         else
@@ -245,7 +252,7 @@ void RenderAheadQueue::helpRender()
 {
     std::unique_lock lock(workMutex);
     while (mayHelp()) {
-        Piece* piece = nextToBegin(false);
+        Piece* piece = nextToBegin();
         if (piece == nullptr)
             return;
         renderNextPart(lock, *piece);
@@ -256,7 +263,7 @@ void RenderAheadQueue::renderThreadLoop()
 {
     std::unique_lock lock(workMutex);
     for (;;) {
-        Piece* piece = nextToBegin(true);
+        Piece* piece = nextToBegin();
         if (stopping || piece == nullptr)
             return;
         renderNextPart(lock, *piece);

@@ -31,8 +31,8 @@ class FramePacking;
 // - without, a frame at a time in each frame's spare time, at a pace that has what every coming
 //   step takes ready by the frame before that step's, judged by what sampled frames of each
 //   piece cost, so no frame has to render a heavy clip whole.
-// What is drawn does not depend on where or when it was rendered. Art holding text is rendered
-// on the build's own thread only, as text is laid out there. Every call comes from that thread.
+// What is drawn does not depend on where or when it was rendered. Every call comes from the
+// build's own thread.
 class RenderAheadQueue {
 public:
     // Rendering ahead goes on for at least this long in a frame, longer where the coming steps
@@ -88,9 +88,8 @@ private:
     // Render threads: each renders parts not begun, in the order the steps take them, until none
     // is left or the queue stops.
     void renderThreadLoop();
-    // Under `workMutex`: the first piece with a part not begun; for a render thread, one it may
-    // render.
-    [[nodiscard]] Piece* nextToBegin(bool renderThread) const;
+    // Under `workMutex`: the first piece with a part not begun.
+    [[nodiscard]] Piece* nextToBegin() const;
     // Begins the piece's next part and renders it, unlocked meanwhile.
     void renderNextPart(std::unique_lock<std::mutex>& lock, Piece& piece);
     // Renders the part claimed; whoever renders a piece's last part packs the piece. The art
@@ -113,6 +112,9 @@ private:
     // In the order the steps take them. With render threads the list is changed, and a piece's
     // `partsClaimed`, `partsDone`, `done` and `error` are read or set, only under `workMutex`.
     std::vector<std::unique_ptr<Piece>> pieces;
+    // Pieces taken whose art holds text a render thread may have laid out with its fonts: kept
+    // until the threads are stopped.
+    std::vector<std::unique_ptr<Piece>> laidOutOnRenderThreads;
     int renderThreadCount;
     std::vector<std::thread> renderThreads;
     bool renderThreadsStarted { false };

@@ -11,9 +11,10 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -215,27 +216,55 @@ TEST(RenderAheadQueue, OnOneCoreWhatTheNextStepTakesIsRenderedInTheFrameBefore)
     EXPECT_EQ(renderings, 2);
 }
 
-TEST(RenderAheadQueue, ArtHoldingTextIsRenderedOnTheBuildsOwnThread)
+// Text laid out on the build's thread is laid out again with a render thread's own fonts there,
+// to the same pixels.
+TEST(RenderAheadQueue, ArtHoldingTextRenderedOnARenderThreadIsTheArtRenderedOnTheBuildsThread)
 {
     engine::FramePacking packing;
-    RenderAheadQueue queue(packing, 4);
+    // Alive while the queue renders, so an equal image packed after it is its very image.
+    BitmapFrames expected = renderWhole(*square(true));
+    ASSERT_FALSE(expected.frames[0].bitmapData->equals(*renderWhole(*square()).frames[0].bitmapData))
+        << "the caption draws";
+    packing.pack(expected);
+
+    const std::vector<std::string> keys { "a", "b", "c", "d", "e", "f" };
     const std::thread::id build = std::this_thread::get_id();
-    std::atomic<bool> elsewhere { false };
-    for (const char* key : { "a", "b", "c", "d", "e", "f" }) {
+    std::mutex mutex;
+    std::condition_variable rendered;
+    int renderedElsewhere = 0;
+    RenderAheadQueue queue(packing, 4);
+    for (const std::string& key : keys) {
         queue.queueStill(key, square(true), [&](const platform::DisplayObject& art) {
-            if (std::this_thread::get_id() != build)
-                elsewhere = true;
-            return renderWhole(art);
+            BitmapFrames frames = renderWhole(art);
+            const std::lock_guard lock(mutex);
+            renderedElsewhere += std::this_thread::get_id() != build ? 1 : 0;
+            rendered.notify_all();
+            return frames;
         });
     }
-    queue.schedule({ {}, {}, { "a", "b", "c", "d", "e", "f" } });
-    runSteps(queue, 3, [&](std::size_t step) {
+    queue.schedule({ {}, {}, keys });
+    for (std::size_t step = 0; step < 3; ++step) {
+        // Frames begun long ago: the build's thread renders nothing ahead, the render threads all.
+        queue.beginStep(step, std::chrono::steady_clock::now() - std::chrono::hours(1));
         if (step == 2) {
-            for (const char* key : { "a", "b", "c", "d", "e", "f" })
-                EXPECT_EQ(queue.take(key).frames.size(), 1u);
+            {
+                std::unique_lock lock(mutex);
+                // Bounded only so a queue that never renders text ahead fails instead of hanging.
+                rendered.wait_for(
+                    lock, std::chrono::seconds(60), [&] { return renderedElsewhere == static_cast<int>(keys.size()); });
+            }
+            EXPECT_EQ(renderedElsewhere, static_cast<int>(keys.size()));
+            for (const std::string& key : keys) {
+                const BitmapFrames taken = queue.take(key);
+                ASSERT_EQ(taken.frames.size(), 1u);
+                EXPECT_EQ(taken.frames[0].offsetX, expected.frames[0].offsetX) << key;
+                EXPECT_EQ(taken.frames[0].offsetY, expected.frames[0].offsetY) << key;
+                EXPECT_EQ(taken.frames[0].tiles, expected.frames[0].tiles) << key;
+                EXPECT_EQ(taken.frames[0].bitmapData, expected.frames[0].bitmapData) << key;
+            }
         }
-    });
-    EXPECT_FALSE(elsewhere);
+        queue.renderAhead();
+    }
 }
 
 TEST(RenderAheadQueue, AQueueDroppedWhileItsThreadsRenderStopsThem)
