@@ -94,6 +94,22 @@ struct Scene {
     zorvath::GameDisplay display { timers };
 };
 
+// One benchmark iteration a frame at 60 a second on the scene's ticks, each timed with its composing.
+template <typename Compose>
+std::vector<double> timedFrames(benchmark::State& state, Scene& scene, const Compose& compose)
+{
+    constexpr double FRAME = 1.0 / 60.0;
+    std::vector<double> frames;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        scene.fixedTick.dispatch(FRAME);
+        scene.tick.dispatch(FRAME);
+        compose();
+        frames.push_back(millisecondsSince(start));
+    }
+    return frames;
+}
+
 // The whole start-up build: 21 frames of the display, with the images it keeps.
 void BM_GameDisplayBuild(benchmark::State& state)
 {
@@ -158,15 +174,8 @@ void BM_SceneFrameDuringFlight(benchmark::State& state)
     auto again = ball.timelineComplete.connect([&] { bowl(); });
     bowl();
 
-    constexpr double FRAME = 1.0 / 60.0;
-    std::vector<double> frames;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        scene.fixedTick.dispatch(FRAME);
-        scene.tick.dispatch(FRAME);
-        window->present(renderer.render(scene.stage));
-        frames.push_back(millisecondsSince(start));
-    }
+    const std::vector<double> frames
+        = timedFrames(state, scene, [&] { window->present(renderer.render(scene.stage)); });
     state.counters["median_ms"] = median(frames);
     state.counters["p99_ms"] = percentile(frames, 0.99);
     again.reset();
@@ -216,15 +225,8 @@ void BM_SceneFrameTvLevelOpening(benchmark::State& state)
     scene.display.showTvVaridovuze();
     next();
 
-    constexpr double FRAME = 1.0 / 60.0;
-    std::vector<double> frames;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        scene.fixedTick.dispatch(FRAME);
-        scene.tick.dispatch(FRAME);
-        benchmark::DoNotOptimize(renderer.render(scene.stage));
-        frames.push_back(millisecondsSince(start));
-    }
+    const std::vector<double> frames
+        = timedFrames(state, scene, [&] { benchmark::DoNotOptimize(renderer.render(scene.stage)); });
     state.counters["median_ms"] = median(frames);
     state.counters["p99_ms"] = percentile(frames, 0.99);
     state.counters["max_ms"] = percentile(frames, 1);
