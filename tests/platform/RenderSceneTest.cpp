@@ -271,8 +271,9 @@ TEST(RenderScene, AnAnimatingLayerJoinsTheCacheOnlyOnceItHasSettled)
             blinking.setX(frame % 4 == 0 ? 10 : 0);
         const BitmapData& image = renderer.render(stage);
         // Once it has changed twice it is animating.
-        if (frame >= 2)
+        if (frame >= 2) {
             EXPECT_LT(renderer.cachedLayers(), 3U) << "frame " << frame;
+        }
         EXPECT_TRUE(image.equals(Renderer().render(stage))) << "frame " << frame;
     }
     int settled = 0;
