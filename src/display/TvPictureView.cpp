@@ -110,17 +110,9 @@ void TvPictureView::paintContent(platform::Painter& painter) const
     const Image& shot = image(false, shotPose_, toDevice, quality_);
     const Image* face = face_.visible() ? &image(true, facePose_, toDevice, quality_) : nullptr;
     drop(firstUse, FACE_BUDGET_SCREENS * area.width * area.height * 4);
-    cairo_t* cr = painter.cairo();
     for (const Image* drawn : { &shot, face }) {
-        if (drawn == nullptr || !drawn->pixels)
-            continue;
-        cairo_save(cr);
-        cairo_identity_matrix(cr);
-        cairo_set_source_surface(cr, drawn->pixels->cairoSurface(), drawn->left, drawn->top);
-        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_FAST);
-        cairo_rectangle(cr, drawn->left, drawn->top, drawn->pixels->width(), drawn->pixels->height());
-        cairo_fill(cr);
-        cairo_restore(cr);
+        if (drawn != nullptr && drawn->pixels)
+            painter.paintImageOnPixels(*drawn->pixels, drawn->left, drawn->top);
     }
 }
 
@@ -158,9 +150,10 @@ const TvPictureView::Image& TvPictureView::image(
         if (face) {
             made.pixels->draw(face_, toImage.concat(face_.matrix()), quality);
         } else {
+            const bool faceShown = face_.visible();
             face_.setVisible(false);
             made.pixels->draw(art_, toImage, quality);
-            face_.setVisible(true);
+            face_.setVisible(faceShown);
         }
     }
     images_.push_back(std::move(made));

@@ -52,11 +52,12 @@ TextField::TextField()
 
 TextField::~TextField()
 {
-    earlier_.push_back({ context_, layout_ });
     for (const Laid& laid : earlier_) {
         g_object_unref(laid.layout);
         g_object_unref(laid.context);
     }
+    g_object_unref(layout_);
+    g_object_unref(context_);
 }
 
 void TextField::useThreadFonts() const
@@ -64,7 +65,7 @@ void TextField::useThreadFonts() const
     PangoFontMap* fonts = pango_cairo_font_map_get_default();
     if (pango_context_get_font_map(context_) == fonts)
         return;
-    // Freed with the field: another thread's fonts are not to be touched from this one.
+    // Kept until the field goes: the thread that laid these out may still hold its fonts.
     earlier_.push_back({ context_, layout_ });
     context_ = nullptr;
     layout_ = nullptr;

@@ -3,17 +3,17 @@
 #include "display/TVAnimatorRight.h"
 
 #include "SceneFixture.h"
+#include "support/ImageDifference.h"
 
 #include "config/Constant.h"
 #include "platform/BitmapData.h"
 #include "platform/Renderer.h"
+#include "platform/Shape.h"
 #include "platform/Stage.h"
+#include "platform/TimelineClip.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdint>
-#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -21,29 +21,6 @@ namespace {
 
 using namespace zorvath;
 using namespace zorvath_display_test;
-
-struct Difference {
-    int largest { 0 };
-    int pixels { 0 };
-};
-
-Difference compare(const platform::BitmapData& a, const platform::BitmapData& b)
-{
-    Difference difference;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const std::uint32_t p = a.getPixel32(x, y);
-            const std::uint32_t q = b.getPixel32(x, y);
-            int most = 0;
-            for (const int shift : { 0, 8, 16, 24 })
-                most = std::max(
-                    most, std::abs(static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF)));
-            difference.largest = std::max(difference.largest, most);
-            difference.pixels += most > 0 ? 1 : 0;
-        }
-    }
-    return difference;
-}
 
 // Both TVs on a stage at a scale and a place off whole pixels, composed by the renderer as the
 // game does, beside the machine's vector art drawn straight onto the same backdrop.
@@ -72,11 +49,12 @@ protected:
             const platform::DisplayObject& art = *tv->backgroundArt();
             expected.draw(art, tv->concatenatedMatrix().concat(art.matrix()), stage.quality());
         }
-        const Difference difference = compare(composed, expected);
         // Only soft edges may round another way, and by a shade.
-        EXPECT_LE(difference.largest, 2) << when;
+        EXPECT_LE(zorvath_test_support::largestChannelDifference(composed, expected), 2) << when;
 
-        EXPECT_LT(difference.pixels, stage.stageWidth() * stage.stageHeight() / 50) << when;
+        EXPECT_LT(
+            zorvath_test_support::differingPixels(composed, expected), stage.stageWidth() * stage.stageHeight() / 50)
+            << when;
     }
 
     // Frames at 60 a second until both TVs' sequence is over, each compared.
@@ -171,9 +149,36 @@ TEST_F(TvPictureViewTest, AChangeOfTheStillFaceShowsAtOnce)
         change(right);
         platform::BitmapData after(stage.stageWidth(), stage.stageHeight());
         after.draw(renderer.render(stage), {}, platform::RenderQuality::high);
-        EXPECT_GT(compare(before, after).pixels, 0) << what << " shows";
+        EXPECT_GT(zorvath_test_support::differingPixels(before, after), 0) << what << " shows";
         expectTheArtsPixels(what);
         before.draw(after, {}, platform::RenderQuality::high);
+    }
+}
+
+// Drawing a new shot hides the face while the shot's image is made: a face hidden before stays
+// hidden after.
+TEST(TvPictureViewFace, AHiddenFaceStaysHiddenWhenANewShotIsDrawn)
+{
+    platform::DisplayObjectContainer art;
+    platform::Shape screen;
+    screen.graphics().fillRect(0, 0, 40, 30, 0x203040);
+    platform::TimelineClip face;
+    platform::Shape eye;
+    eye.graphics().fillRect(10, 10, 8, 8, 0xFF0000);
+    face.addChild(eye);
+    art.addChild(screen);
+    art.addChild(face);
+    face.setVisible(false);
+    TvPictureView view { art, face };
+    platform::Stage stage { 64, 48 };
+    stage.addChild(view);
+    platform::Renderer renderer;
+
+    for (const double x : { 0.0, 5.0 }) {
+        screen.setX(x);
+        const platform::BitmapData& shown = renderer.render(stage);
+        EXPECT_FALSE(face.visible()) << "shot at " << x;
+        EXPECT_NE(shown.getPixel32(14 + static_cast<int>(x), 14) & 0xFFFFFF, 0xFF0000U) << "shot at " << x;
     }
 }
 

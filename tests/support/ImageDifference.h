@@ -34,6 +34,17 @@ inline int largestChannelDifference(const platform::BitmapData& a, const platfor
     return largestChannelDifference(a, b, a.rect());
 }
 
+// How many pixels of `a` differ from `b` in any channel; the images are of one size.
+inline int differingPixels(const platform::BitmapData& a, const platform::BitmapData& b)
+{
+    int pixels = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x)
+            pixels += a.getPixel32(x, y) != b.getPixel32(x, y) ? 1 : 0;
+    }
+    return pixels;
+}
+
 // An opaque image of pixels in colours from a fixed sequence: every edge drawn over it shows.
 inline std::shared_ptr<platform::BitmapData> noiseImage(int width, int height, std::uint32_t seed)
 {
