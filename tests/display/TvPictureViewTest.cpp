@@ -6,6 +6,7 @@
 #include "support/ImageDifference.h"
 
 #include "config/Constant.h"
+#include "config/ScreenSize.h"
 #include "platform/BitmapData.h"
 #include "platform/Renderer.h"
 #include "platform/Shape.h"
@@ -14,6 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -22,38 +27,70 @@ namespace {
 using namespace zorvath;
 using namespace zorvath_display_test;
 
-// Both TVs on a stage at a scale and a place off whole pixels, composed by the renderer as the
-// game does, beside the machine's vector art drawn straight onto the same backdrop.
-class TvPictureViewTest : public testing::Test {
-protected:
-    TvPictureViewTest()
+// Both TVs on a stage, composed by the renderer as the game does, beside the machine's vector
+// art drawn straight onto the same backdrop.
+class TvsOnStage {
+public:
+    static constexpr std::uint32_t BACKDROP = 0x305070;
+
+    TvsOnStage(int width, int height)
+        : stage { width, height }
     {
-        for (TVAnimator* tv : { static_cast<TVAnimator*>(&left), static_cast<TVAnimator*>(&right) }) {
-            tv->setScaleX(1.37);
-            tv->setScaleY(1.37);
-            tv->setX(480.3);
-            tv->setY(245.6);
-            tv->showVaridovuze();
-            tv->setVaridovuzeSpeed(Constant::SPEED_FAST);
-            stage.addChild(*tv);
-        }
-        stage.setColor(0x305070);
+        stage.setColor(BACKDROP);
     }
 
-    // The stage as composed, and as the art drawn itself would show it.
+    // Both TVs in `parent`, scaled and placed as one.
+    void place(platform::DisplayObjectContainer& parent, double scale, double x, double y)
+    {
+        for (TVAnimator* tv : tvs()) {
+            tv->setScaleX(scale);
+            tv->setScaleY(scale);
+            tv->setX(x);
+            tv->setY(y);
+            tv->showVaridovuze();
+            tv->setVaridovuzeSpeed(Constant::SPEED_FAST);
+            parent.addChild(*tv);
+        }
+    }
+
+    [[nodiscard]] std::array<TVAnimator*, 2> tvs() { return { &left, &right }; }
+
+    // The stage as composed, and as the art drawn itself would show it, over the pixels the TVs
+    // touch.
     void expectTheArtsPixels(const std::string& when)
     {
         const platform::BitmapData& composed = renderer.render(stage);
-        platform::BitmapData expected(stage.stageWidth(), stage.stageHeight(), 0xFF305070);
-        for (TVAnimator* tv : { static_cast<TVAnimator*>(&left), static_cast<TVAnimator*>(&right) }) {
+        platform::Rect reach;
+        for (TVAnimator* tv : tvs()) {
             const platform::DisplayObject& art = *tv->backgroundArt();
-            expected.draw(art, tv->concatenatedMatrix().concat(art.matrix()), stage.quality());
+            reach = reach.united(tv->concatenatedMatrix().concat(art.matrix()).mapRect(art.getBounds()));
         }
-        // Only soft edges may round another way, and by a shade.
-        EXPECT_LE(zorvath_test_support::largestChannelDifference(composed, expected), 2) << when;
+        const int left = static_cast<int>(std::floor(reach.x)) - 2;
+        const int top = static_cast<int>(std::floor(reach.y)) - 2;
+        const int width = static_cast<int>(std::ceil(reach.right())) + 2 - left;
+        const int height = static_cast<int>(std::ceil(reach.bottom())) + 2 - top;
+        // Cairo draws a shape that reaches far beyond its surface a little otherwise near the
+        // surface's edges (the face's brow by up to half a shade): the art is drawn whole, where
+        // the TVs hang over the stage's edges too, and only then cut to the stage.
+        platform::BitmapData whole(width, height, 0xFF000000 | BACKDROP);
+        for (TVAnimator* tv : tvs()) {
+            const platform::DisplayObject& art = *tv->backgroundArt();
+            whole.draw(art,
+                platform::Matrix::translation(-left, -top).concat(tv->concatenatedMatrix()).concat(art.matrix()),
+                stage.quality());
+        }
+        platform::BitmapData expected(stage.stageWidth(), stage.stageHeight(), 0xFF000000 | BACKDROP);
+        expected.draw(whole, platform::Matrix::translation(left, top), stage.quality());
 
+        const int x0 = std::max(left, 0);
+        const int y0 = std::max(top, 0);
+        const platform::Rect compared { static_cast<double>(x0), static_cast<double>(y0),
+            static_cast<double>(std::max(std::min(left + width, stage.stageWidth()) - x0, 0)),
+            static_cast<double>(std::max(std::min(top + height, stage.stageHeight()) - y0, 0)) };
+        // Only soft edges may round another way, and by a shade.
+        EXPECT_LE(zorvath_test_support::largestChannelDifference(composed, expected, compared), 2) << when;
         EXPECT_LT(
-            zorvath_test_support::differingPixels(composed, expected), stage.stageWidth() * stage.stageHeight() / 50)
+            zorvath_test_support::differingPixels(composed, expected, compared), compared.width * compared.height / 50)
             << when;
     }
 
@@ -82,13 +119,13 @@ protected:
             left.bowloCloseEye();
             right.bowloCloseEye();
         });
-        for (TVAnimator* tv : { static_cast<TVAnimator*>(&left), static_cast<TVAnimator*>(&right) })
+        for (TVAnimator* tv : tvs())
             tv->setVaridovuzeSpeed(pace);
         playSequence("eye opening", [&] {
             left.bowloOpenEye();
             right.bowloOpenEye();
         });
-        for (TVAnimator* tv : { static_cast<TVAnimator*>(&left), static_cast<TVAnimator*>(&right) })
+        for (TVAnimator* tv : tvs())
             tv->setVaridovuzeExpression(Constant::BOWLO_FRAME_SINISTER);
         playSequence("zoom out", [&] {
             left.bowloZoomOut();
@@ -96,7 +133,7 @@ protected:
         });
     }
 
-    [[nodiscard]] const TvPictureView& picture(const TVAnimator& tv) const
+    [[nodiscard]] static const TvPictureView& picture(const TVAnimator& tv)
     {
         return dynamic_cast<const TvPictureView&>(*tv.getChildAt(0));
     }
@@ -104,8 +141,18 @@ protected:
     SceneTicks scene;
     TVAnimatorLeft left { scene.fixedTick() };
     TVAnimatorRight right { scene.fixedTick() };
-    platform::Stage stage { 960, 150 };
+    platform::Stage stage;
     platform::Renderer renderer;
+};
+
+// At a scale and a place off whole pixels.
+class TvPictureViewTest : public testing::Test, public TvsOnStage {
+protected:
+    TvPictureViewTest()
+        : TvsOnStage(960, 150)
+    {
+        place(stage, 1.37, 480.3, 245.6);
+    }
 };
 
 TEST_F(TvPictureViewTest, EveryFrameOfALevelsOpeningShowsTheArtsPixels)
@@ -119,7 +166,7 @@ TEST_F(TvPictureViewTest, EveryFrameOfALevelsOpeningShowsTheArtsPixels)
 TEST_F(TvPictureViewTest, ASecondOpeningThroughTheSamePosesMakesNoImage)
 {
     playOpening(Constant::SPEED_FAST);
-    for (TVAnimator* tv : { static_cast<TVAnimator*>(&left), static_cast<TVAnimator*>(&right) })
+    for (TVAnimator* tv : tvs())
         tv->setVaridovuzeExpression(Constant::BOWLO_FRAME_STRAIGHT);
     const std::size_t made = picture(right).imagesKept();
     EXPECT_GT(made, 20U) << "a shot and a face for each pose";
@@ -154,6 +201,41 @@ TEST_F(TvPictureViewTest, AChangeOfTheStillFaceShowsAtOnce)
         before.draw(after, {}, platform::RenderQuality::high);
     }
 }
+
+// On screens of every shape, the TVs placed as the game places them: in the display, which
+// sits beyond the stage's sides on narrow screens, so the TVs hang over the stage's edges.
+struct Screen {
+    const char* shape;
+    int width;
+    int height;
+};
+
+class TvPictureViewOnScreen : public testing::TestWithParam<Screen>, public TvsOnStage {
+protected:
+    TvPictureViewOnScreen()
+        : TvsOnStage(GetParam().width, GetParam().height)
+    {
+        ScreenSize::init(stage.stageWidth(), stage.stageHeight(), &stage);
+        display.setX(ScreenSize::displayOffset.x);
+        display.setY(ScreenSize::displayOffset.y);
+        stage.addChild(display);
+        place(display, ScreenSize::scale, ScreenSize::centre.x, ScreenSize::centre.y);
+    }
+    ~TvPictureViewOnScreen() override { ScreenSize::reset(); }
+
+    platform::DisplayObjectContainer display;
+};
+
+TEST_P(TvPictureViewOnScreen, EveryFrameOfALevelsOpeningShowsTheArtsPixels)
+{
+    expectTheArtsPixels("the still face");
+    playOpening(Constant::SPEED_MEDIUM);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TvPictureViewOnScreen,
+    testing::Values(Screen { "four_by_three", 1024, 768 }, Screen { "four_by_three_large", 1600, 1200 },
+        Screen { "sixteen_by_nine", 1280, 720 }, Screen { "wide", 2340, 1080 }, Screen { "widest", 3840, 1080 }),
+    [](const testing::TestParamInfo<Screen>& info) { return std::string(info.param.shape); });
 
 // Drawing a new shot hides the face while the shot's image is made: a face hidden before stays
 // hidden after.

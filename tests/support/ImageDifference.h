@@ -34,15 +34,21 @@ inline int largestChannelDifference(const platform::BitmapData& a, const platfor
     return largestChannelDifference(a, b, a.rect());
 }
 
-// How many pixels of `a` differ from `b` in any channel; the images are of one size.
-inline int differingPixels(const platform::BitmapData& a, const platform::BitmapData& b)
+// How many pixels of `a` over `area` (whole pixels) differ from `b` there in any channel.
+inline int differingPixels(const platform::BitmapData& a, const platform::BitmapData& b, const platform::Rect& area)
 {
     int pixels = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x)
+    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.bottom()); ++y) {
+        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.right()); ++x)
             pixels += a.getPixel32(x, y) != b.getPixel32(x, y) ? 1 : 0;
     }
     return pixels;
+}
+
+// The same over the whole of `a`; the images are of one size.
+inline int differingPixels(const platform::BitmapData& a, const platform::BitmapData& b)
+{
+    return differingPixels(a, b, a.rect());
 }
 
 // An opaque image of pixels in colours from a fixed sequence: every edge drawn over it shows.
