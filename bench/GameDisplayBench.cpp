@@ -26,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -94,18 +95,25 @@ struct Scene {
     zorvath::GameDisplay display { timers };
 };
 
-// One benchmark iteration a frame at 60 a second on the scene's ticks, each timed with its composing.
+// One benchmark iteration a frame at 60 a second on the scene's ticks, each timed with its
+// composing; back to back, or in real time as the game runs them (work on other threads then
+// has the time between frames it has in the game).
 template <typename Compose>
-std::vector<double> timedFrames(benchmark::State& state, Scene& scene, const Compose& compose)
+std::vector<double> timedFrames(benchmark::State& state, Scene& scene, const Compose& compose, bool realTime = false)
 {
     constexpr double FRAME = 1.0 / 60.0;
     std::vector<double> frames;
+    auto due = Clock::now();
     for (auto _ : state) {
         const auto start = Clock::now();
         scene.fixedTick.dispatch(FRAME);
         scene.tick.dispatch(FRAME);
         compose();
         frames.push_back(millisecondsSince(start));
+        if (realTime) {
+            due += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(FRAME));
+            std::this_thread::sleep_until(due);
+        }
     }
     return frames;
 }
@@ -194,6 +202,8 @@ void BM_SceneFrameTvLevelOpening(benchmark::State& state)
     scene.display.setX(zorvath::ScreenSize::displayOffset.x);
     scene.display.setY(zorvath::ScreenSize::displayOffset.y);
     scene.stage.addChild(scene.display);
+    // The face shown before the opening, as in the game.
+    scene.display.showTvVaridovuze();
     platform::Renderer renderer;
     (void)renderer.render(scene.stage);
 
@@ -204,6 +214,7 @@ void BM_SceneFrameTvLevelOpening(benchmark::State& state)
     auto next = [&] {
         switch (step++ % 4) {
         case 0:
+            scene.display.makeTvOpeningAhead(PACES[(pace + 1) % 3], zorvath::Constant::BOWLO_FRAME_STRAIGHT);
             scene.display.tvBowloZoomIn();
             break;
         case 1:
@@ -222,21 +233,24 @@ void BM_SceneFrameTvLevelOpening(benchmark::State& state)
         }
     };
     auto again = scene.display.tvAnimationComplete().connect([&] { next(); });
-    scene.display.showTvVaridovuze();
     next();
 
-    const std::vector<double> frames
-        = timedFrames(state, scene, [&] { benchmark::DoNotOptimize(renderer.render(scene.stage)); });
+    const std::vector<double> frames = timedFrames(
+        state, scene, [&] { benchmark::DoNotOptimize(renderer.render(scene.stage)); }, true);
     state.counters["median_ms"] = median(frames);
     state.counters["p99_ms"] = percentile(frames, 0.99);
     state.counters["max_ms"] = percentile(frames, 1);
     double kept = 0;
+    double madeWhenShown = 0;
     for (const platform::DisplayObjectContainer* tv :
         { static_cast<platform::DisplayObjectContainer*>(scene.display.tvImagesLeft.get()),
             static_cast<platform::DisplayObjectContainer*>(scene.display.tvImagesRight.get()) }) {
-        if (const auto* picture = dynamic_cast<const zorvath::TvPictureView*>(tv->getChildAt(0)))
+        if (const auto* picture = dynamic_cast<const zorvath::TvPictureView*>(tv->getChildAt(0))) {
             kept += static_cast<double>(picture->bytesKept());
+            madeWhenShown += static_cast<double>(picture->imagesMadeWhenShown());
+        }
     }
+    state.counters["tv_images_made_when_shown"] = madeWhenShown;
     state.counters["tv_images_MiB"] = kept / (1024.0 * 1024.0);
     again.reset();
 }

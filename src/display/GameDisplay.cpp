@@ -418,6 +418,14 @@ void GameDisplay::showTvVaridovuze()
     tvImagesRight->showVaridovuze();
 }
 
+void GameDisplay::makeTvOpeningAhead(int speed, std::string_view expression)
+{
+    const bool kept = !varidovuze->showBallSpeed && expression != CLOSED;
+    const std::optional<std::string_view> shown = kept ? std::nullopt : std::optional(expression);
+    tvImagesLeft->makeOpeningAhead(speed, shown);
+    tvImagesRight->makeOpeningAhead(speed, shown);
+}
+
 void GameDisplay::tvBowloZoomIn()
 {
     tvImagesLeft->bowloZoomIn();

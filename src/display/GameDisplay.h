@@ -124,6 +124,10 @@ public:
     void showTvImage(std::string_view label);
     void showTvVaridovuze();
     void tvBowloZoomIn();
+    // Has the TVs' pictures of a level's opening made ahead, from the face as it is now: the eye
+    // opening in the colour of `speed` and the zoom out showing `expression`, as
+    // setVaridovuzeExpression leaves it.
+    void makeTvOpeningAhead(int speed, std::string_view expression);
     void tvBowloZoomOut();
     void tvBowloCloseEye();
     void tvBowloOpenEye();

@@ -30,6 +30,33 @@ int sectionEnd(const platform::TimelineClip& clip, int frame)
     return end;
 }
 
+constexpr std::string_view EYE_COLOUR = "eyeColour";
+
+// The eye's colour at a speed, none for a speed that keeps it.
+const platform::ColorTransform* eyeTint(int speed)
+{
+    switch (speed) {
+    case Constant::SPEED_FAST:
+        return &Constant::COLOR_TRANSFORM_BOWLO_FAST;
+    case Constant::SPEED_MEDIUM:
+        return &Constant::COLOR_TRANSFORM_BOWLO_MEDIUM;
+    case Constant::SPEED_SLOW:
+        return &Constant::COLOR_TRANSFORM_BOWLO_SLOW;
+    default:
+        return nullptr;
+    }
+}
+
+// The frame a label starts on.
+int labelFrame(const platform::TimelineClip& clip, std::string_view label)
+{
+    for (const auto& frameLabel : clip.currentLabels()) {
+        if (frameLabel.name == label)
+            return frameLabel.frame;
+    }
+    throw platform::Error("the TV art lacks its frame label \"" + std::string(label) + "\"");
+}
+
 const char* scoreLabel(int code)
 {
     switch (code) {
@@ -66,8 +93,11 @@ void TVAnimator::init(Art sideArt)
     varidovuzePlain.emplace(namedClip(*art.varidovuzePlain, "face"), FRAME_RATE, art.varidovuzePlain.get());
     varidovuzeBlack.emplace(namedClip(*art.varidovuzeBlack, "face"), FRAME_RATE, art.varidovuzeBlack.get());
     smashOverlay.emplace(*art.smashOverlay, FRAME_RATE);
-    plainPicture.emplace(*art.varidovuzePlain, *varidovuzePlain->clip);
-    blackPicture.emplace(*art.varidovuzeBlack, *varidovuzeBlack->clip);
+    // The face art's frames only move, fade and hide its parts.
+    plainPicture.emplace(*art.varidovuzePlain, *varidovuzePlain->clip, true);
+    if (art.varidovuzePlainTwin)
+        plainPicture->setTwin(std::move(art.varidovuzePlainTwin), std::string(EYE_COLOUR));
+    blackPicture.emplace(*art.varidovuzeBlack, *varidovuzeBlack->clip, true);
     for (auto* record : { &*varidovuzePlain, &*varidovuzeBlack }) {
         faceArt(*record).gotoAndStop(1);
         record->clip->gotoAndStop(record->clip->currentFrame());
@@ -373,22 +403,42 @@ platform::DisplayObject& TVAnimator::shown(const engine::ClipAndFrameRate& recor
 
 void TVAnimator::tintEye()
 {
-    const platform::ColorTransform* tint = nullptr;
-    switch (bowloSpeed) {
-    case Constant::SPEED_FAST:
-        tint = &Constant::COLOR_TRANSFORM_BOWLO_FAST;
-        break;
-    case Constant::SPEED_MEDIUM:
-        tint = &Constant::COLOR_TRANSFORM_BOWLO_MEDIUM;
-        break;
-    case Constant::SPEED_SLOW:
-        tint = &Constant::COLOR_TRANSFORM_BOWLO_SLOW;
-        break;
-    default:
+    const platform::ColorTransform* tint = eyeTint(bowloSpeed);
+    if (tint == nullptr)
         return;
-    }
-    if (auto* eye = varidovuze->clip->getChildByName("eyeColour"))
+    if (auto* eye = varidovuze->clip->getChildByName(EYE_COLOUR))
         eye->setColorTransform(*tint);
+}
+
+void TVAnimator::makeOpeningAhead(int speed, std::optional<std::string_view> closingExpression)
+{
+    const platform::TimelineClip& container = faceArt(*varidovuzePlain);
+    const platform::TimelineClip& face = *varidovuzePlain->clip;
+    const platform::DisplayObject* eye = face.getChildByName(EYE_COLOUR);
+    const platform::ColorTransform tintNow = eye != nullptr ? eye->colorTransform() : platform::ColorTransform {};
+    const platform::ColorTransform* next = eyeTint(speed);
+    const platform::ColorTransform tintNext = next != nullptr ? *next : tintNow;
+    const int facing = labelFrame(face, expression);
+    const int closingFacing = labelFrame(face, closingExpression.value_or(expression));
+    const int zoomIn = labelFrame(container, "zoomIn");
+    const int freeze = labelFrame(container, "freeze");
+    const int zoomOut = labelFrame(container, "zoomOut");
+    const int closing = labelFrame(face, Constant::BOWLO_FRAME_CLOSING);
+    const int closed = labelFrame(face, Constant::BOWLO_FRAME_CLOSED);
+
+    // In the order they are shown.
+    std::vector<TvPictureView::Pose> poses;
+    for (int frame = zoomIn; frame <= sectionEnd(container, zoomIn); ++frame)
+        poses.push_back({ frame, facing, tintNow });
+    for (int frame = closing; frame <= closed; ++frame)
+        poses.push_back({ freeze, frame, tintNow });
+    for (int frame = closed; frame <= face.totalFrames(); ++frame)
+        poses.push_back({ freeze, frame, tintNext });
+    // The eye open, as it shows unless the zoom out follows at once.
+    poses.push_back({ freeze, facing, tintNext });
+    for (int frame = zoomOut; frame <= sectionEnd(container, zoomOut); ++frame)
+        poses.push_back({ frame, closingFacing, tintNext });
+    plainPicture->makeAhead(std::move(poses));
 }
 
 } // namespace zorvath

@@ -40,6 +40,11 @@ public:
     void bowloCloseEye();
     void bowloOpenEye();
     void smashTv();
+    // Has the pictures of a level's opening made ahead: the zoom in and the eye closing as the
+    // face is now, the eye opening with the eye in the colour of `speed` (kept for
+    // Constant::SPEED_RANDOM) and the zoom out showing `expression`, or the face's expression
+    // when none is given.
+    void makeOpeningAhead(int speed, std::optional<std::string_view> expression);
     // Nothing running, no result or smash, the face in its wide shot looking straight; the
     // background and the speed are the caller's.
     void reset();
@@ -58,6 +63,8 @@ protected:
         std::unique_ptr<platform::TimelineClip> redNumbers;
         std::unique_ptr<platform::TimelineClip> goldNumbers;
         std::unique_ptr<platform::TimelineClip> varidovuzePlain;
+        // Another of the plain face's art, from which its pictures are made ahead.
+        std::unique_ptr<platform::TimelineClip> varidovuzePlainTwin;
         std::unique_ptr<platform::TimelineClip> varidovuzeBlack;
         std::unique_ptr<platform::TimelineClip> smashOverlay;
     };

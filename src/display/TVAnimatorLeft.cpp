@@ -17,6 +17,7 @@ TVAnimatorLeft::TVAnimatorLeft(platform::Signal<double>& tick)
         .redNumbers = std::make_unique<art::ShotScoreLeft>(),
         .goldNumbers = std::make_unique<art::ShotScoreGoldenLeft>(),
         .varidovuzePlain = std::make_unique<art::VaridovuzeTVLeft>(),
+        .varidovuzePlainTwin = std::make_unique<art::VaridovuzeTVLeft>(),
         .varidovuzeBlack = std::make_unique<art::VaridovuzeTVLeftBlackout>(),
         .smashOverlay = std::make_unique<art::TVSmashed>(),
     };

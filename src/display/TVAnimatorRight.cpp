@@ -17,6 +17,7 @@ TVAnimatorRight::TVAnimatorRight(platform::Signal<double>& tick)
         .redNumbers = std::make_unique<art::ShotScoreRight>(),
         .goldNumbers = std::make_unique<art::ShotScoreGoldenRight>(),
         .varidovuzePlain = std::make_unique<art::VaridovuzeTVRight>(),
+        .varidovuzePlainTwin = std::make_unique<art::VaridovuzeTVRight>(),
         .varidovuzeBlack = std::make_unique<art::VaridovuzeTVRightBlackout>(),
         .smashOverlay = std::make_unique<art::TVSmashed>(),
     });

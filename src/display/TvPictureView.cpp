@@ -1,10 +1,13 @@
 #include "display/TvPictureView.h"
 
+#include "engine/display/BitmapFrame.h"
 #include "platform/Painter.h"
 #include "platform/Revision.h"
 
 #include <algorithm>
 #include <cmath>
+#include <system_error>
+#include <unordered_map>
 
 namespace zorvath {
 
@@ -24,7 +27,7 @@ double rounded(double value)
     return std::round(value * 1e9) / 1e9;
 }
 
-void addPose(std::vector<double>& pose, const platform::DisplayObject& object)
+void addPose(std::vector<double>& pose, const platform::DisplayObject& object, bool withFrame = true)
 {
     const platform::Matrix m = object.matrix();
     const platform::ColorTransform& ct = object.colorTransform();
@@ -32,8 +35,32 @@ void addPose(std::vector<double>& pose, const platform::DisplayObject& object)
              ct.blueMultiplier, ct.alphaMultiplier, ct.redOffset, ct.greenOffset, ct.blueOffset, ct.alphaOffset })
         pose.push_back(rounded(value));
     pose.push_back(object.visible() ? 1 : 0);
-    if (const auto* clip = dynamic_cast<const platform::TimelineClip*>(&object))
+    const auto* clip = dynamic_cast<const platform::TimelineClip*>(&object);
+    if (clip != nullptr && withFrame)
         pose.push_back(clip->currentFrame());
+}
+
+// The poses of the art's shot and of its face, measured: measuring poses the clips.
+std::vector<double> shotPoseOf(
+    const platform::DisplayObjectContainer& art, const platform::DisplayObject& face, bool partsDrawnOnce)
+{
+    (void)art.getBounds();
+    std::vector<double> shot;
+    addPose(shot, art, !partsDrawnOnce);
+    for (int i = 0; i < art.numChildren(); ++i) {
+        if (art.getChildAt(i) != &face)
+            addPose(shot, *art.getChildAt(i));
+    }
+    return shot;
+}
+
+std::vector<double> facePoseOf(const platform::DisplayObjectContainer& face)
+{
+    std::vector<double> pose;
+    addPose(pose, face);
+    for (int i = 0; i < face.numChildren(); ++i)
+        addPose(pose, *face.getChildAt(i));
+    return pose;
 }
 
 bool plain(const platform::DisplayObject& object)
@@ -41,25 +68,55 @@ bool plain(const platform::DisplayObject& object)
     return object.alpha() == 1 && object.colorTransform().isIdentity();
 }
 
+std::size_t bytesOf(const platform::BitmapData& image)
+{
+    return static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height()) * 4;
+}
+
 } // namespace
 
-TvPictureView::TvPictureView(platform::DisplayObjectContainer& art, platform::TimelineClip& face)
+TvPictureView::TvPictureView(platform::DisplayObjectContainer& art, platform::TimelineClip& face, bool partsDrawnOnce)
     : art_(art)
     , face_(face)
+    , partsDrawnOnce_(partsDrawnOnce)
 {
     setMouseEnabled(false);
 }
 
-TvPictureView::~TvPictureView() = default;
+TvPictureView::~TvPictureView()
+{
+    stopAhead();
+}
+
+void TvPictureView::setTwin(std::unique_ptr<platform::TimelineClip> twin, std::string tinted)
+{
+    stopAhead();
+    twin_ = std::move(twin);
+    twinFace_ = twin_ && twin_->numChildren() > 0
+        ? dynamic_cast<platform::TimelineClip*>(twin_->getChildAt(twin_->numChildren() - 1))
+        : nullptr;
+    tinted_ = std::move(tinted);
+}
 
 std::size_t TvPictureView::bytesKept() const
 {
-    std::size_t bytes = 0;
-    for (const Image& image : images_) {
+    std::unordered_map<const void*, std::size_t> distinct;
+    auto count = [&](const Image& image) {
         if (image.pixels)
-            bytes += static_cast<std::size_t>(image.pixels->width()) * static_cast<std::size_t>(image.pixels->height())
-                * 4;
+            distinct.emplace(image.pixels.get(), bytesOf(*image.pixels));
+        else if (image.tiles)
+            distinct.emplace(image.tiles.get(), image.tiles->byteSize());
+    };
+    for (const Image& image : images_)
+        count(image);
+    {
+        const std::lock_guard lock(madeMutex_);
+        for (const Image& image : madeAhead_)
+            count(image);
     }
+    std::size_t bytes = 0;
+    for (const auto& [image, size] : distinct)
+        bytes += size;
     return bytes;
 }
 
@@ -70,18 +127,8 @@ platform::Rect TvPictureView::contentBounds() const
 
 void TvPictureView::prepare() const
 {
-    // Measuring poses the clips.
-    (void)art_.getBounds();
-    std::vector<double> shot;
-    addPose(shot, art_);
-    for (int i = 0; i < art_.numChildren(); ++i) {
-        if (art_.getChildAt(i) != &face_)
-            addPose(shot, *art_.getChildAt(i));
-    }
-    std::vector<double> face;
-    addPose(face, face_);
-    for (int i = 0; i < face_.numChildren(); ++i)
-        addPose(face, *face_.getChildAt(i));
+    std::vector<double> shot = shotPoseOf(art_, face_, partsDrawnOnce_);
+    std::vector<double> face = facePoseOf(face_);
     if (shot != shotPose_ || face != facePose_ || revision_ == 0) {
         shotPose_ = std::move(shot);
         facePose_ = std::move(face);
@@ -101,20 +148,76 @@ void TvPictureView::paintContent(platform::Painter& painter) const
         painter.drawContent(art_, toDevice, painter.colorTransform().concat(own));
         return;
     }
-    if (!(toDevice == device_) || painter.quality() != quality_) {
+    if (!drawn_ || !(toDevice == device_) || painter.quality() != quality_) {
+        // What was made ahead for other pixels is of no use: it is made again for these.
+        stopAhead();
+        madeAhead_.clear();
         images_.clear();
+        drawn_ = true;
         device_ = toDevice;
         quality_ = painter.quality();
+        startAhead();
     }
     const std::uint64_t firstUse = uses_ + 1;
     const Image& shot = image(false, shotPose_, toDevice, quality_);
     const Image* face = face_.visible() ? &image(true, facePose_, toDevice, quality_) : nullptr;
     drop(firstUse, FACE_BUDGET_SCREENS * area.width * area.height * 4);
     for (const Image* drawn : { &shot, face }) {
-        if (drawn != nullptr && drawn->pixels)
+        if (drawn == nullptr)
+            continue;
+        if (drawn->pixels) {
             painter.paintImageOnPixels(*drawn->pixels, drawn->left, drawn->top);
+        } else if (drawn->tiles) {
+            for (const platform::TiledImage::Piece& piece : drawn->tiles->pieces)
+                painter.paintImageOnPixels(*piece.image, drawn->left + piece.x, drawn->top + piece.y);
+        }
     }
 }
+
+namespace {
+
+// The image of the art's shot (the face hidden) or of its face as they are posed now, on the
+// pixels `toDevice` gives the art, packed.
+void render(platform::DisplayObjectContainer& art, platform::TimelineClip& face, bool ofFace,
+    const platform::Matrix& toDevice, platform::RenderQuality quality, engine::FramePacking& packing,
+    std::shared_ptr<platform::BitmapData>& pixels, std::shared_ptr<const platform::TiledImage>& tiles, int& left,
+    int& top)
+{
+    platform::Rect bounds;
+    if (ofFace) {
+        bounds = face.boundsInParent();
+    } else {
+        for (int i = 0; i < art.numChildren(); ++i) {
+            const platform::DisplayObject& part = *art.getChildAt(i);
+            if (&part != &face && part.visible())
+                bounds = bounds.united(part.boundsInParent());
+        }
+    }
+    const platform::Rect area = toDevice.mapRect(bounds);
+    if (area.isEmpty())
+        return;
+    // A pixel the drawing only grazes is touched by smoothing all the same.
+    left = static_cast<int>(std::floor(area.x)) - 1;
+    top = static_cast<int>(std::floor(area.y)) - 1;
+    const int width = static_cast<int>(std::ceil(area.right())) + 1 - left;
+    const int height = static_cast<int>(std::ceil(area.bottom())) + 1 - top;
+    auto made = std::make_shared<platform::BitmapData>(width, height);
+    const platform::Matrix toImage = platform::Matrix::translation(-left, -top).concat(toDevice);
+    if (ofFace) {
+        made->draw(face, toImage.concat(face.matrix()), quality);
+    } else {
+        const bool faceShown = face.visible();
+        face.setVisible(false);
+        made->draw(art, toImage, quality);
+        face.setVisible(faceShown);
+    }
+    engine::BitmapFrame frame { 0, std::move(made), 0, 0 };
+    packing.packFrame(frame);
+    pixels = std::move(frame.bitmapData);
+    tiles = std::move(frame.tiles);
+}
+
+} // namespace
 
 const TvPictureView::Image& TvPictureView::image(
     bool face, const std::vector<double>& pose, const platform::Matrix& toDevice, platform::RenderQuality quality) const
@@ -126,55 +229,50 @@ const TvPictureView::Image& TvPictureView::image(
             return kept;
         }
     }
+    {
+        const std::lock_guard lock(madeMutex_);
+        for (auto made = madeAhead_.begin(); made != madeAhead_.end(); ++made) {
+            if (made->face == face && made->pose == pose) {
+                made->used = use;
+                images_.splice(images_.end(), madeAhead_, made);
+                return images_.back();
+            }
+        }
+    }
 
-    platform::Rect bounds;
-    if (face) {
-        bounds = face_.boundsInParent();
-    } else {
-        for (int i = 0; i < art_.numChildren(); ++i) {
-            const platform::DisplayObject& part = *art_.getChildAt(i);
-            if (&part != &face_ && part.visible())
-                bounds = bounds.united(part.boundsInParent());
-        }
-    }
-    Image made { face, pose, nullptr, 0, 0, use };
-    const platform::Rect area = toDevice.mapRect(bounds);
-    if (!area.isEmpty()) {
-        // A pixel the drawing only grazes is touched by smoothing all the same.
-        made.left = static_cast<int>(std::floor(area.x)) - 1;
-        made.top = static_cast<int>(std::floor(area.y)) - 1;
-        const int width = static_cast<int>(std::ceil(area.right())) + 1 - made.left;
-        const int height = static_cast<int>(std::ceil(area.bottom())) + 1 - made.top;
-        made.pixels = std::make_shared<platform::BitmapData>(width, height);
-        const platform::Matrix toImage = platform::Matrix::translation(-made.left, -made.top).concat(toDevice);
-        if (face) {
-            made.pixels->draw(face_, toImage.concat(face_.matrix()), quality);
-        } else {
-            const bool faceShown = face_.visible();
-            face_.setVisible(false);
-            made.pixels->draw(art_, toImage, quality);
-            face_.setVisible(faceShown);
-        }
-    }
+    Image made { face, pose, nullptr, nullptr, 0, 0, use, false };
+    const std::vector<std::vector<double>>& wanted = wanted_[face ? 1 : 0];
+    made.wanted = std::find(wanted.begin(), wanted.end(), pose) != wanted.end();
+    render(art_, face_, face, toDevice, quality, packing_, made.pixels, made.tiles, made.left, made.top);
+    ++madeWhenShown_;
+
     images_.push_back(std::move(made));
     return images_.back();
 }
 
 void TvPictureView::drop(std::uint64_t firstUse, double budgetBytes) const
 {
-    auto bytesOf = [](const Image& image) {
-        return image.pixels ? static_cast<double>(image.pixels->width()) * image.pixels->height() * 4 : 0.0;
+    // An image shared by several poses weighs once, and goes only with the last of them.
+    std::unordered_map<const void*, int> holders;
+    auto keyOf = [](const Image& image) -> const void* {
+        return image.pixels ? static_cast<const void*>(image.pixels.get()) : image.tiles.get();
+    };
+    auto bytesOfImage = [](const Image& image) {
+        return image.pixels ? static_cast<double>(bytesOf(*image.pixels))
+                            : (image.tiles ? static_cast<double>(image.tiles->byteSize()) : 0.0);
     };
     double faceBytes = 0;
-    for (const Image& image : images_)
-        faceBytes += image.face ? bytesOf(image) : 0;
+    for (const Image& image : images_) {
+        if (image.face && keyOf(image) != nullptr && holders[keyOf(image)]++ == 0)
+            faceBytes += bytesOfImage(image);
+    }
     while (faceBytes > budgetBytes) {
         // The stale go first, the oldest of them; then the latest but those drawn now: a
         // sequence longer than the budget keeps its first images instead of losing every one
         // before it comes round again.
         auto victim = images_.end();
         for (auto image = images_.begin(); image != images_.end(); ++image) {
-            if (!image->face || image->used >= firstUse)
+            if (!image->face || image->used >= firstUse || image->wanted)
                 continue;
             const bool stale = uses_ - image->used > STALE_USES;
             if (victim == images_.end()) {
@@ -187,8 +285,100 @@ void TvPictureView::drop(std::uint64_t firstUse, double budgetBytes) const
         }
         if (victim == images_.end())
             return;
-        faceBytes -= bytesOf(*victim);
+        if (keyOf(*victim) != nullptr && --holders[keyOf(*victim)] == 0)
+            faceBytes -= bytesOfImage(*victim);
         images_.erase(victim);
+    }
+}
+
+void TvPictureView::makeAhead(std::vector<Pose> poses)
+{
+    // What was made and not shown is kept within the budget: the last frame of a sequence is
+    // often never shown, the next one starting in its frame, while it is the next one's first.
+    stopAhead();
+    images_.splice(images_.end(), madeAhead_);
+    ahead_ = std::move(poses);
+    for (auto& wanted : wanted_)
+        wanted.clear();
+    if (twin_ && twinFace_ != nullptr) {
+        // Placed as the art is: its place is part of the shot's pose.
+        twin_->setX(art_.x());
+        twin_->setY(art_.y());
+        twin_->setScaleX(art_.scaleX());
+        twin_->setScaleY(art_.scaleY());
+        twin_->setRotation(art_.rotation());
+        for (const Pose& pose : ahead_) {
+            posed(pose);
+            wanted_[0].push_back(shotPoseOf(*twin_, *twinFace_, partsDrawnOnce_));
+            wanted_[1].push_back(facePoseOf(*twinFace_));
+        }
+    }
+    for (Image& image : images_) {
+        const std::vector<std::vector<double>>& wanted = wanted_[image.face ? 1 : 0];
+        image.wanted = std::find(wanted.begin(), wanted.end(), image.pose) != wanted.end();
+    }
+    if (drawn_)
+        startAhead();
+}
+
+void TvPictureView::posed(const Pose& pose) const
+{
+    twin_->gotoAndStop(pose.artFrame);
+    twinFace_->gotoAndStop(pose.faceFrame);
+    twinFace_->setVisible(true);
+    if (platform::DisplayObject* tinted = twinFace_->getChildByName(tinted_))
+        tinted->setColorTransform(pose.tint);
+}
+
+void TvPictureView::finishAhead() const
+{
+    if (thread_.joinable())
+        thread_.join();
+}
+
+void TvPictureView::stopAhead() const
+{
+    if (thread_.joinable()) {
+        stopping_ = true;
+        thread_.join();
+        stopping_ = false;
+    }
+}
+
+void TvPictureView::startAhead() const
+{
+    if (!twin_ || twinFace_ == nullptr || ahead_.empty())
+        return;
+    Ahead ahead { ahead_, device_, quality_, {} };
+    for (const Image& image : images_)
+        ahead.made[image.face ? 1 : 0].push_back(image.pose);
+    try {
+        thread_ = std::thread([this, ahead = std::move(ahead)]() mutable { makeAheadOnThread(std::move(ahead)); });
+    } catch (const std::system_error&) {
+        // No thread: each image is made when first shown.
+    }
+}
+
+void TvPictureView::makeAheadOnThread(Ahead ahead) const
+{
+    for (const Pose& pose : ahead.poses) {
+        posed(pose);
+        const std::vector<double> poses[2]
+            = { shotPoseOf(*twin_, *twinFace_, partsDrawnOnce_), facePoseOf(*twinFace_) };
+        for (const bool ofFace : { false, true }) {
+            if (stopping_)
+                return;
+            std::vector<std::vector<double>>& made = ahead.made[ofFace ? 1 : 0];
+            const std::vector<double>& key = poses[ofFace ? 1 : 0];
+            if (std::find(made.begin(), made.end(), key) != made.end())
+                continue;
+            made.push_back(key);
+            Image image { ofFace, key, nullptr, nullptr, 0, 0, 0, true };
+            render(*twin_, *twinFace_, ofFace, ahead.toDevice, ahead.quality, packing_, image.pixels, image.tiles,
+                image.left, image.top);
+            const std::lock_guard lock(madeMutex_);
+            madeAhead_.push_back(std::move(image));
+        }
     }
 }
 

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -109,7 +110,7 @@ public:
 
     // A level's opening: zoom in, the eye closing, a new pace while it is shut, the eye opening
     // and the zoom out with a new expression.
-    void playOpening(int pace)
+    void playOpening(int pace, std::string_view face = Constant::BOWLO_FRAME_SINISTER)
     {
         playSequence("zoom in", [&] {
             left.bowloZoomIn();
@@ -126,7 +127,7 @@ public:
             right.bowloOpenEye();
         });
         for (TVAnimator* tv : tvs())
-            tv->setVaridovuzeExpression(Constant::BOWLO_FRAME_SINISTER);
+            tv->setVaridovuzeExpression(face);
         playSequence("zoom out", [&] {
             left.bowloZoomOut();
             right.bowloZoomOut();
@@ -173,6 +174,33 @@ TEST_F(TvPictureViewTest, ASecondOpeningThroughTheSamePosesMakesNoImage)
     playOpening(Constant::SPEED_FAST);
     EXPECT_EQ(picture(right).imagesKept(), made);
     EXPECT_EQ(picture(left).imagesKept(), made);
+}
+
+// The pictures of an opening made ahead, for the coming pace and the face it ends on: every
+// frame of it shows the art's pixels with no image made while it plays, at every pace in turn
+// (each a new colour of the eye) and when the eye stays shut.
+TEST_F(TvPictureViewTest, AnOpeningMadeAheadMakesNoImageWhileItPlays)
+{
+    expectTheArtsPixels("the still face");
+    const struct {
+        int pace;
+        const char* face;
+    } openings[] = {
+        { Constant::SPEED_SLOW, "sinister" },
+        { Constant::SPEED_MEDIUM, "sinister" },
+        { Constant::SPEED_FAST, "straight" },
+        { Constant::SPEED_RANDOM, "closed" },
+    };
+    for (const auto& [pace, face] : openings) {
+        for (TVAnimator* tv : tvs())
+            tv->makeOpeningAhead(pace, std::string_view(face));
+        for (TVAnimator* tv : tvs())
+            picture(*tv).finishAhead();
+        const std::size_t madeBefore = picture(left).imagesMadeWhenShown() + picture(right).imagesMadeWhenShown();
+        playOpening(pace, face);
+        EXPECT_EQ(picture(left).imagesMadeWhenShown() + picture(right).imagesMadeWhenShown(), madeBefore)
+            << "pace " << pace;
+    }
 }
 
 // What changes the picture without a sequence shows at once: a new pace tints the eye, a new

@@ -17,6 +17,7 @@ void LevelOpening::start(int pace, Options options, std::function<void()> done)
     pace_ = pace;
     options_ = std::move(options);
     done_ = std::move(done);
+    display_.makeTvOpeningAhead(pace_, closingFace());
     // Added before asking: the completion comes inside the call when the stadium is there already.
     listeners_.add(display_.stadiumTransitionComplete(), this, &LevelOpening::stadiumReady);
     display_.alterStadiumState(options_.stadiumState);
@@ -77,15 +78,18 @@ void LevelOpening::eyeOpened()
 {
     listeners_.remove(display_.tvAnimationComplete(), this, &LevelOpening::eyeOpened);
     display_.setVaridovuzeSpeed(pace_);
-    if (options_.face.has_value())
-        display_.setVaridovuzeExpression(*options_.face);
-    else
-        display_.setVaridovuzeExpression(
-            pace_ == Constant::SPEED_RANDOM ? Constant::BOWLO_FRAME_CLOSED : Constant::BOWLO_FRAME_STRAIGHT);
+    display_.setVaridovuzeExpression(closingFace());
     listeners_.add(display_.tvAnimationComplete(), this, &LevelOpening::zoomedOut);
     display_.tvBowloZoomOut();
     if (options_.batsmanStillAtZoomOut)
         display_.showBatsmanStatic();
+}
+
+std::string_view LevelOpening::closingFace() const
+{
+    if (options_.face.has_value())
+        return *options_.face;
+    return pace_ == Constant::SPEED_RANDOM ? Constant::BOWLO_FRAME_CLOSED : Constant::BOWLO_FRAME_STRAIGHT;
 }
 
 void LevelOpening::zoomedOut()

@@ -54,6 +54,8 @@ private:
     void openEye();
     void eyeOpened();
     void zoomedOut();
+    // The face the TVs zoom out with.
+    [[nodiscard]] std::string_view closingFace() const;
 
     GameDisplay& display_;
     Options options_;
