@@ -20,11 +20,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <sys/resource.h>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -201,15 +203,26 @@ void BM_WindowWholeGameFrames(benchmark::State& state)
         };
         std::vector<Logged> log;
         std::optional<double> firstAfterSplash;
+        // The frame that enters each state, and the one after each tap on a screen, the slowest
+        // of its kind: where a screen first shows.
+        std::map<std::string, double> firstFrames;
+        std::map<std::string, double> slowest;
+        std::string entering;
         auto play = [&](int frames) {
             for (int i = 0; i < frames; ++i) {
+                const std::string before(player.game().stateName());
                 const double ms = game->frame();
+                const std::string now(player.game().stateName());
+                const std::string first = !entering.empty() ? std::exchange(entering, {}) : now != before ? now : "";
+                if (!first.empty())
+                    firstFrames[first] = std::max(firstFrames[first], ms);
                 // The frame that leaves the splash enters the next screen: it counts.
-                if (player.game().stateName() == SPLASH)
+                if (now == SPLASH)
                     continue;
                 if (!firstAfterSplash)
                     firstAfterSplash = ms;
-                log.push_back({ ms, std::string(player.game().stateName()) });
+                slowest[now] = std::max(slowest[now], ms);
+                log.push_back({ ms, now });
             }
         };
         while (player.game().stateName() == SPLASH && player.frame() < 1000)
@@ -222,8 +235,10 @@ void BM_WindowWholeGameFrames(benchmark::State& state)
             play(120);
             if (!player.tapNamed("settingsbtn"))
                 state.SkipWithError("no settings button on the statistics screen");
+            entering = "settings opened";
             play(120);
             player.tapNamed("backbtn");
+            entering = "settings closed";
         }
         play(120);
 
@@ -241,10 +256,15 @@ void BM_WindowWholeGameFrames(benchmark::State& state)
         if (longest != log.end())
             std::fprintf(
                 stderr, "longest frame after the splash: %.1f ms in %s\n", longest->ms, longest->state.c_str());
+        for (const auto& [name, ms] : firstFrames)
+            std::fprintf(stderr, "  first frame of %s: %.1f ms\n", name.c_str(), ms);
+        for (const auto& [name, ms] : slowest)
+            std::fprintf(stderr, "  slowest frame in %s: %.1f ms\n", name.c_str(), ms);
     }
 }
 BENCHMARK(BM_WindowWholeGameFrames)
     ->Args({ 1080, 1 })
+    ->Args({ 2160, 1 })
     ->Args({ 1080, 0 })
     ->Args({ 2160, 0 })
     ->Iterations(1)

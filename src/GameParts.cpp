@@ -81,6 +81,7 @@ void GameParts::displayBuilt()
         *shared_.stores.settingsStore, shared_.root, *sounds_, *pauseButton_, *helpScreens_, *display_,
         shared_.analytics);
     createStates();
+    state<StartGame>().renderScreenAhead();
     built.dispatch();
 }
 

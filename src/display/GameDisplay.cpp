@@ -13,6 +13,7 @@
 #include "display/HudRightSpeedAnimator.h"
 #include "display/SearchlightAnimator.h"
 #include "display/Stadium.h"
+#include "display/StatsScreen.h"
 #include "display/TVAnimatorLeft.h"
 #include "display/TVAnimatorRight.h"
 #include "display/VaridovuzeAnimator.h"

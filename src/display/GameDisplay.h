@@ -39,6 +39,7 @@ class HudLeftLivesAnimator;
 class HudRightSpeedAnimator;
 class SearchlightAnimator;
 class Stadium;
+class StatsLayoutAhead;
 class TVAnimatorLeft;
 class TVAnimatorRight;
 class VaridovuzeAnimator;
@@ -207,7 +208,9 @@ public:
     std::unique_ptr<BatsmanAnimator> batsman;
     std::unique_ptr<engine::BitmapAnimation> stumps;
     // Not of the scene: the front and statistics screens' background, rendered ahead.
-    std::unique_ptr<engine::StillRenderedAhead> menuBackground;
+    std::shared_ptr<engine::StillRenderedAhead> menuBackground;
+    // Their layout's picture over it, rendered ahead for the screen that comes next; gone first.
+    std::unique_ptr<StatsLayoutAhead> menuLayout;
 
 private:
     void initialiserComplete();

@@ -98,8 +98,26 @@ std::unique_ptr<engine::StillRenderedAhead> StatsScreen::renderBackgroundAhead()
         std::make_unique<art::StatsBackground>(), ScreenSize::scale, ScreenSize::scale, backgroundArea());
 }
 
+StatsLayoutAhead::StatsLayoutAhead(int best, int last, std::shared_ptr<engine::StillRenderedAhead> background)
+    : best_(best)
+    , last_(last)
+{
+    auto layout = std::make_unique<art::StatsScreenLayout>();
+    showScore(*layout, "best", best);
+    showScore(*layout, "last", last);
+    picture_ = std::make_unique<engine::StillRenderedAhead>(
+        std::move(layout), ScreenSize::scale, ScreenSize::scale, backgroundArea(), std::move(background));
+}
+
+StatsLayoutAhead::~StatsLayoutAhead() = default;
+
+const engine::BitmapFrame& StatsLayoutAhead::image()
+{
+    return picture_->image();
+}
+
 StatsScreen::StatsScreen(platform::Signal<double>& fixedTick, StoreManager& storeManager, ScreenServices services,
-    const GameState* gameModel, engine::StillRenderedAhead* background)
+    const GameState* gameModel, engine::StillRenderedAhead* background, StatsLayoutAhead* layout)
     : fixedTick_(fixedTick)
     , storeManager_(storeManager)
     , settingsStore_(*storeManager.settingsStore)
@@ -125,8 +143,18 @@ StatsScreen::StatsScreen(platform::Signal<double>& fixedTick, StoreManager& stor
         .addEventListener(platform::EventType::click, this, &StatsScreen::onSettings);
     namedChild<platform::DisplayObject>(layout_, "playbtn")
         .addEventListener(platform::EventType::click, this, &StatsScreen::onPlay);
-    showScore(layout_, "best", statsStore_.retrieve(Id::statsHighScore));
-    showScore(layout_, "last", gameStatsStore_.retrieve(Id::gameScore));
+    const int best = statsStore_.retrieve(Id::statsHighScore);
+    const int last = gameStatsStore_.retrieve(Id::gameScore);
+    showScore(layout_, "best", best);
+    showScore(layout_, "last", last);
+    if (layout != nullptr && layout->shows(best, last)) {
+        layoutPicture_.show(layout->image());
+        layoutPicture_.setMouseEnabled(false);
+        addChild(layoutPicture_);
+        // The picture holds the background: that shows alone under the settings.
+        background_.setVisible(false);
+        layout_.setAlpha(0);
+    }
     addChild(layout_);
 }
 
@@ -158,15 +186,24 @@ void StatsScreen::onSettings(platform::Event& event)
     event.stopPropagation();
     if (settingsScreen_)
         return;
-    layout_.setVisible(false);
+    showLayout(false);
     settingsScreen_ = std::make_unique<SettingsScreen>(fixedTick_, storeManager_, services_);
     settingsScreen_->close.add(this, &StatsScreen::closeSettings);
     addChild(*settingsScreen_);
 }
 
+void StatsScreen::showLayout(bool shown)
+{
+    layout_.setVisible(shown);
+    if (layoutFromPicture()) {
+        layoutPicture_.setVisible(shown);
+        background_.setVisible(!shown);
+    }
+}
+
 void StatsScreen::closeSettings()
 {
-    layout_.setVisible(true);
+    showLayout(true);
     settingsScreen_->close.remove(this, &StatsScreen::closeSettings);
     removeChild(*settingsScreen_);
     settingsScreen_.reset();

@@ -24,14 +24,35 @@ class SettingsStore;
 class StatsStore;
 class StoreManager;
 
+// The picture of the menu screen: its layout showing two scores over the background's image,
+// rendered ahead on a thread of its own once that image is.
+class StatsLayoutAhead {
+public:
+    StatsLayoutAhead(int best, int last, std::shared_ptr<engine::StillRenderedAhead> background);
+    StatsLayoutAhead(const StatsLayoutAhead&) = delete;
+    StatsLayoutAhead& operator=(const StatsLayoutAhead&) = delete;
+    ~StatsLayoutAhead();
+
+    [[nodiscard]] bool shows(int best, int last) const { return best == best_ && last == last_; }
+    // Waits for the rendering when it is not done yet.
+    [[nodiscard]] const engine::BitmapFrame& image();
+
+private:
+    int best_;
+    int last_;
+    std::unique_ptr<engine::StillRenderedAhead> picture_;
+};
+
 // The menu screen with the best and the last score, Play and Settings: the front screen without
 // a game model, the statistics screen with the finished game's. Its owner places it at the stage
 // centre. Only the statistics screen may put up the rating prompt.
 class StatsScreen : public platform::DisplayObjectContainer, public platform::Subscriber {
 public:
-    // The background is `background`'s image where there is one, else rendered here.
+    // The background is `background`'s image where there is one, else rendered here. The screen
+    // is drawn from `layout`'s picture where that shows its scores, else the layout as art.
     StatsScreen(platform::Signal<double>& fixedTick, StoreManager& storeManager, ScreenServices services,
-        const GameState* gameModel = nullptr, engine::StillRenderedAhead* background = nullptr);
+        const GameState* gameModel = nullptr, engine::StillRenderedAhead* background = nullptr,
+        StatsLayoutAhead* layout = nullptr);
     ~StatsScreen() override;
 
     // The background rendered ahead, on a thread of its own, for the screens that show it: only
@@ -48,6 +69,8 @@ public:
     platform::Signal<> playGame;
 
     [[nodiscard]] art::StatsScreenLayout& layout() { return layout_; }
+    // Whether the layout is drawn from a picture rendered ahead.
+    [[nodiscard]] bool layoutFromPicture() const { return layoutPicture_.parent() == this; }
     // The open settings screen, or none.
     [[nodiscard]] SettingsScreen* settingsScreen() const { return settingsScreen_.get(); }
     // The rating prompt while it is up, or none.
@@ -56,6 +79,8 @@ public:
 private:
     void onPlay(platform::Event& event);
     void onSettings(platform::Event& event);
+    // The layout, or the background alone.
+    void showLayout(bool shown);
     void closeSettings();
     [[nodiscard]] bool ratingIsAppropriate() const;
     void showRating();
@@ -72,8 +97,10 @@ private:
     const GameState* gameModel_;
 
     // The background is one image, shared when rendered ahead; the layout stays live so that its buttons
-    // take clicks, and the renderer keeps its unchanging picture in the layer cache.
+    // take clicks, and the renderer keeps its unchanging picture in the layer cache. Drawn from the
+    // screen's picture, the layout itself stays over it, fully transparent, to take the clicks.
     engine::BitmapSprite background_;
+    engine::BitmapSprite layoutPicture_;
     art::StatsScreenLayout layout_;
     std::unique_ptr<SettingsScreen> settingsScreen_;
     std::unique_ptr<RatingScreen> ratingScreen_;

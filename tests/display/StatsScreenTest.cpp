@@ -7,6 +7,7 @@
 #include "model/GameState.h"
 
 #include "display/ScreenFixture.h"
+#include "support/ImageDifference.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,8 @@ using zorvath::Id;
 using zorvath::ScreenSize;
 using zorvath::StatsScreen;
 using zorvath_display_test::ScreenFixture;
+using zorvath_test_support::differingPixels;
+using zorvath_test_support::largestChannelDifference;
 
 namespace {
 
@@ -326,4 +329,68 @@ TEST_F(StatsScreenTest, ABackgroundRenderedAheadShowsThePictureTheScreenRendersI
             differing += shown.getPixel32(x, y) != expected[static_cast<std::size_t>(y * shown.width() + x)] ? 1 : 0;
     }
     EXPECT_EQ(differing, 0u);
+}
+
+// A copy of the stage's picture as rendered now.
+std::unique_ptr<platform::BitmapData> copyOf(const platform::BitmapData& image)
+{
+    auto copy = std::make_unique<platform::BitmapData>(image.width(), image.height());
+    copy->copyPixels(image, 0, 0, image.width(), image.height(), 0, 0);
+    return copy;
+}
+
+TEST(StatsScreenPicture, ALayoutRenderedAheadShowsWhatTheScreenDrawsAndTakesItsClicks)
+{
+    // The stage's centre on whole pixels and between them, the layout over all of the stage and
+    // over a part of it; the front and the statistics form.
+    const struct {
+        int width;
+        int height;
+        bool withModel;
+    } cases[] = { { 640, 360, false }, { 641, 481, true }, { 1920, 1080, false }, { 1171, 541, true } };
+    for (const auto& shape : cases) {
+        SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
+        ScreenFixture fixture(shape.width, shape.height);
+        fixture.storage.stores->statsStore->store(Id::statsHighScore, 2000000);
+        const int last = shape.withModel ? 1234567 : 0;
+        fixture.storage.stores->gameStatsStore->store(Id::gameScore, last);
+        GameState model(*fixture.storage.stores, fixture.fixedTick, fixture.storage.analytics);
+        const std::shared_ptr<engine::StillRenderedAhead> background = StatsScreen::renderBackgroundAhead();
+        auto showScreen = [&](zorvath::StatsLayoutAhead* layout) {
+            auto screen = std::make_unique<StatsScreen>(fixture.fixedTick, *fixture.storage.stores, fixture.services(),
+                shape.withModel ? &model : nullptr, background.get(), layout);
+            screen->setX(ScreenSize::stageCentre.x);
+            screen->setY(ScreenSize::stageCentre.y);
+            fixture.stage.addChild(*screen);
+            return screen;
+        };
+        std::unique_ptr<StatsScreen> drawn = showScreen(nullptr);
+        ASSERT_FALSE(drawn->layoutFromPicture());
+        const std::unique_ptr<platform::BitmapData> expected = copyOf(fixture.backend.render());
+        fixture.backend.tap(ScreenFixture::child(drawn->layout(), "settingsbtn"));
+        const std::unique_ptr<platform::BitmapData> settings = copyOf(fixture.backend.render());
+        drawn.reset();
+
+        zorvath::StatsLayoutAhead otherScores(2000000, last + 1, background);
+        EXPECT_FALSE(showScreen(&otherScores)->layoutFromPicture()) << "a picture of other scores is not shown";
+
+        zorvath::StatsLayoutAhead ahead(2000000, last, background);
+        std::unique_ptr<StatsScreen> shown = showScreen(&ahead);
+        ASSERT_TRUE(shown->layoutFromPicture());
+        const std::unique_ptr<platform::BitmapData> picture = copyOf(fixture.backend.render());
+        // Drawn from other pixels of its own image, a gradient's step may round the other way.
+        EXPECT_LE(largestChannelDifference(*picture, *expected), 1);
+        EXPECT_LE(differingPixels(*picture, *expected), shape.width * shape.height / 1000);
+
+        fixture.backend.tap(ScreenFixture::child(shown->layout(), "settingsbtn"));
+        ASSERT_NE(shown->settingsScreen(), nullptr);
+        EXPECT_EQ(differingPixels(fixture.backend.render(), *settings), 0) << "the settings over the background";
+        fixture.backend.tap(ScreenFixture::child(*shown->settingsScreen(), "backbtn"));
+        EXPECT_EQ(differingPixels(fixture.backend.render(), *picture), 0) << "back from the settings";
+
+        int plays = 0;
+        auto playing = shown->playGame.connect([&] { ++plays; });
+        fixture.backend.tap(ScreenFixture::child(shown->layout(), "playbtn"));
+        EXPECT_EQ(plays, 1) << "the layout drawn from its picture takes the clicks";
+    }
 }

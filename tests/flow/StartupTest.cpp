@@ -227,5 +227,34 @@ TEST(Startup, TheFrontScreenShowsTheBackgroundRenderedDuringTheSplash)
     EXPECT_EQ(background->bitmapData(), display.menuBackground->image().bitmapData);
 }
 
+// The front screen's picture, its layout with the scores over the background, is rendered during
+// the splash for a returning player and shown by the front screen's first frame; the layout
+// itself only takes the clicks. None is made for a new player.
+TEST(Startup, TheFrontScreenComesAsAPictureRenderedDuringTheSplash)
+{
+    for (const int gamesPlayed : { 0, 1 }) {
+        SCOPED_TRACE(gamesPlayed);
+        platform::TempDirectory dir;
+        seedStoredGame(dir.path(), {}, { { Id::statsGamesPlayed, gamesPlayed }, { Id::statsHighScore, 4321 } });
+        HeadlessGame app(dir.path(), smallScreen());
+        ASSERT_TRUE(app.stepUntil([&] { return app.zorvath->game().pause() != nullptr; }, 100));
+        EXPECT_EQ(app.stateName(), "states.game.Splash");
+        EXPECT_EQ(app.zorvath->game().display()->menuLayout != nullptr, gamesPlayed > 0);
+        ASSERT_TRUE(launchPastSplash(app));
+        if (gamesPlayed == 0)
+            continue;
+        ASSERT_EQ(app.stateName(), "states.game.StartGame");
+        StatsScreen* screen = dynamic_cast<StartGame&>(*app.zorvath->game().currentState()).screen();
+        ASSERT_NE(screen, nullptr);
+        EXPECT_TRUE(screen->layoutFromPicture());
+        EXPECT_EQ(screen->layout().alpha(), 0);
+        EXPECT_EQ(app.zorvath->game().display()->menuLayout, nullptr) << "the screen holds the picture alone";
+        int plays = 0;
+        auto playing = screen->playGame.connect([&] { ++plays; });
+        app.backend.tap(*screen->layout().getChildByName("playbtn"));
+        EXPECT_EQ(plays, 1);
+    }
+}
+
 } // namespace
 } // namespace zorvath

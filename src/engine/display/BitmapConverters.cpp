@@ -4,6 +4,7 @@
 #include "engine/display/DrawWithQuality.h"
 #include "engine/display/FramePacking.h"
 
+#include "platform/Bitmap.h"
 #include "platform/DisplayObjectContainer.h"
 #include "platform/Error.h"
 #include "platform/TextField.h"
@@ -40,16 +41,34 @@ namespace {
     return scale < 0 ? (start + extent) * scale : start * scale;
 }
 
-// The art within `bounds` of its own space, rendered at its scale.
-BitmapFrame renderBounds(const platform::DisplayObject& art, const platform::Rect& bounds, double scaleX, double scaleY)
+// The art within `bounds` of its own space, rendered at its scale, over `under` where given.
+BitmapFrame renderBounds(const platform::DisplayObject& art, const platform::Rect& bounds, double scaleX, double scaleY,
+    const BitmapFrame* under = nullptr)
 {
     auto image
         = std::make_shared<platform::BitmapData>(imageSide(bounds.width, scaleX), imageSide(bounds.height, scaleY));
     const double offsetX = nearEdge(bounds.x, bounds.width, scaleX);
     const double offsetY = nearEdge(bounds.y, bounds.height, scaleY);
+    if (under != nullptr) {
+        platform::Bitmap beneath;
+        under->showIn(beneath);
+        drawWithQuality(
+            *image, beneath, platform::Matrix::translation(-offsetX, -offsetY), platform::RenderQuality::high);
+    }
     drawWithQuality(
         *image, art, platform::Matrix { scaleX, 0, 0, scaleY, -offsetX, -offsetY }, platform::RenderQuality::high);
     return BitmapFrame(0, std::move(image), offsetX, offsetY);
+}
+
+// The art's bounds within `area` of its own space.
+platform::Rect boundsWithin(const platform::DisplayObject& art, const platform::Rect& area)
+{
+    const platform::Rect bounds = art.getBounds();
+    const double left = std::max(bounds.x, area.x);
+    const double top = std::max(bounds.y, area.y);
+    const double right = std::min(bounds.right(), area.right());
+    const double bottom = std::min(bounds.bottom(), area.bottom());
+    return platform::Rect { left, top, std::max(0.0, right - left), std::max(0.0, bottom - top) };
 }
 
 BitmapFrame packedStill(BitmapFrame rendered, FramePacking& packing)
@@ -69,13 +88,7 @@ BitmapFrame convertDisplayObjectToBitmap(const platform::DisplayObject& art, dou
 BitmapFrame convertDisplayObjectToBitmap(
     const platform::DisplayObject& art, double scaleX, double scaleY, const platform::Rect& area)
 {
-    const platform::Rect bounds = art.getBounds();
-    const double left = std::max(bounds.x, area.x);
-    const double top = std::max(bounds.y, area.y);
-    const double right = std::min(bounds.right(), area.right());
-    const double bottom = std::min(bounds.bottom(), area.bottom());
-    return renderBounds(
-        art, platform::Rect { left, top, std::max(0.0, right - left), std::max(0.0, bottom - top) }, scaleX, scaleY);
+    return renderBounds(art, boundsWithin(art, area), scaleX, scaleY);
 }
 
 BitmapFrame renderPackedStill(const platform::DisplayObject& art, double scaleX, double scaleY, FramePacking& packing)
@@ -87,6 +100,13 @@ BitmapFrame renderPackedStill(
     const platform::DisplayObject& art, double scaleX, double scaleY, const platform::Rect& area, FramePacking& packing)
 {
     return packedStill(convertDisplayObjectToBitmap(art, scaleX, scaleY, area), packing);
+}
+
+BitmapFrame renderPackedStillOver(const BitmapFrame& under, const platform::DisplayObject& art, double scaleX,
+    double scaleY, const platform::Rect& area, FramePacking& packing)
+{
+    // All of the area, where the image beneath shows too, so that it starts where the area does.
+    return packedStill(renderBounds(art, area, scaleX, scaleY, &under), packing);
 }
 
 bool holdsText(const platform::DisplayObject& art)

@@ -24,6 +24,12 @@ class FramePacking;
 [[nodiscard]] BitmapFrame renderPackedStill(const platform::DisplayObject& art, double scaleX, double scaleY,
     const platform::Rect& area, FramePacking& packing);
 
+// All of `area` of the art's space: the art drawn over `under`, an image rendered at the same
+// scale and placed by the same registration point, copied on whole pixels. Where the area starts
+// on whole pixels of the screen, it shows as the art drawn over that image there.
+[[nodiscard]] BitmapFrame renderPackedStillOver(const BitmapFrame& under, const platform::DisplayObject& art,
+    double scaleX, double scaleY, const platform::Rect& area, FramePacking& packing);
+
 // Whether the art holds a text field.
 [[nodiscard]] bool holdsText(const platform::DisplayObject& art);
 

@@ -6,6 +6,7 @@
 #include "platform/Rect.h"
 
 #include <exception>
+#include <future>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -21,6 +22,10 @@ public:
     // With an area, only the part of the art within it (in the art's own space) is rendered.
     StillRenderedAhead(std::unique_ptr<platform::DisplayObject> art, double scaleX, double scaleY,
         std::optional<platform::Rect> area = std::nullopt);
+    // All of `area`: the art drawn over `under`'s image (rendered at the same scale and placed by
+    // the same registration point), once that is rendered.
+    StillRenderedAhead(std::unique_ptr<platform::DisplayObject> art, double scaleX, double scaleY,
+        const platform::Rect& area, std::shared_ptr<StillRenderedAhead> under);
     ~StillRenderedAhead();
     StillRenderedAhead(const StillRenderedAhead&) = delete;
     StillRenderedAhead& operator=(const StillRenderedAhead&) = delete;
@@ -29,6 +34,7 @@ public:
     [[nodiscard]] const BitmapFrame& image();
 
 private:
+    void start();
     void render();
 
     // Read by the rendering thread; made and dropped on the thread that takes the image.
@@ -36,11 +42,14 @@ private:
     double scaleX_;
     double scaleY_;
     std::optional<platform::Rect> area_;
+    std::shared_ptr<StillRenderedAhead> under_;
     // Its own: the image shares nothing with other art.
     FramePacking packing_;
-    // Set by the rendering thread before it ends, read only once it is joined.
+    // Set by the rendering before it ends, read once it is joined or has told it is done.
     std::optional<BitmapFrame> image_;
     std::exception_ptr error_;
+    std::promise<void> done_;
+    std::shared_future<void> rendered_ { done_.get_future().share() };
     std::thread thread_;
 };
 

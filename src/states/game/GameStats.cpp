@@ -3,6 +3,10 @@
 #include "states/game/InitGame.h"
 
 #include "config/ScreenSize.h"
+#include "data/GameStatsStore.h"
+#include "data/Id.h"
+#include "data/StatsStore.h"
+#include "data/StoreManager.h"
 #include "display/GameDisplay.h"
 #include "display/StatsScreen.h"
 #include "engine/audio/SoundManager.h"
@@ -44,6 +48,10 @@ void GameStats::enter()
 {
     retiredFader_.reset();
     retiredStatsScreen_.reset();
+    // The game is closed: the screen's scores are known, and its layout is rendered during the fade.
+    if (display_.menuBackground != nullptr)
+        display_.menuLayout = std::make_unique<StatsLayoutAhead>(stores_.statsStore->retrieve(Id::statsHighScore),
+            stores_.gameStatsStore->retrieve(Id::gameScore), display_.menuBackground);
     newFader();
     listeners_.add(fader_->complete, this, &GameStats::crossOver);
     fader_->fadeIn(FADE_TIME);
@@ -65,7 +73,9 @@ void GameStats::crossOver()
     soundManager_.stopAllSounds();
 
     statsScreen_ = std::make_unique<StatsScreen>(
-        fixedTick_, stores_, screenServices_, &gameState_, display_.menuBackground.get());
+        fixedTick_, stores_, screenServices_, &gameState_, display_.menuBackground.get(), display_.menuLayout.get());
+    // The screen shares the picture it shows.
+    display_.menuLayout.reset();
     statsScreen_->setX(ScreenSize::stageCentre.x);
     statsScreen_->setY(ScreenSize::stageCentre.y);
     listeners_.add(statsScreen_->playGame, this, &GameStats::playGame);
@@ -110,6 +120,7 @@ void GameStats::start()
 
 void GameStats::exit()
 {
+    display_.menuLayout.reset();
     dropStatsScreen();
     dropFader();
     shotControl_.showButtons();

@@ -1,6 +1,9 @@
 #include "states/game/StartGame.h"
 
 #include "config/ScreenSize.h"
+#include "data/Id.h"
+#include "data/StatsStore.h"
+#include "data/StoreManager.h"
 #include "display/GameDisplay.h"
 #include "display/StatsScreen.h"
 #include "engine/display/Fader.h"
@@ -32,10 +35,21 @@ StartGame::~StartGame()
     dropFader();
 }
 
+void StartGame::renderScreenAhead()
+{
+    // A new player sees the welcome cards first.
+    const StatsStore& stats = *storeManager_.statsStore;
+    if (stats.retrieve(Id::statsGamesPlayed) > 0 && display_.menuBackground != nullptr)
+        display_.menuLayout
+            = std::make_unique<StatsLayoutAhead>(stats.retrieve(Id::statsHighScore), 0, display_.menuBackground);
+}
+
 void StartGame::enter()
 {
     screen_ = std::make_unique<StatsScreen>(
-        fixedTick_, storeManager_, screenServices_, nullptr, display_.menuBackground.get());
+        fixedTick_, storeManager_, screenServices_, nullptr, display_.menuBackground.get(), display_.menuLayout.get());
+    // The screen shares the picture it shows.
+    display_.menuLayout.reset();
     screen_->setX(ScreenSize::stageCentre.x);
     screen_->setY(ScreenSize::stageCentre.y);
     root_.addChild(*screen_);

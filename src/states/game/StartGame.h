@@ -29,6 +29,10 @@ public:
         ScreenServices screenServices, platform::DisplayObjectContainer& root, GameDisplay& display);
     ~StartGame() override;
 
+    // Renders the front screen's picture ahead for the visit after the splash, for a returning
+    // player: a visit always follows the clearing of the last game, so it shows a last score of 0.
+    void renderScreenAhead();
+
     void enter() override;
     void exit() override;
     [[nodiscard]] std::string_view qualifiedName() const override { return "states.game.StartGame"; }

@@ -6,6 +6,7 @@
 #include "platform/BitmapData.h"
 #include "platform/DisplayObjectContainer.h"
 #include "platform/Error.h"
+#include "platform/Graphics.h"
 #include "platform/Shape.h"
 #include "platform/TextField.h"
 
@@ -172,4 +173,51 @@ TEST(StillRenderedAhead, ArtHoldingTextIsRenderedOnTheRenderingThread)
     EXPECT_TRUE(image.bitmapData != nullptr || image.tiles != nullptr);
     EXPECT_NE(drawnOn, std::thread::id());
     EXPECT_NE(drawnOn, std::this_thread::get_id());
+}
+
+namespace {
+
+// A caption in a frame with no fill, transparent between: what lies beneath shows through.
+std::unique_ptr<platform::DisplayObject> overlay()
+{
+    auto container = std::make_unique<platform::DisplayObjectContainer>();
+    auto& shape = container->make<platform::Shape>();
+    shape.graphics().stroke(platform::Path().rect(6, 4, 30, 20), platform::Stroke::solid(1.5, 0xFFE0A0, 0.7));
+    container->addChild(shape);
+    auto& caption = container->make<platform::TextField>();
+    caption.setX(8);
+    caption.setY(6);
+    caption.setText("LAST");
+    container->addChild(caption);
+    return container;
+}
+
+} // namespace
+
+// A picture over another rendered ahead is the art drawn over that image where it lies: the
+// pixels beneath are copied on whole pixels, not drawn again.
+TEST(StillRenderedAhead, ArtOverAnotherImageIsDrawnOverItsPixels)
+{
+    const platform::Rect area { 0, 0, 40, 28 };
+    auto under = std::make_shared<StillRenderedAhead>(art(true), 2, 2, area);
+    StillRenderedAhead over(overlay(), 2, 2, platform::Rect { 2, 3, 30, 20 }, under);
+    const engine::BitmapFrame& picture = over.image();
+    ASSERT_NE(picture.bitmapData, nullptr);
+    EXPECT_EQ(picture.offsetX, 4);
+    EXPECT_EQ(picture.offsetY, 6);
+
+    // The same drawn as a screen would: the overlay over the image beneath, at their offsets.
+    const engine::BitmapFrame& beneath = under->image();
+    platform::BitmapData expected(picture.bitmapData->width(), picture.bitmapData->height());
+    expected.draw(*beneath.bitmapData,
+        platform::Matrix::translation(beneath.offsetX - picture.offsetX, beneath.offsetY - picture.offsetY),
+        platform::RenderQuality::high);
+    const std::unique_ptr<platform::DisplayObject> drawn = overlay();
+    expected.draw(
+        *drawn, platform::Matrix { 2, 0, 0, 2, -picture.offsetX, -picture.offsetY }, platform::RenderQuality::high);
+    EXPECT_TRUE(picture.bitmapData->equals(expected));
+
+    // An image beneath that failed fails this one too.
+    StillRenderedAhead onFailed(overlay(), 1, 1, area, std::make_shared<StillRenderedAhead>(art(false), 1e12, 1));
+    EXPECT_THROW((void)onFailed.image(), platform::Error);
 }

@@ -54,6 +54,7 @@ TEST_F(GameStatsTest, TheScreenComesUpOnBlackJustBelowTheFader)
 
     run(0.55);
     ASSERT_NE(stats().statsScreen(), nullptr);
+    EXPECT_TRUE(stats().statsScreen()->layoutFromPicture()) << "rendered ahead during the fade to black";
     platform::DisplayObjectContainer& root = fx->f.root;
     EXPECT_EQ(root.getChildIndex(*stats().fader()), root.numChildren() - 1);
     EXPECT_EQ(root.getChildIndex(*stats().statsScreen()), root.numChildren() - 2);
