@@ -28,6 +28,7 @@ constexpr int MAX_RATING_REQUESTS = 5;
 constexpr int MIN_GAMES_PLAYED = 2;
 constexpr int MIN_RATING_SCORE = 200;
 constexpr const char* RATING_DONE = "1";
+constexpr std::string_view SOUND_BUTTON = "soundbtn";
 
 void showScore(const platform::DisplayObjectContainer& layout, std::string_view holder, int score)
 {
@@ -101,12 +102,13 @@ std::unique_ptr<engine::StillRenderedAhead> StatsScreen::renderBackgroundAhead()
 StatsLayoutAhead::StatsLayoutAhead(int best, int last, std::shared_ptr<engine::StillRenderedAhead> background)
     : best_(best)
     , last_(last)
+    , background_(std::move(background))
 {
     auto layout = std::make_unique<art::StatsScreenLayout>();
     showScore(*layout, "best", best);
     showScore(*layout, "last", last);
     picture_ = std::make_unique<engine::StillRenderedAhead>(
-        std::move(layout), ScreenSize::scale, ScreenSize::scale, backgroundArea(), std::move(background));
+        std::move(layout), ScreenSize::scale, ScreenSize::scale, backgroundArea(), background_);
 }
 
 StatsLayoutAhead::~StatsLayoutAhead() = default;
@@ -117,7 +119,7 @@ const engine::BitmapFrame& StatsLayoutAhead::image()
 }
 
 StatsScreen::StatsScreen(platform::Signal<double>& fixedTick, StoreManager& storeManager, ScreenServices services,
-    const GameState* gameModel, engine::StillRenderedAhead* background, StatsLayoutAhead* layout)
+    const GameState* gameModel, const std::shared_ptr<engine::StillRenderedAhead>& background, StatsLayoutAhead* layout)
     : fixedTick_(fixedTick)
     , storeManager_(storeManager)
     , settingsStore_(*storeManager.settingsStore)
@@ -151,11 +153,15 @@ StatsScreen::StatsScreen(platform::Signal<double>& fixedTick, StoreManager& stor
         layoutPicture_.show(layout->image());
         layoutPicture_.setMouseEnabled(false);
         addChild(layoutPicture_);
-        // The picture holds the background: that shows alone under the settings.
-        background_.setVisible(false);
         layout_.setAlpha(0);
+        // The settings' picture, all but the sound button, whose look the player changes.
+        auto settings = std::make_unique<SettingsScreen>(fixedTick_, storeManager_, services_);
+        namedChild<platform::DisplayObject>(*settings, SOUND_BUTTON).setVisible(false);
+        settingsAhead_ = std::make_unique<engine::StillRenderedAhead>(
+            std::move(settings), ScreenSize::scale, ScreenSize::scale, backgroundArea(), layout->background());
     }
     addChild(layout_);
+    showPictures();
 }
 
 StatsScreen::~StatsScreen() = default;
@@ -186,27 +192,41 @@ void StatsScreen::onSettings(platform::Event& event)
     event.stopPropagation();
     if (settingsScreen_)
         return;
-    showLayout(false);
     settingsScreen_ = std::make_unique<SettingsScreen>(fixedTick_, storeManager_, services_);
     settingsScreen_->close.add(this, &StatsScreen::closeSettings);
+    if (settingsFromPicture()) {
+        if (settingsPicture_.parent() != this) {
+            settingsPicture_.show(settingsAhead_->image());
+            settingsPicture_.setMouseEnabled(false);
+        }
+        addChild(settingsPicture_);
+        // Only the sound button is drawn; the rest stays, fully transparent, for the clicks.
+        for (int i = 0; i < settingsScreen_->numChildren(); ++i) {
+            platform::DisplayObject& child = *settingsScreen_->getChildAt(i);
+            if (child.name() != SOUND_BUTTON)
+                child.setAlpha(0);
+        }
+    }
     addChild(*settingsScreen_);
+    showPictures();
 }
 
-void StatsScreen::showLayout(bool shown)
+void StatsScreen::showPictures()
 {
-    layout_.setVisible(shown);
-    if (layoutFromPicture()) {
-        layoutPicture_.setVisible(shown);
-        background_.setVisible(!shown);
-    }
+    const bool settingsOpen = settingsScreen_ != nullptr;
+    layout_.setVisible(!settingsOpen);
+    layoutPicture_.setVisible(!settingsOpen);
+    settingsPicture_.setVisible(settingsOpen);
+    // Each picture holds the background.
+    background_.setVisible(settingsOpen ? !settingsFromPicture() : !layoutFromPicture());
 }
 
 void StatsScreen::closeSettings()
 {
-    showLayout(true);
     settingsScreen_->close.remove(this, &StatsScreen::closeSettings);
     removeChild(*settingsScreen_);
     settingsScreen_.reset();
+    showPictures();
 }
 
 void StatsScreen::showRatingIfAppropriate()

@@ -36,10 +36,12 @@ public:
     [[nodiscard]] bool shows(int best, int last) const { return best == best_ && last == last_; }
     // Waits for the rendering when it is not done yet.
     [[nodiscard]] const engine::BitmapFrame& image();
+    [[nodiscard]] const std::shared_ptr<engine::StillRenderedAhead>& background() const { return background_; }
 
 private:
     int best_;
     int last_;
+    std::shared_ptr<engine::StillRenderedAhead> background_;
     std::unique_ptr<engine::StillRenderedAhead> picture_;
 };
 
@@ -49,9 +51,10 @@ private:
 class StatsScreen : public platform::DisplayObjectContainer, public platform::Subscriber {
 public:
     // The background is `background`'s image where there is one, else rendered here. The screen
-    // is drawn from `layout`'s picture where that shows its scores, else the layout as art.
+    // is drawn from `layout`'s picture where that shows its scores, else the layout as art; drawn
+    // from it, the screen renders its settings' picture ahead as well.
     StatsScreen(platform::Signal<double>& fixedTick, StoreManager& storeManager, ScreenServices services,
-        const GameState* gameModel = nullptr, engine::StillRenderedAhead* background = nullptr,
+        const GameState* gameModel = nullptr, const std::shared_ptr<engine::StillRenderedAhead>& background = nullptr,
         StatsLayoutAhead* layout = nullptr);
     ~StatsScreen() override;
 
@@ -71,6 +74,8 @@ public:
     [[nodiscard]] art::StatsScreenLayout& layout() { return layout_; }
     // Whether the layout is drawn from a picture rendered ahead.
     [[nodiscard]] bool layoutFromPicture() const { return layoutPicture_.parent() == this; }
+    // Whether the settings screen is drawn from a picture rendered ahead but for its sound button.
+    [[nodiscard]] bool settingsFromPicture() const { return settingsAhead_ != nullptr; }
     // The open settings screen, or none.
     [[nodiscard]] SettingsScreen* settingsScreen() const { return settingsScreen_.get(); }
     // The rating prompt while it is up, or none.
@@ -79,8 +84,8 @@ public:
 private:
     void onPlay(platform::Event& event);
     void onSettings(platform::Event& event);
-    // The layout, or the background alone.
-    void showLayout(bool shown);
+    // The layout, or the settings over the background; each from its picture where there is one.
+    void showPictures();
     void closeSettings();
     [[nodiscard]] bool ratingIsAppropriate() const;
     void showRating();
@@ -102,6 +107,8 @@ private:
     engine::BitmapSprite background_;
     engine::BitmapSprite layoutPicture_;
     art::StatsScreenLayout layout_;
+    std::unique_ptr<engine::StillRenderedAhead> settingsAhead_;
+    engine::BitmapSprite settingsPicture_;
     std::unique_ptr<SettingsScreen> settingsScreen_;
     std::unique_ptr<RatingScreen> ratingScreen_;
 };

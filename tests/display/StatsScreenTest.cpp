@@ -47,7 +47,7 @@ protected:
 
     // Placed and added as its owners do.
     StatsScreen& show(const platform::MobileServices* kit = nullptr, bool withModel = true,
-        engine::StillRenderedAhead* background = nullptr)
+        const std::shared_ptr<engine::StillRenderedAhead>& background = nullptr)
     {
         screen = std::make_unique<StatsScreen>(
             fixedTick, *storage.stores, services(kit), withModel ? model.get() : nullptr, background);
@@ -320,8 +320,8 @@ TEST_F(StatsScreenTest, ABackgroundRenderedAheadShowsThePictureTheScreenRendersI
     }
     stage.removeChild(*screen);
 
-    const std::unique_ptr<engine::StillRenderedAhead> ahead = StatsScreen::renderBackgroundAhead();
-    show(nullptr, false, ahead.get());
+    const std::shared_ptr<engine::StillRenderedAhead> ahead = StatsScreen::renderBackgroundAhead();
+    show(nullptr, false, ahead);
     const platform::BitmapData& shown = backend.render();
     std::size_t differing = 0;
     for (int y = 0; y < shown.height(); ++y) {
@@ -358,7 +358,7 @@ TEST(StatsScreenPicture, ALayoutRenderedAheadShowsWhatTheScreenDrawsAndTakesItsC
         const std::shared_ptr<engine::StillRenderedAhead> background = StatsScreen::renderBackgroundAhead();
         auto showScreen = [&](zorvath::StatsLayoutAhead* layout) {
             auto screen = std::make_unique<StatsScreen>(fixture.fixedTick, *fixture.storage.stores, fixture.services(),
-                shape.withModel ? &model : nullptr, background.get(), layout);
+                shape.withModel ? &model : nullptr, background, layout);
             screen->setX(ScreenSize::stageCentre.x);
             screen->setY(ScreenSize::stageCentre.y);
             fixture.stage.addChild(*screen);
@@ -368,7 +368,11 @@ TEST(StatsScreenPicture, ALayoutRenderedAheadShowsWhatTheScreenDrawsAndTakesItsC
         ASSERT_FALSE(drawn->layoutFromPicture());
         const std::unique_ptr<platform::BitmapData> expected = copyOf(fixture.backend.render());
         fixture.backend.tap(ScreenFixture::child(drawn->layout(), "settingsbtn"));
+        ASSERT_FALSE(drawn->settingsFromPicture());
         const std::unique_ptr<platform::BitmapData> settings = copyOf(fixture.backend.render());
+        fixture.backend.tap(ScreenFixture::child(*drawn->settingsScreen(), "soundbtn"));
+        const std::unique_ptr<platform::BitmapData> soundOff = copyOf(fixture.backend.render());
+        fixture.backend.tap(ScreenFixture::child(*drawn->settingsScreen(), "soundbtn"));
         drawn.reset();
 
         zorvath::StatsLayoutAhead otherScores(2000000, last + 1, background);
@@ -382,11 +386,20 @@ TEST(StatsScreenPicture, ALayoutRenderedAheadShowsWhatTheScreenDrawsAndTakesItsC
         EXPECT_LE(largestChannelDifference(*picture, *expected), 1);
         EXPECT_LE(differingPixels(*picture, *expected), shape.width * shape.height / 1000);
 
-        fixture.backend.tap(ScreenFixture::child(shown->layout(), "settingsbtn"));
-        ASSERT_NE(shown->settingsScreen(), nullptr);
-        EXPECT_EQ(differingPixels(fixture.backend.render(), *settings), 0) << "the settings over the background";
-        fixture.backend.tap(ScreenFixture::child(*shown->settingsScreen(), "backbtn"));
-        EXPECT_EQ(differingPixels(fixture.backend.render(), *picture), 0) << "back from the settings";
+        // The settings from their picture, the sound button drawn over it as it changes, twice.
+        ASSERT_TRUE(shown->settingsFromPicture());
+        for (int opening = 0; opening < 2; ++opening) {
+            fixture.backend.tap(ScreenFixture::child(shown->layout(), "settingsbtn"));
+            ASSERT_NE(shown->settingsScreen(), nullptr);
+            EXPECT_LE(largestChannelDifference(fixture.backend.render(), *settings), 1);
+            EXPECT_LE(differingPixels(fixture.backend.render(), *settings), shape.width * shape.height / 1000);
+            fixture.backend.tap(ScreenFixture::child(*shown->settingsScreen(), "soundbtn"));
+            EXPECT_LE(largestChannelDifference(fixture.backend.render(), *soundOff), 1);
+            EXPECT_LE(differingPixels(fixture.backend.render(), *soundOff), shape.width * shape.height / 1000);
+            fixture.backend.tap(ScreenFixture::child(*shown->settingsScreen(), "soundbtn"));
+            fixture.backend.tap(ScreenFixture::child(*shown->settingsScreen(), "backbtn"));
+            EXPECT_EQ(differingPixels(fixture.backend.render(), *picture), 0) << "back from the settings";
+        }
 
         int plays = 0;
         auto playing = shown->playGame.connect([&] { ++plays; });

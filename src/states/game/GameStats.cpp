@@ -73,7 +73,7 @@ void GameStats::crossOver()
     soundManager_.stopAllSounds();
 
     statsScreen_ = std::make_unique<StatsScreen>(
-        fixedTick_, stores_, screenServices_, &gameState_, display_.menuBackground.get(), display_.menuLayout.get());
+        fixedTick_, stores_, screenServices_, &gameState_, display_.menuBackground, display_.menuLayout.get());
     // The screen shares the picture it shows.
     display_.menuLayout.reset();
     statsScreen_->setX(ScreenSize::stageCentre.x);

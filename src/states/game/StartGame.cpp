@@ -47,7 +47,7 @@ void StartGame::renderScreenAhead()
 void StartGame::enter()
 {
     screen_ = std::make_unique<StatsScreen>(
-        fixedTick_, storeManager_, screenServices_, nullptr, display_.menuBackground.get(), display_.menuLayout.get());
+        fixedTick_, storeManager_, screenServices_, nullptr, display_.menuBackground, display_.menuLayout.get());
     // The screen shares the picture it shows.
     display_.menuLayout.reset();
     screen_->setX(ScreenSize::stageCentre.x);
