@@ -4,10 +4,10 @@
 #include "engine/display/DrawWithQuality.h"
 #include "engine/display/FramePacking.h"
 
-#include "platform/Bitmap.h"
 #include "platform/DisplayObjectContainer.h"
 #include "platform/Error.h"
 #include "platform/TextField.h"
+#include "platform/TiledImage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,10 +50,17 @@ BitmapFrame renderBounds(const platform::DisplayObject& art, const platform::Rec
     const double offsetX = nearEdge(bounds.x, bounds.width, scaleX);
     const double offsetY = nearEdge(bounds.y, bounds.height, scaleY);
     if (under != nullptr) {
-        platform::Bitmap beneath;
-        under->showIn(beneath);
-        drawWithQuality(
-            *image, beneath, platform::Matrix::translation(-offsetX, -offsetY), platform::RenderQuality::high);
+        // Image to image: no display object is made off the display's thread.
+        const double x = std::round(under->offsetX - offsetX);
+        const double y = std::round(under->offsetY - offsetY);
+        if (under->tiles) {
+            for (const platform::TiledImage::Piece& piece : under->tiles->pieces)
+                drawWithQuality(*image, *piece.image, platform::Matrix::translation(x + piece.x, y + piece.y),
+                    platform::RenderQuality::high);
+        } else if (under->bitmapData) {
+            drawWithQuality(
+                *image, *under->bitmapData, platform::Matrix::translation(x, y), platform::RenderQuality::high);
+        }
     }
     drawWithQuality(
         *image, art, platform::Matrix { scaleX, 0, 0, scaleY, -offsetX, -offsetY }, platform::RenderQuality::high);
