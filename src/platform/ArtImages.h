@@ -94,6 +94,10 @@ protected:
     [[nodiscard]] Rect contentBounds() const override { return images_->artBounds(); }
     void paintContent(Painter& painter) const override;
     [[nodiscard]] std::optional<Rect> paintedArea(const Matrix& toDevice) const override;
+    [[nodiscard]] bool drawsPerPixel(const Matrix& toDevice) const override
+    {
+        return placed(toDevice, RenderQuality::medium).has_value();
+    }
     [[nodiscard]] bool hitsContent(double x, double y) const override { return images_->artBounds().contains(x, y); }
     [[nodiscard]] ContentRevision contentRevision() const override { return { revision_, 0 }; }
 

@@ -66,6 +66,7 @@ protected:
     {
         return toDevice.mapRect(contentBounds());
     }
+    [[nodiscard]] bool drawsPerPixel(const Matrix& toDevice) const override;
     [[nodiscard]] bool hitsContent(double x, double y) const override { return shows() && imageRect().contains(x, y); }
     [[nodiscard]] ContentRevision contentRevision() const override
     {

@@ -137,6 +137,11 @@ protected:
     // Where `paintContent` can touch pixels when drawn through `toDevice`, in the target's pixels;
     // none when that is not known (then anywhere).
     [[nodiscard]] virtual std::optional<Rect> paintedArea(const Matrix&) const { return std::nullopt; }
+    // Whether each pixel `paintContent` draws through `toDevice` comes out the same however the
+    // drawing is cut into pieces: true of images copied on whole pixels. Outlines, gradients,
+    // text and resampled images are worked out from where the drawing is cut (the rows' starts,
+    // a gradient's origin), so those come out exactly as a whole only when drawn whole.
+    [[nodiscard]] virtual bool drawsPerPixel(const Matrix&) const { return false; }
     // Must change whenever `paintContent` would draw something else.
     [[nodiscard]] virtual ContentRevision contentRevision() const { return {}; }
     // Unique to this object for the life of the process.

@@ -84,6 +84,11 @@ Rect Painter::paintedArea(const Layer& layer, const Rect& within)
     return Rect { x0, y0, x1 - x0, y1 - y0 };
 }
 
+bool Painter::drawsPerPixel(const Layer& layer)
+{
+    return layer.object->drawsPerPixel(layer.matrix);
+}
+
 void Painter::paintOwn(const DisplayObject& object)
 {
     // Cairo refuses a singular matrix by putting the context in an error state in which it

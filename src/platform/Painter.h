@@ -44,6 +44,8 @@ public:
     // The whole pixels of `within` the layer's drawing can touch: none when it draws nothing,
     // all of `within` when its object cannot tell.
     [[nodiscard]] static Rect paintedArea(const Layer& layer, const Rect& within);
+    // Whether the layer's drawing comes out the same pixel by pixel however it is cut into pieces.
+    [[nodiscard]] static bool drawsPerPixel(const Layer& layer);
 
     // Draws over `target`'s pixels; the caller marks the surface changed once done.
     Painter(cairo_surface_t* target, RenderQuality quality);

@@ -35,21 +35,6 @@ constexpr double MOST_DAMAGE_SHARE = 0.6;
 constexpr std::uint32_t SETTLED_FRAMES = 8;
 constexpr std::uint32_t RECENT_FRAMES = 0xFFFF;
 
-// Whether each pixel of the layer's drawing comes out the same however the drawing is cut into
-// pieces: true of images on whole pixels. Outlines, gradients, text and resampled images are
-// worked out from where the drawing is cut (the rows' starts, a gradient's origin), so those
-// come out exactly as a whole only when composed whole.
-bool drawsPerPixel(const Painter::Layer& layer)
-{
-    const auto* bitmap = dynamic_cast<const Bitmap*>(layer.object);
-    if (bitmap == nullptr || !layer.matrix.isTranslation())
-        return false;
-    if (bitmap->pixelSnapping())
-        return true;
-    const Matrix m = layer.matrix.concat(Matrix::translation(bitmap->imageOffsetX(), bitmap->imageOffsetY()));
-    return m.tx == std::floor(m.tx) && m.ty == std::floor(m.ty);
-}
-
 bool hasDrawing(const Painter::Layer& layer)
 {
     return layer.own != 0 || layer.data != 0;
@@ -84,6 +69,7 @@ const BitmapData& Renderer::render(const Stage& stage)
     std::swap(previousAreas_, areas_);
     Painter::collect(stage, layers_);
     const Rect stageArea { 0, 0, static_cast<double>(width), static_cast<double>(height) };
+    matchLayers();
     measureLayers(stageArea);
     trackStillness();
     updateCache(stableLayers(), color, stage.quality());
@@ -115,32 +101,88 @@ void Renderer::prepareImage(int width, int height, std::uint32_t color, RenderQu
     cachedQuality_ = quality;
 }
 
+void Renderer::matchLayers()
+{
+    // Objects are unique in a frame, so this is the longest run of the matches by object whose
+    // places in the frame before rise.
+    std::vector<std::pair<std::uint64_t, std::size_t>> before(previous_.size());
+    for (std::size_t j = 0; j < previous_.size(); ++j)
+        before[j] = { previous_[j].serial, j };
+    std::sort(before.begin(), before.end());
+    std::vector<std::size_t> found(layers_.size(), NO_LAYER);
+    for (std::size_t i = 0; i < layers_.size(); ++i) {
+        const auto at
+            = std::lower_bound(before.begin(), before.end(), std::pair { layers_[i].serial, std::size_t { 0 } });
+        if (at != before.end() && at->first == layers_[i].serial)
+            found[i] = at->second;
+    }
+    // The last layer of the best run of each length so far, and the layer before each in its run.
+    std::vector<std::size_t> ends;
+    std::vector<std::size_t> link(layers_.size(), NO_LAYER);
+    for (std::size_t i = 0; i < layers_.size(); ++i) {
+        if (found[i] == NO_LAYER)
+            continue;
+        const auto at = std::lower_bound(
+            ends.begin(), ends.end(), found[i], [&](std::size_t end, std::size_t j) { return found[end] < j; });
+        if (at != ends.begin())
+            link[i] = *(at - 1);
+        if (at == ends.end())
+            ends.push_back(i);
+        else
+            *at = i;
+    }
+    match_.assign(layers_.size(), NO_LAYER);
+    previousMatched_.assign(previous_.size(), false);
+    for (std::size_t i = ends.empty() ? NO_LAYER : ends.back(); i != NO_LAYER; i = link[i]) {
+        match_[i] = found[i];
+        previousMatched_[found[i]] = true;
+    }
+}
+
 void Renderer::trackStillness()
 {
     std::swap(previousStillness_, stillness_);
     stillness_.resize(layers_.size());
     for (std::size_t i = 0; i < layers_.size(); ++i) {
         Stillness& now = stillness_[i];
-        if (i >= previous_.size() || i >= previousStillness_.size() || layers_[i].serial != previous_[i].serial) {
-            now = {};
-        } else if (!layers_[i].same(previous_[i])) {
-            now = { 0, ((previousStillness_[i].changes << 1) | 1) & RECENT_FRAMES };
+        const std::size_t j = match_[i];
+        if (j == NO_LAYER || j >= previousStillness_.size()) {
+            // A layer just shown counts as one change.
+            now = { 0, 1 };
+        } else if (!unchanged_[i]) {
+            now = { 0, ((previousStillness_[j].changes << 1) | 1) & RECENT_FRAMES };
         } else {
-            now = previousStillness_[i];
+            now = previousStillness_[j];
             now.frames = std::min(now.frames + 1, SETTLED_FRAMES);
             now.changes = (now.changes << 1) & RECENT_FRAMES;
         }
     }
 }
 
+std::size_t Renderer::cachedRun() const
+{
+    if (!cache_)
+        return 0;
+    for (std::size_t i = layers_.size(); i > 0; --i) {
+        if (match_[i - 1] != NO_LAYER && match_[i - 1] < cachedCount_)
+            return i;
+    }
+    return 0;
+}
+
 std::size_t Renderer::stableLayers() const
 {
     std::size_t stable = 0;
     bool stableDrawing = false;
-    auto settled = [this](std::size_t i) {
+    const std::size_t cached = cachedRun();
+    auto settled = [&](std::size_t i) {
         const Stillness& still = stillness_[i];
         const bool animating = std::popcount(still.changes) > 1;
-        return still.frames > 0 && (!animating || still.frames >= SETTLED_FRAMES || i < cachedCount_);
+        // Among the cached layers a change is drawn into the cache where it is; above them the
+        // cache grows only by layers that stood still for a frame.
+        if (i < cached)
+            return still.frames > 0 || !animating;
+        return still.frames > 0 && (!animating || still.frames >= SETTLED_FRAMES);
     };
     while (stable < layers_.size() && settled(stable)) {
         if (hasDrawing(layers_[stable]))
@@ -151,15 +193,16 @@ std::size_t Renderer::stableLayers() const
     return stableDrawing ? stable : 0;
 }
 
-// A cached run that is still unchanged grows by the layers that have now stood still for a
-// frame; one that changed is drawn again from the stage colour.
+// The cache is first made to hold this frame's layers where its own stood, as far as they are
+// stable, drawn again where they changed; it grows by the stable layers above those in a frame
+// that needed no such repair, so that the two are not paid in one frame. A cache that would be
+// drawn again over most of the stage is drawn again from the stage colour.
 void Renderer::updateCache(std::size_t stable, std::uint32_t color, RenderQuality quality)
 {
-    if (cache_ && cachedCount_ > stable && repairCache(stable, color, quality))
-        cachedCount_ = stable;
-    else if (!cache_ || cachedCount_ > stable)
-        cachedCount_ = 0;
-    if (stable <= cachedCount_)
+    const std::size_t kept = std::min(stable, cachedRun());
+    const Repair repair = kept == 0 ? Repair::tooLarge : repairCache(kept, color, quality);
+    cachedCount_ = repair == Repair::tooLarge ? 0 : kept;
+    if (stable <= cachedCount_ || repair == Repair::drawn)
         return;
     const int width = image_->width();
     const int height = image_->height();
@@ -172,27 +215,43 @@ void Renderer::updateCache(std::size_t stable, std::uint32_t color, RenderQualit
     cachedCount_ = stable;
 }
 
-bool Renderer::repairCache(std::size_t stable, std::uint32_t color, RenderQuality quality)
+Renderer::Repair Renderer::repairCache(std::size_t count, std::uint32_t color, RenderQuality quality)
 {
-    if (stable == 0 || cachedCount_ > previousAreas_.size())
-        return false;
-    // Outside of where the layers leaving it drew, the cache holds the layers that stay alone.
+    if (cachedCount_ > previousAreas_.size())
+        return Repair::tooLarge;
+    // Outside of where a layer entering, leaving or changing drew, the cache's pixels see the
+    // same drawings in the same order as those of the layers it is to hold.
     std::vector<Rect> pieces;
-    for (std::size_t i = stable; i < cachedCount_; ++i)
-        addPiece(pieces, previousAreas_[i]);
-    widen(pieces, 0, stable);
+    std::vector<bool> stays(cachedCount_, false);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t j = match_[i];
+        if (j != NO_LAYER && j < cachedCount_) {
+            stays[j] = true;
+            if (unchanged_[i])
+                continue;
+            addPiece(pieces, previousAreas_[j]);
+        }
+        addPiece(pieces, areas_[i]);
+    }
+    for (std::size_t j = 0; j < cachedCount_; ++j) {
+        if (!stays[j])
+            addPiece(pieces, previousAreas_[j]);
+    }
+    if (pieces.empty())
+        return Repair::none;
+    widen(pieces, 0, count);
     double repaired = 0;
     for (const Rect& piece : pieces)
         repaired += pixelsIn(piece);
     if (repaired > MOST_DAMAGE_SHARE * static_cast<double>(cache_->width()) * cache_->height())
-        return false;
-    const bool covered = startsCovered(stable, cache_->width(), cache_->height());
+        return Repair::tooLarge;
+    const bool covered = startsCovered(count, cache_->width(), cache_->height());
     for (const Rect& piece : pieces) {
         if (!covered)
             cache_->fillRect(piece, color);
-        drawLayers(*cache_, 0, stable, quality, &piece);
+        drawLayers(*cache_, 0, count, quality, &piece);
     }
-    return true;
+    return Repair::drawn;
 }
 
 // The image still holds the frame before: only what changed is composed again. One piece at a
@@ -227,10 +286,13 @@ void Renderer::measureLayers(const Rect& stageArea)
 {
     areas_.resize(layers_.size());
     perPixel_.resize(layers_.size());
+    unchanged_.resize(layers_.size());
     for (std::size_t i = 0; i < layers_.size(); ++i) {
-        const bool unchanged = i < previous_.size() && i < previousAreas_.size() && layers_[i].same(previous_[i]);
-        areas_[i] = unchanged ? previousAreas_[i] : Painter::paintedArea(layers_[i], stageArea);
-        perPixel_[i] = drawsPerPixel(layers_[i]);
+        const std::size_t j = match_[i];
+        const bool unchanged = j != NO_LAYER && j < previousAreas_.size() && layers_[i].same(previous_[j]);
+        unchanged_[i] = unchanged;
+        areas_[i] = unchanged ? previousAreas_[j] : Painter::paintedArea(layers_[i], stageArea);
+        perPixel_[i] = Painter::drawsPerPixel(layers_[i]);
     }
 }
 
@@ -262,29 +324,20 @@ void Renderer::widen(std::vector<Rect>& pieces, std::size_t from, std::size_t to
 
 bool Renderer::findDamage(const Rect& stageArea)
 {
-    // A pixel that no changed layer touches, before or after, sees the same drawings in the same
-    // order as the frame before. The lists are matched from both ends, so an object shown,
-    // hidden or moved in the order costs only the layers between.
+    // A pixel that no changed, shown, hidden or reordered layer touches, before or after, sees
+    // the same drawings in the same order as the frame before.
     damage_.clear();
-    const std::size_t now = layers_.size();
-    const std::size_t before = previous_.size();
-    auto compare = [&](std::size_t i, std::size_t j) {
-        if (!layers_[i].same(previous_[j])) {
-            addPiece(damage_, areas_[i]);
-            addPiece(damage_, previousAreas_[j]);
-        }
-    };
-    std::size_t front = 0;
-    while (front < now && front < before && layers_[front].serial == previous_[front].serial)
-        compare(front, front), ++front;
-    std::size_t back = 0;
-    while (back < now - front && back < before - front
-        && layers_[now - 1 - back].serial == previous_[before - 1 - back].serial)
-        compare(now - 1 - back, before - 1 - back), ++back;
-    for (std::size_t i = front; i < now - back; ++i)
+    for (std::size_t i = 0; i < layers_.size(); ++i) {
+        if (unchanged_[i])
+            continue;
         addPiece(damage_, areas_[i]);
-    for (std::size_t j = front; j < before - back; ++j)
-        addPiece(damage_, previousAreas_[j]);
+        if (match_[i] != NO_LAYER)
+            addPiece(damage_, previousAreas_[match_[i]]);
+    }
+    for (std::size_t j = 0; j < previous_.size(); ++j) {
+        if (!previousMatched_[j])
+            addPiece(damage_, previousAreas_[j]);
+    }
 
     widen(damage_, cachedCount_, layers_.size());
     double damaged = 0;

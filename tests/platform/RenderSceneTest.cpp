@@ -337,6 +337,79 @@ TEST(RenderScene, ACacheThatLosesItsTopLayersShowsWhatAFreshRenderDoes)
     }
 }
 
+// A change low in the cache, made once, is drawn into the cache where it is: every layer above
+// it stays cached, and every frame shows what a fresh render does. Objects shown or hidden at two
+// places in the order at once, with still art between, are handled the same way.
+TEST(RenderScene, AOneOffChangeLowInTheCacheKeepsTheLayersAboveItCached)
+{
+    Stage stage(80, 40);
+    auto pixels = std::make_shared<BitmapData>(80, 40, 0xFF204060);
+    pixels->fillRect({ 10, 5, 30, 10 }, 0xFFC08020);
+    Bitmap floor(pixels);
+    Shape band;
+    band.graphics().fill(Path().rect(0, 14, 80, 9),
+        Paint::linear(0, 0, 80, 0, { GradientStop { 0, 0xFFFFFF, 0.8 }, GradientStop { 1, 0xFF0000, 0.4 } }));
+    band.setY(0.3);
+    Shape glow;
+    glow.graphics().fill(Path().circle(50, 20, 12),
+        Paint::radial(50, 20, 12, { GradientStop { 0, 0xFFFFFF, 1 }, GradientStop { 1, 0xFFFFFF, 0 } }));
+    TextField label;
+    label.setText("Go");
+    label.setX(20.5);
+    label.setY(10);
+    Bitmap sign(std::make_shared<BitmapData>(16, 8, 0xC0FF00FF));
+    sign.setX(60);
+    sign.setY(2);
+    Shape top;
+    top.graphics().fillRect(4, 26, 30, 10, 0x00FF00, 0.5);
+    Shape marker;
+    marker.graphics().fillRect(66, 28, 8, 8, 0xFFFF00);
+    for (DisplayObject* layer : std::initializer_list<DisplayObject*> { &floor, &band, &glow, &label, &sign, &top })
+        stage.addChild(*layer);
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        { "the band shown", [&] { band.setVisible(true); } },
+        { "the band tinted", [&] { band.setColorTransform(ColorTransform::solid(0x00FFFF)); } },
+        { "the band hidden", [&] { band.setVisible(false); } },
+        { "the band shown and a marker added on top",
+            [&] {
+                band.setVisible(true);
+                stage.addChild(marker);
+            } },
+        { "the text changed", [&] { label.setText("Stop"); } },
+        { "the band hidden and the marker moved beneath the text",
+            [&] {
+                band.setVisible(false);
+                stage.addChildAt(marker, 2);
+            } },
+        { "the glow moved", [&] { glow.setX(-9.5); } },
+        { "the floor's image drawn on",
+            [&] {
+                pixels->fillRect({ 0, 30, 20, 10 }, 0xFF00FF00);
+            } },
+    };
+    band.setVisible(false);
+    Renderer renderer;
+    for (const Change& change : changes) {
+        // Longer than a layer that changed twice counts as animating.
+        for (int frame = 0; frame < 20; ++frame)
+            renderer.render(stage);
+        const std::size_t everything = renderer.cachedLayers();
+        change.make();
+        const BitmapData& image = renderer.render(stage);
+        EXPECT_TRUE(image.equals(Renderer().render(stage))) << change.what;
+        EXPECT_GE(renderer.cachedLayers(), everything - 1)
+            << change.what << ": the layers above stay cached (one fewer where one was hidden)";
+        for (int frame = 1; frame < 3; ++frame) {
+            EXPECT_TRUE(renderer.render(stage).equals(Renderer().render(stage))) << change.what << ", frame " << frame;
+        }
+    }
+}
+
 TEST(RenderScene, ObjectsScaledToNothingDrawNothingAndTheRestStillDraws)
 {
     for (const Matrix& flat : FLAT) {
