@@ -24,15 +24,17 @@ void collectTextFields(platform::TimelineClip& clip, int holders, std::vector<pl
 
 } // namespace
 
-AnimatedTiers::AnimatedTiers(platform::Signal<double>& tick)
+AnimatedTiers::AnimatedTiers(platform::Signal<double>& tick, const std::optional<platform::Rect>& shown)
     : ClipMultiAnimation(tick)
-    , base(std::make_unique<art::stadium::AnimatedTiersBase>())
+    , base(std::make_unique<platform::DisplayObjectContainer>())
+    , baseImage(std::make_unique<platform::TintedArtImage>(std::make_unique<art::stadium::AnimatedTiersBase>(), shown))
     , animated(std::make_unique<art::stadium::AnimatedTiersAnimation>())
     , still(std::make_unique<art::stadium::AnimatedTiersStatic>())
 {
     loop = true;
     base->setMouseEnabled(false);
     base->setMouseChildren(false);
+    base->addChild(*baseImage);
     addChild(*base);
     prepareClips({ { "animation", animated.get() }, { "still", still.get() } }, FRAME_RATE);
     collectTextFields(*animated, 4, textFields);

@@ -338,7 +338,11 @@ std::unique_ptr<engine::ClipAnimation> GameDisplayInitialiser::clipAnimation(
 
 void GameDisplayInitialiser::buildOverlays()
 {
-    display->tiers = std::make_unique<AnimatedTiers>(*tick);
+    // The stage about the centre of the display (which stands at its offset on the stage).
+    const platform::Rect stage { -(ScreenSize::displayOffset.x + ScreenSize::centre.x) / scale,
+        -(ScreenSize::displayOffset.y + ScreenSize::centre.y) / scale, ScreenSize::stageWidth / scale,
+        ScreenSize::stageHeight / scale };
+    display->tiers = std::make_unique<AnimatedTiers>(*tick, stage);
     scaleTo(*display->tiers, scale);
     placeAtCentre(*display->tiers);
 
