@@ -240,19 +240,39 @@ void BM_SceneFrameTvLevelOpening(benchmark::State& state)
     state.counters["median_ms"] = median(frames);
     state.counters["p99_ms"] = percentile(frames, 0.99);
     state.counters["max_ms"] = percentile(frames, 1);
-    double kept = 0;
-    double madeWhenShown = 0;
-    for (const platform::DisplayObjectContainer* tv :
-        { static_cast<platform::DisplayObjectContainer*>(scene.display.tvImagesLeft.get()),
-            static_cast<platform::DisplayObjectContainer*>(scene.display.tvImagesRight.get()) }) {
-        if (const auto* picture = dynamic_cast<const zorvath::TvPictureView*>(tv->getChildAt(0))) {
-            kept += static_cast<double>(picture->bytesKept());
-            madeWhenShown += static_cast<double>(picture->imagesMadeWhenShown());
+    // The images kept, and those made while shown rather than ahead.
+    auto kept = [&] {
+        double bytes = 0;
+        double madeWhenShown = 0;
+        for (const platform::DisplayObjectContainer* tv :
+            { static_cast<platform::DisplayObjectContainer*>(scene.display.tvImagesLeft.get()),
+                static_cast<platform::DisplayObjectContainer*>(scene.display.tvImagesRight.get()) }) {
+            if (const auto* picture = dynamic_cast<const zorvath::TvPictureView*>(tv->getChildAt(0))) {
+                bytes += static_cast<double>(picture->bytesKept());
+                madeWhenShown += static_cast<double>(picture->imagesMadeWhenShown());
+            }
         }
-    }
-    state.counters["tv_images_made_when_shown"] = madeWhenShown;
-    state.counters["tv_images_MiB"] = kept / (1024.0 * 1024.0);
+        return std::pair { bytes / (1024.0 * 1024.0), madeWhenShown };
+    };
+    state.counters["tv_images_made_when_shown"] = kept().second;
+    state.counters["tv_images_MiB"] = kept().first;
+    // Once the opening under way is over, and the face has changed in play.
     again.reset();
+    bool over = false;
+    auto rest = scene.display.tvAnimationComplete().connect([&] {
+        if (step % 4 == 0)
+            over = true;
+        else
+            next();
+    });
+    while (!over) {
+        scene.fixedTick.dispatch(1.0 / 60.0);
+        (void)renderer.render(scene.stage);
+    }
+    scene.display.tvImagesLeft->setVaridovuzeExpression(zorvath::Constant::BOWLO_FRAME_FROWN);
+    scene.display.tvImagesRight->setVaridovuzeExpression(zorvath::Constant::BOWLO_FRAME_FROWN);
+    (void)renderer.render(scene.stage);
+    state.counters["tv_images_after_MiB"] = kept().first;
 }
 BENCHMARK(BM_SceneFrameTvLevelOpening)->Arg(1080)->Arg(2160)->Unit(benchmark::kMillisecond)->Iterations(600);
 

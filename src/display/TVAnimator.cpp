@@ -372,6 +372,9 @@ void TVAnimator::stepFace()
         moved.gotoAndStop(std::string(Constant::BOWLO_FRAME_CLOSED));
     else if (sequence == Run::OpenEye)
         moved.gotoAndStop(expression);
+    // The opening's pictures made ahead are all shown by the end of its zoom out.
+    if (sequence == Run::ZoomOut)
+        plainPicture->releaseAhead();
     animationComplete.dispatch();
 }
 

@@ -13,9 +13,11 @@ namespace zorvath {
 
 namespace {
 
-// The face's images kept, in images of the whole screen: about one opening of a level. The
-// camera's shots, as many as its poses, are all kept.
+// The face's images kept, in images of the whole screen: about one opening of a level. Once
+// poses are asked for ahead, those are kept besides, and the budget need only hold the faces
+// shown between openings. The camera's shots, as many as its poses, are all kept.
 constexpr double FACE_BUDGET_SCREENS = 24;
+constexpr double FACE_BUDGET_SCREENS_BESIDE_AHEAD = 4;
 // Images of faces not drawn in this many of the last takings (two a frame drawn) are stale.
 constexpr std::uint64_t STALE_USES = 1000;
 // Larger than any TV on any screen: beyond it the art is drawn itself.
@@ -161,7 +163,8 @@ void TvPictureView::paintContent(platform::Painter& painter) const
     const std::uint64_t firstUse = uses_ + 1;
     const Image& shot = image(false, shotPose_, toDevice, quality_);
     const Image* face = face_.visible() ? &image(true, facePose_, toDevice, quality_) : nullptr;
-    drop(firstUse, FACE_BUDGET_SCREENS * area.width * area.height * 4);
+    const double budget = askedAhead_ ? FACE_BUDGET_SCREENS_BESIDE_AHEAD : FACE_BUDGET_SCREENS;
+    drop(firstUse, budget * area.width * area.height * 4);
     for (const Image* drawn : { &shot, face }) {
         if (drawn == nullptr)
             continue;
@@ -298,6 +301,7 @@ void TvPictureView::makeAhead(std::vector<Pose> poses)
     stopAhead();
     images_.splice(images_.end(), madeAhead_);
     ahead_ = std::move(poses);
+    askedAhead_ = askedAhead_ || !ahead_.empty();
     for (auto& wanted : wanted_)
         wanted.clear();
     if (twin_ && twinFace_ != nullptr) {
@@ -328,6 +332,11 @@ void TvPictureView::posed(const Pose& pose) const
     twinFace_->setVisible(true);
     if (platform::DisplayObject* tinted = twinFace_->getChildByName(tinted_))
         tinted->setColorTransform(pose.tint);
+}
+
+void TvPictureView::releaseAhead()
+{
+    makeAhead({});
 }
 
 void TvPictureView::finishAhead() const

@@ -69,6 +69,8 @@ public:
     // is first drawn it waits to learn its pixels. Nothing is made ahead without a twin or a
     // thread.
     void makeAhead(std::vector<Pose> poses);
+    // The poses asked for have been shown: their images are kept within the budget from now on.
+    void releaseAhead();
     // Waits for the images asked for to be made.
     void finishAhead() const;
 
@@ -141,6 +143,8 @@ private:
     // The poses asked for, the thread given a copy, and those of their shots and faces.
     mutable std::vector<Pose> ahead_;
     mutable std::vector<std::vector<double>> wanted_[2];
+    // Whether poses were ever asked for ahead: the faces besides them are kept in less.
+    bool askedAhead_ { false };
     mutable std::thread thread_;
     mutable std::atomic<bool> stopping_ { false };
     // Guards `madeAhead_`: images made by the thread and not yet taken.
