@@ -87,7 +87,10 @@ void ClipAnimation::update(double seconds)
         return;
     animationTime += seconds;
     animationFrame = frameFor(animationTime);
-    clip->gotoAndStop(static_cast<int>(animationFrame));
+    // Posing again a frame shown already would draw it anew: a clip slower than the tick
+    // would be composed again on every tick it holds.
+    if (clip->currentFrame() != static_cast<int>(animationFrame))
+        clip->gotoAndStop(static_cast<int>(animationFrame));
     if (animationFrame == totalFrames)
         onAnimationComplete();
 }

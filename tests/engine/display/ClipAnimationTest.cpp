@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace engine;
 using platform::Signal;
 using platform::TimelineClip;
@@ -62,6 +64,36 @@ TEST_F(ClipAnimationTest, PlayEndsAtTheFirstTickReachingTheLastFrame)
     EXPECT_FALSE(playingWhenComplete);
     EXPECT_EQ(tick.numListeners(), 0u);
     EXPECT_TRUE(clip.visible());
+}
+
+// A clip that redraws its picture on each pose, as the vector clips do.
+class PosingClip : public TimelineClip {
+public:
+    PosingClip()
+        : TimelineClip(6)
+    { }
+    std::vector<int> posed;
+
+protected:
+    void poseFrame(int frame) override { posed.push_back(frame); }
+};
+
+TEST(ClipAnimation, SlowerThanTheTickPosesEachFrameOnce)
+{
+    Signal<double> tick;
+    PosingClip clip;
+    ClipAnimation player { tick };
+    player.prepareClip(clip, 15);
+    player.playFromStart();
+    // 60 ticks a second: each frame of the clip holds for four of them.
+    for (int i = 0; i < 30 && player.playing; ++i)
+        tick.dispatch(1.0 / 60);
+    EXPECT_EQ(clip.posed, (std::vector<int> { 1, 2, 3, 4, 5, 6 }));
+
+    // Played again from the start, or shown at a frame by hand, it is posed again.
+    player.playFromStart();
+    player.showLastFrame();
+    EXPECT_EQ(clip.posed, (std::vector<int> { 1, 2, 3, 4, 5, 6, 1, 6 }));
 }
 
 TEST_F(ClipAnimationTest, LongTickIsCappedAtTheLastFrame)
