@@ -21,6 +21,7 @@
 #include "engine/display/BitmapAnimation.h"
 #include "engine/display/BitmapSprite.h"
 #include "engine/display/ClipAnimation.h"
+#include "engine/display/ClipRenderedAhead.h"
 #include "engine/display/RenderAheadQueue.h"
 #include "engine/display/StillRenderedAhead.h"
 #include "engine/format/WithCommas.h"
@@ -562,6 +563,7 @@ void GameDisplay::showAddPlayer1()
 {
     playAfter(1500, "Teleport");
     addPlayer1->playFromStart();
+    addPlayer2->readyFirstFrame();
 }
 
 void GameDisplay::hideAddPlayer1()
@@ -593,6 +595,8 @@ void GameDisplay::showRemovePlayer1()
 {
     playAfter(1000, "ElecticitySpark");
     removePlayer1->playFromStart();
+    // Each swap clip readies the first frame of the one that follows it.
+    removePlayer2->readyFirstFrame();
 }
 
 void GameDisplay::hideRemovePlayer1()
@@ -608,6 +612,7 @@ platform::Signal<>& GameDisplay::removePlayer1Complete()
 void GameDisplay::showRemovePlayer2()
 {
     removePlayer2->playFromStart();
+    addPlayer1->readyFirstFrame();
 }
 
 void GameDisplay::hideRemovePlayer2()

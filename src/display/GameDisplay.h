@@ -20,6 +20,7 @@ namespace engine {
 class BitmapAnimation;
 class BitmapSprite;
 class ClipAnimation;
+class ClipRenderedAhead;
 class SoundManager;
 class StillRenderedAhead;
 } // namespace engine
@@ -198,10 +199,10 @@ public:
     std::unique_ptr<engine::BitmapSprite> sightScreen;
     std::unique_ptr<engine::ClipAnimation> cameras;
     std::unique_ptr<SearchlightAnimator> searchlights;
-    std::unique_ptr<engine::ClipAnimation> removePlayer1;
-    std::unique_ptr<engine::ClipAnimation> removePlayer2;
-    std::unique_ptr<engine::ClipAnimation> addPlayer1;
-    std::unique_ptr<engine::ClipAnimation> addPlayer2;
+    std::unique_ptr<engine::ClipRenderedAhead> removePlayer1;
+    std::unique_ptr<engine::ClipRenderedAhead> removePlayer2;
+    std::unique_ptr<engine::ClipRenderedAhead> addPlayer1;
+    std::unique_ptr<engine::ClipRenderedAhead> addPlayer2;
     std::unique_ptr<VaridovuzeAnimator> varidovuze;
     std::unique_ptr<engine::BitmapAnimation> praco;
     std::unique_ptr<engine::BitmapSprite> batsmanshadow;

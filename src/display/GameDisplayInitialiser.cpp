@@ -22,6 +22,7 @@
 #include "engine/display/BitmapConverters.h"
 #include "engine/display/BitmapSprite.h"
 #include "engine/display/ClipAnimation.h"
+#include "engine/display/ClipRenderedAhead.h"
 #include "engine/display/StillRenderedAhead.h"
 #include "platform/Error.h"
 #include "platform/TimelineClip.h"
@@ -386,10 +387,20 @@ void GameDisplayInitialiser::buildOverlays()
 
     const double swapX = ScreenSize::centre.x;
     const double swapY = ScreenSize::displayOffset.y;
-    display->removePlayer1 = clipAnimation("RemovePlayer1", SWAP_FRAME_RATE, swapX, swapY);
-    display->removePlayer2 = clipAnimation("RemovePlayer2", SWAP_FRAME_RATE, swapX, swapY);
-    display->addPlayer1 = clipAnimation("AddPlayer1", SWAP_FRAME_RATE, swapX, swapY);
-    display->addPlayer2 = clipAnimation("AddPlayer2", SWAP_FRAME_RATE, swapX, swapY);
+    // Large glows and bolts: drawn live they take several frames' time each at 2160p.
+    auto swapClip = [&](std::string_view symbol) {
+        auto animation = std::make_unique<engine::ClipRenderedAhead>(
+            *tick, [symbol] { return createAs<platform::TimelineClip>(symbol); }, SWAP_FRAME_RATE);
+        scaleTo(*animation, scale);
+        animation->setX(swapX);
+        animation->setY(swapY);
+        animation->showNothing();
+        return animation;
+    };
+    display->removePlayer1 = swapClip("RemovePlayer1");
+    display->removePlayer2 = swapClip("RemovePlayer2");
+    display->addPlayer1 = swapClip("AddPlayer1");
+    display->addPlayer2 = swapClip("AddPlayer2");
 
     const platform::DisplayObject& shadowPlace = child(*layout, "batsmanshadow");
     display->batsmanshadow = std::make_unique<engine::BitmapSprite>();

@@ -18,6 +18,7 @@
 #include "engine/display/BitmapAnimation.h"
 #include "engine/display/BitmapSprite.h"
 #include "engine/display/ClipAnimation.h"
+#include "engine/display/ClipRenderedAhead.h"
 
 #include <gtest/gtest.h>
 

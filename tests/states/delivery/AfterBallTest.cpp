@@ -5,6 +5,7 @@
 #include "display/AnimatedTiers.h"
 #include "display/BatsmanAnimator.h"
 #include "engine/display/ClipAnimation.h"
+#include "engine/display/ClipRenderedAhead.h"
 #include "features/ShowPraco.h"
 #include "services/HelpScreens.h"
 
