@@ -23,6 +23,7 @@
 #include "engine/display/BitmapSprite.h"
 #include "engine/display/ClipAnimation.h"
 #include "engine/display/ClipRenderedAhead.h"
+#include "engine/display/FramePacking.h"
 #include "engine/display/StillRenderedAhead.h"
 #include "platform/Error.h"
 #include "platform/TimelineClip.h"
@@ -257,8 +258,14 @@ void GameDisplayInitialiser::queueArt()
         "VaridovuzeMeter", making("VaridovuzeMeter"), MACHINE_FRAME_RATE, body.scaleX() * scale, body.scaleY() * scale);
     queue.queueClip("VaridovuzeBulge", making("VaridovuzeBulge"), MACHINE_FRAME_RATE, scale, scale);
     queue.queueClip("VaridovuzeFunnel", making("VaridovuzeFunnel"), MACHINE_FRAME_RATE, scale, scale);
-    for (const auto& [name, frameRate] : BATSMAN_ANIMATIONS)
-        queue.queueClip(name, making(name), frameRate, batsmanPlace.scaleX() * scale, batsmanPlace.scaleY() * scale);
+    // The batsman's frames are the largest art kept, shown one at a time: the shots and the wave
+    // are kept compressed, decoded as each frame is shown; the stance, played every ball, is not.
+    for (const auto& [name, frameRate] : BATSMAN_ANIMATIONS) {
+        const auto form = std::string_view(name) == "Stance" ? engine::FramePacking::Form::pieces
+                                                             : engine::FramePacking::Form::compressed;
+        queue.queueClip(
+            name, making(name), frameRate, batsmanPlace.scaleX() * scale, batsmanPlace.scaleY() * scale, form);
+    }
     queue.queueClip(
         "Stumps", making("Stumps"), MACHINE_FRAME_RATE, stumpsPlace.scaleX() * scale, stumpsPlace.scaleY() * scale);
     for (const auto& [name, symbol] : LIGHTING_ART) {

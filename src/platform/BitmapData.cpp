@@ -80,6 +80,12 @@ const std::uint32_t* BitmapData::scanLine(int y) const
     return row(y);
 }
 
+std::uint32_t* BitmapData::writableScanLine(int y)
+{
+    static_cast<void>(scanLine(y));
+    return row(y);
+}
+
 std::uint32_t* BitmapData::row(int y) const
 {
     return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface_)

@@ -35,6 +35,9 @@ public:
     // reading a whole image fast. Valid until the image changes.
     [[nodiscard]] const std::uint32_t* scanLine(int y) const;
 
+    // The same row to write premultiplied pixels straight into; call markChanged() once written.
+    [[nodiscard]] std::uint32_t* writableScanLine(int y);
+
     // Outside the image reads 0.
     [[nodiscard]] std::uint32_t getPixel32(int x, int y) const;
     void setPixel32(int x, int y, std::uint32_t argb);

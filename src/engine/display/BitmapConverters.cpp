@@ -184,10 +184,11 @@ ClipConverter::ClipConverter(const platform::DisplayObject& container, platform:
 { }
 
 ClipConverter::ClipConverter(const platform::DisplayObject& container, platform::TimelineClip& clip, double frameRate,
-    double scaleX, double scaleY, int part, int parts, FramePacking* framePacking)
+    double scaleX, double scaleY, int part, int parts, FramePacking* framePacking, FramePacking::Form packedForm)
     : ClipConverter(container, clip, frameRate, scaleX, scaleY)
 {
     packing = framePacking;
+    form = packedForm;
     if (parts < 1 || part < 0 || part >= parts)
         throw platform::Error(
             "a clip cannot be split into part " + std::to_string(part) + " of " + std::to_string(parts));
@@ -201,7 +202,7 @@ bool ClipConverter::samePicture(const BitmapFrame& a, const BitmapFrame& b) cons
 {
     // Packed, equal pixels are one shared image.
     if (packing != nullptr)
-        return a.bitmapData == b.bitmapData && a.tiles == b.tiles;
+        return a.bitmapData == b.bitmapData && a.tiles == b.tiles && a.compressed == b.compressed;
     return compareData(*a.bitmapData, *b.bitmapData);
 }
 
@@ -209,7 +210,7 @@ void ClipConverter::adopt(ClipConverter& other)
 {
     if (other.rendered.size() != rendered.size())
         throw platform::Error("the frames of a clip of another length cannot be adopted");
-    if (other.packing != packing)
+    if (other.packing != packing || other.form != form)
         throw platform::Error("frames packed otherwise cannot be adopted");
     for (std::size_t i = 0; i < rendered.size(); ++i) {
         if (!rendered[i] && other.rendered[i]) {
@@ -228,7 +229,7 @@ void ClipConverter::convertNext()
     BitmapFrame frame = convertDisplayObjectToBitmap(container, scaleX, scaleY);
     frame.time = (n - 1) / frameRate;
     if (packing != nullptr)
-        packing->packFrame(frame);
+        packing->packFrame(frame, form);
     rendered[static_cast<std::size_t>(n - 1)] = std::move(frame);
 }
 
@@ -251,6 +252,7 @@ BitmapFrames ClipConverter::take()
                 continue;
             frame.bitmapData = previous.bitmapData;
             frame.tiles = previous.tiles;
+            frame.compressed = previous.compressed;
         }
         frames.push_back(std::move(frame));
     }

@@ -186,13 +186,16 @@ bool FramePacking::reuse(std::uint64_t hash, const BitmapData& source, BitmapFra
     while (it != end) {
         auto plain = it->second.plain.lock();
         auto tiled = it->second.tiled.lock();
-        if (!plain && !tiled) {
+        auto compressed = it->second.compressed.lock();
+        if (!plain && !tiled && !compressed) {
             it = kept_.erase(it);
             continue;
         }
-        if ((plain && plain->equals(source)) || (tiled && samePixels(source, *tiled))) {
+        if ((plain && plain->equals(source)) || (tiled && samePixels(source, *tiled))
+            || (compressed && samePixels(source, *compressed->tiles()))) {
             frame.bitmapData = std::move(plain);
             frame.tiles = std::move(tiled);
+            frame.compressed = std::move(compressed);
             return true;
         }
         ++it;
@@ -200,9 +203,9 @@ bool FramePacking::reuse(std::uint64_t hash, const BitmapData& source, BitmapFra
     return false;
 }
 
-void FramePacking::packFrame(BitmapFrame& frame)
+void FramePacking::packFrame(BitmapFrame& frame, Form form)
 {
-    if (!frame.bitmapData || frame.tiles)
+    if (!frame.bitmapData || frame.tiles || frame.compressed)
         return;
     const std::shared_ptr<BitmapData> source = frame.bitmapData;
     const std::uint64_t hash = hashOf(*source);
@@ -211,19 +214,32 @@ void FramePacking::packFrame(BitmapFrame& frame)
         if (reuse(hash, *source, frame))
             return;
     }
-    // Tiled unlocked; an equal image kept meanwhile by another thread is still shared.
+    // Tiled and compressed unlocked; an equal image kept meanwhile by another thread is still shared.
     auto tiled = tile(*source);
+    std::shared_ptr<const CompressedImage> compressed;
+    if (form == Form::compressed) {
+        if (!tiled) {
+            tiled = std::make_shared<TiledImage>();
+            tiled->width = source->width();
+            tiled->height = source->height();
+            tiled->pieces.push_back({ 0, 0, source });
+        }
+        compressed = std::make_shared<const CompressedImage>(*tiled);
+    }
     const std::lock_guard lock(mutex_);
     if (reuse(hash, *source, frame))
         return;
-    if (tiled) {
+    if (compressed) {
+        frame.compressed = std::move(compressed);
+        frame.bitmapData.reset();
+    } else if (tiled) {
         frame.tiles = std::move(tiled);
         frame.bitmapData.reset();
     }
-    kept_.emplace(hash, Kept { frame.bitmapData, frame.tiles });
+    kept_.emplace(hash, Kept { frame.bitmapData, frame.tiles, frame.compressed });
 }
 
-void FramePacking::pack(BitmapFrames& frames)
+void FramePacking::pack(BitmapFrames& frames, Form form)
 {
     if (frames.packed)
         return;
@@ -231,16 +247,17 @@ void FramePacking::pack(BitmapFrames& frames)
     // Entries of one sequence often share an image already: pack each image once.
     std::unordered_map<const BitmapData*, BitmapFrame> packed;
     for (BitmapFrame& frame : frames.frames) {
-        if (!frame.bitmapData || frame.tiles)
+        if (!frame.bitmapData || frame.tiles || frame.compressed)
             continue;
         const auto done = packed.find(frame.bitmapData.get());
         if (done != packed.end()) {
             frame.bitmapData = done->second.bitmapData;
             frame.tiles = done->second.tiles;
+            frame.compressed = done->second.compressed;
             continue;
         }
         const BitmapData* source = frame.bitmapData.get();
-        packFrame(frame);
+        packFrame(frame, form);
         packed.emplace(source, frame);
     }
 }
@@ -254,6 +271,8 @@ std::size_t FramePacking::liveBytes() const
             images.emplace(plain.get(), bytesOf(*plain));
         if (auto tiled = entry.tiled.lock())
             images.emplace(tiled.get(), tiled->byteSize());
+        if (auto compressed = entry.compressed.lock())
+            images.emplace(compressed.get(), compressed->byteSize());
     }
     std::size_t bytes = 0;
     for (const auto& [image, size] : images)

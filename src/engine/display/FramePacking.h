@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/display/BitmapFrames.h"
+#include "engine/display/CompressedImage.h"
 
 #include "platform/BitmapData.h"
 #include "platform/TiledImage.h"
@@ -16,6 +17,8 @@ namespace engine {
 // Keeps pre-rendered frames in less memory without changing a drawn pixel: a mostly transparent
 // image becomes its non-empty pieces, and an image equal in pixels to one packed before by the
 // same packing (in this sequence or any other still alive) is shared rather than kept twice.
+// Packed `compressed`, the pieces (or the whole image) are kept losslessly compressed as well,
+// and decoded when a frame is shown: for large frames shown one at a time.
 // Sequences may be packed on several threads at once. It holds no image itself: frames packed
 // keep theirs after it is gone.
 class FramePacking {
@@ -30,10 +33,12 @@ public:
     // A frame is kept tiled only when its pieces take at most this share of the whole image.
     static constexpr double MAX_SHARE = 0.75;
 
-    void pack(BitmapFrames& frames);
+    enum class Form { pieces, compressed };
+
+    void pack(BitmapFrames& frames, Form form = Form::pieces);
     // Packs one frame's image, shared with any equal image packed before. Pixel-equal images
     // packed this way are the same image, so equal frames can be told by their pointers.
-    void packFrame(BitmapFrame& frame);
+    void packFrame(BitmapFrame& frame, Form form = Form::pieces);
 
     // What the packed images of every sequence alive take, shared images counted once.
     [[nodiscard]] std::size_t liveBytes() const;
@@ -43,6 +48,7 @@ private:
     struct Kept {
         std::weak_ptr<platform::BitmapData> plain;
         std::weak_ptr<const platform::TiledImage> tiled;
+        std::weak_ptr<const CompressedImage> compressed;
     };
 
     // Under `mutex_`: a packed form of `source` kept earlier with the same pixels, put in

@@ -100,7 +100,7 @@ RenderAheadQueue::~RenderAheadQueue()
 
 void RenderAheadQueue::queueClip(const std::string& key,
     const std::function<std::unique_ptr<platform::DisplayObject>()>& make, double frameRate, double scaleX,
-    double scaleY)
+    double scaleY, FramePacking::Form form)
 {
     auto piece = std::make_unique<Piece>();
     piece->key = key;
@@ -116,12 +116,12 @@ void RenderAheadQueue::queueClip(const std::string& key,
     piece->withText = holdsText(clip);
     const int parts
         = renderThreadCount > 0 ? std::clamp(piece->totalFrames / MIN_PART_FRAMES, 1, renderThreadCount + 1) : 1;
-    piece->converter = std::make_unique<ClipConverter>(clip, clip, frameRate, scaleX, scaleY, 0, parts, &packing);
+    piece->converter = std::make_unique<ClipConverter>(clip, clip, frameRate, scaleX, scaleY, 0, parts, &packing, form);
     for (int part = 1; part < parts; ++part) {
         auto copy = make();
         platform::TimelineClip& copyClip = clipOf(*copy);
-        auto converter
-            = std::make_unique<ClipConverter>(copyClip, copyClip, frameRate, scaleX, scaleY, part, parts, &packing);
+        auto converter = std::make_unique<ClipConverter>(
+            copyClip, copyClip, frameRate, scaleX, scaleY, part, parts, &packing, form);
         piece->otherParts.push_back({ std::move(copy), std::move(converter) });
     }
     pieces.push_back(std::move(piece));

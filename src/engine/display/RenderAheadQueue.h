@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/display/BitmapFrames.h"
+#include "engine/display/FramePacking.h"
 
 #include <atomic>
 #include <chrono>
@@ -18,8 +19,6 @@ class DisplayObject;
 }
 
 namespace engine {
-
-class FramePacking;
 
 // Renders art ahead for a build that runs one step a frame and takes pre-rendered art at its
 // steps. Art is queued under a key, each key is given the step that takes it, and that step takes
@@ -51,9 +50,9 @@ public:
     RenderAheadQueue& operator=(const RenderAheadQueue&) = delete;
 
     // Queues a clip of the art `make` makes (a timeline, else an Error) under `key`; with render
-    // threads it makes a copy for each part. Each frame is packed as it is rendered.
+    // threads it makes a copy for each part. Each frame is packed as it is rendered, in `form`.
     void queueClip(const std::string& key, const std::function<std::unique_ptr<platform::DisplayObject>()>& make,
-        double frameRate, double scaleX, double scaleY);
+        double frameRate, double scaleX, double scaleY, FramePacking::Form form = FramePacking::Form::pieces);
     // Queues a still image that `render` renders whole from the art, on any thread; packed once
     // rendered unless `render` gives it packed.
     void queueStill(const std::string& key, std::unique_ptr<platform::DisplayObject> art,

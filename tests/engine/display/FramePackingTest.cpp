@@ -44,13 +44,26 @@ std::unique_ptr<platform::BitmapData> drawn(platform::Stage& stage, platform::Di
 
 TEST(FramePacking, APackedClipDrawsEveryFrameAsItsPlainConversion)
 {
-    FramePacking packing;
-    for (const char* symbol : { "Stumps", "Praco" }) {
-        auto clip = clipOf(symbol);
-        const BitmapFrames plain = engine::convertClipToBitmaps(*clip, 30, 0.7, 0.7);
+    struct Case {
+        const char* symbol;
+        double scale;
+        FramePacking::Form form;
+    };
+    for (const Case& c : { Case { "Stumps", 0.7, FramePacking::Form::pieces },
+             Case { "Praco", 0.7, FramePacking::Form::pieces }, Case { "Stumps", 0.7, FramePacking::Form::compressed },
+             Case { "Cut0", 0.5, FramePacking::Form::compressed } }) {
+        FramePacking packing;
+        auto clip = clipOf(c.symbol);
+        const BitmapFrames plain = engine::convertClipToBitmaps(*clip, 30, c.scale, c.scale);
         platform::Signal<double> tick;
         engine::BitmapAnimation player(tick, packing);
-        player.prepareClip(*clip, 30, 0.7, 0.7);
+        if (c.form == FramePacking::Form::pieces) {
+            player.prepareClip(*clip, 30, c.scale, c.scale);
+        } else {
+            BitmapFrames packed = plain;
+            packing.pack(packed, c.form);
+            player.prepareFrames(std::move(packed));
+        }
         platform::Stage stage(220, 220);
         player.setX(110.4);
         player.setY(150.6);
@@ -62,10 +75,45 @@ TEST(FramePacking, APackedClipDrawsEveryFrameAsItsPlainConversion)
             reference.setImageOffset(frame.offsetX, frame.offsetY);
             reference.setX(player.x());
             reference.setY(player.y());
-            EXPECT_TRUE(drawn(stage, player)->equals(*drawn(stage, reference))) << symbol << " at " << frame.time;
+            EXPECT_TRUE(drawn(stage, player)->equals(*drawn(stage, reference))) << c.symbol << " at " << frame.time;
         }
-        EXPECT_GT(tiled, 0) << symbol;
+        EXPECT_GT(tiled, 0) << c.symbol;
     }
+}
+
+TEST(FramePacking, CompressedFramesTakeLessAndShareEqualImagesAsPiecesDo)
+{
+    auto clip = clipOf("Cut0");
+    const BitmapFrames plain = engine::convertClipToBitmaps(*clip, 48, 0.5, 0.5);
+    FramePacking inPieces;
+    BitmapFrames pieces = plain;
+    inPieces.pack(pieces);
+    FramePacking compressing;
+    BitmapFrames one = plain;
+    BitmapFrames two = plain;
+    compressing.pack(one, FramePacking::Form::compressed);
+    const std::size_t bytes = compressing.liveBytes();
+    compressing.pack(two, FramePacking::Form::compressed);
+    EXPECT_EQ(compressing.liveBytes(), bytes);
+    EXPECT_LT(bytes * 2, inPieces.liveBytes());
+    ASSERT_EQ(one.frames.size(), two.frames.size());
+    for (std::size_t i = 0; i < one.frames.size(); ++i) {
+        ASSERT_NE(one.frames[i].compressed, nullptr) << i;
+        EXPECT_EQ(one.frames[i].compressed, two.frames[i].compressed) << i;
+        EXPECT_EQ(one.frames[i].bitmapData, nullptr) << i;
+        EXPECT_EQ(one.frames[i].tiles, nullptr) << i;
+    }
+
+    // An opaque image, kept whole as pieces go, is compressed whole.
+    auto opaque = std::make_shared<platform::BitmapData>(64, 48, 0xFF336699);
+    opaque->fillRect(platform::Rect { 10, 10, 20, 5 }, 0xFFCC2211);
+    BitmapFrames solid({ engine::BitmapFrame(0, opaque, 0, 0) });
+    compressing.pack(solid, FramePacking::Form::compressed);
+    ASSERT_NE(solid.frames[0].compressed, nullptr);
+    EXPECT_EQ(solid.frames[0].bitmapData, nullptr);
+    const auto decoded = solid.frames[0].compressed->tiles();
+    ASSERT_EQ(decoded->pieces.size(), 1u);
+    EXPECT_TRUE(decoded->pieces[0].image->equals(*opaque));
 }
 
 TEST(FramePacking, EqualImagesAreKeptOnceAndOpaqueOnesStayWhole)
