@@ -1,6 +1,7 @@
 #include "engine/display/BitmapAnimation.h"
 
 #include "engine/display/BitmapConverters.h"
+#include "engine/display/FrameDecoder.h"
 #include "engine/display/FramePacking.h"
 
 #include <limits>
@@ -14,6 +15,8 @@ BitmapAnimation::BitmapAnimation(platform::Signal<double>& tickSignal, FramePack
     setPixelSnapping(true);
     setSmoothing(false);
 }
+
+BitmapAnimation::~BitmapAnimation() = default;
 
 void BitmapAnimation::prepareClip(platform::TimelineClip& clip, double frameRate, double scaleX, double scaleY)
 {
@@ -89,6 +92,7 @@ void BitmapAnimation::update(double seconds)
     if (!playing || totalFrames == 0 || seconds < 0)
         return;
     animationTime += seconds;
+    lastStep = seconds;
     const auto& frames = bitmapFrames->frames;
     std::uint32_t i = animationFrame;
     // Written as "not later" so that a time that is not a number passes every frame.
@@ -98,6 +102,8 @@ void BitmapAnimation::update(double seconds)
     drawFrame(frames[animationFrame]);
     if (i == totalFrames)
         onAnimationComplete();
+    else
+        decodeNext();
 }
 
 void BitmapAnimation::onAnimationComplete()
@@ -114,6 +120,26 @@ void BitmapAnimation::play()
 {
     playing = true;
     tick.add(this, &BitmapAnimation::update);
+    lastStep = 0;
+    decodeNext();
+}
+
+void BitmapAnimation::decodeNext()
+{
+    const auto& frames = bitmapFrames->frames;
+    // The frame a step as long as the last would reach, and at least the one after this.
+    const double reached = animationTime + lastStep;
+    std::uint32_t next = animationFrame + 1;
+    while (next + 1 < totalFrames && !(frames[next + 1].time > reached))
+        ++next;
+    if (next >= totalFrames)
+        return;
+    const std::shared_ptr<const CompressedImage>& image = frames[next].compressed;
+    if (!image || image == frames[animationFrame].compressed)
+        return;
+    if (!decoder)
+        decoder = std::make_unique<FrameDecoder>();
+    decoder->decodeAhead(image);
 }
 
 void BitmapAnimation::stop()

@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class FrameDecoder;
 class FramePacking;
 
 // Plays a pre-rendered sequence by accumulated tick time, placed by the art's registration
@@ -24,6 +25,9 @@ class BitmapAnimation : public platform::Bitmap, public platform::Subscriber {
 public:
     // `packing` packs every sequence prepared.
     BitmapAnimation(platform::Signal<double>& tick, FramePacking& packing);
+    ~BitmapAnimation() override;
+    BitmapAnimation(const BitmapAnimation&) = delete;
+    BitmapAnimation& operator=(const BitmapAnimation&) = delete;
 
     void prepareClip(platform::TimelineClip& clip, double frameRate, double scaleX = 1, double scaleY = 1);
     // As prepareClip, with the clip's frames rendered already.
@@ -65,7 +69,14 @@ private:
     // False (and nothing changes) when no frame can be shown for `seconds`.
     bool jumpToTime(double seconds);
     void drawFrame(const BitmapFrame& frame);
+    // While playing compressed frames: has the frame the next step would show decoded ahead, on
+    // a thread of its own.
+    void decodeNext();
     [[nodiscard]] double labelTime(const std::string& label) const;
+
+    // The last step of a play, or 0 at its start.
+    double lastStep { 0 };
+    std::unique_ptr<FrameDecoder> decoder;
 };
 
 } // namespace engine

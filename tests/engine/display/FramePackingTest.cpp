@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -68,14 +69,28 @@ TEST(FramePacking, APackedClipDrawsEveryFrameAsItsPlainConversion)
         player.setX(110.4);
         player.setY(150.6);
         int tiled = 0;
-        for (const engine::BitmapFrame& frame : plain.frames) {
-            player.showTime(frame.time);
+        auto expectShown = [&](const engine::BitmapFrame& frame) {
             tiled += player.tiledImage() ? 1 : 0;
             platform::Bitmap reference(frame.bitmapData);
             reference.setImageOffset(frame.offsetX, frame.offsetY);
             reference.setX(player.x());
             reference.setY(player.y());
             EXPECT_TRUE(drawn(stage, player)->equals(*drawn(stage, reference))) << c.symbol << " at " << frame.time;
+        };
+        for (const engine::BitmapFrame& frame : plain.frames) {
+            player.showTime(frame.time);
+            expectShown(frame);
+        }
+        if (c.form == FramePacking::Form::compressed) {
+            // Played, each next frame is decoded ahead on another thread while this one shows;
+            // steps of 1.3 frames skip some.
+            player.playFromStart();
+            while (player.playing) {
+                const auto shown = std::find_if(plain.frames.rbegin(), plain.frames.rend(),
+                    [&](const engine::BitmapFrame& frame) { return frame.time <= player.animationTime; });
+                expectShown(*shown);
+                tick.dispatch(1.3 / 30);
+            }
         }
         EXPECT_GT(tiled, 0) << c.symbol;
     }

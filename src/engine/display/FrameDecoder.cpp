@@ -1,0 +1,54 @@
+#include "engine/display/FrameDecoder.h"
+
+#include <utility>
+
+namespace engine {
+
+FrameDecoder::FrameDecoder()
+    : thread_([this] { run(); })
+{ }
+
+FrameDecoder::~FrameDecoder()
+{
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+}
+
+void FrameDecoder::decodeAhead(std::shared_ptr<const CompressedImage> image)
+{
+    {
+        const std::lock_guard lock(mutex_);
+        if (image == last_)
+            return;
+        last_ = image;
+        next_ = std::move(image);
+    }
+    wake_.notify_one();
+}
+
+void FrameDecoder::run()
+{
+    std::unique_lock lock(mutex_);
+    while (true) {
+        wake_.wait(lock, [this] { return stopping_ || next_; });
+        if (stopping_)
+            return;
+        const std::shared_ptr<const CompressedImage> image = std::move(next_);
+        next_.reset();
+        lock.unlock();
+        // Held until the next is decoded: the frame shown takes the same pieces from the image.
+        std::shared_ptr<const platform::TiledImage> decoded = image->tiles();
+        lock.lock();
+        std::swap(held_, decoded);
+        // The pieces held before are freed unlocked.
+        lock.unlock();
+        decoded.reset();
+        lock.lock();
+    }
+}
+
+} // namespace engine
