@@ -292,4 +292,37 @@ TEST(TvPictureViewFace, AHiddenFaceStaysHiddenWhenANewShotIsDrawn)
     }
 }
 
+// Poses that draw the same pixels keep one image: a part faded out is the part hidden.
+TEST(TvPictureViewFace, PosesDrawingTheSamePixelsKeepOneImage)
+{
+    platform::DisplayObjectContainer art;
+    platform::Shape screen;
+    screen.graphics().fillRect(0, 0, 40, 30, 0x203040);
+    platform::Shape glare;
+    glare.graphics().fillRect(4, 4, 12, 6, 0xFFFFFF);
+    platform::TimelineClip face;
+    platform::Shape eye;
+    eye.graphics().fillRect(10, 10, 8, 8, 0xFF0000);
+    face.addChild(eye);
+    art.addChild(screen);
+    art.addChild(glare);
+    art.addChild(face);
+    TvPictureView view { art, face };
+    platform::Stage stage { 64, 48 };
+    stage.addChild(view);
+    platform::Renderer renderer;
+
+    glare.setAlpha(0);
+    (void)renderer.render(stage);
+    const std::size_t bytes = view.bytesKept();
+    glare.setAlpha(1);
+    glare.setVisible(false);
+    (void)renderer.render(stage);
+    EXPECT_EQ(view.imagesKept(), 3U) << "two shots and the face";
+    EXPECT_EQ(view.bytesKept(), bytes) << "the hidden glare's shot is the faded one's";
+    glare.setVisible(true);
+    (void)renderer.render(stage);
+    EXPECT_GT(view.bytesKept(), bytes) << "the glare shown is a shot of its own";
+}
+
 } // namespace
