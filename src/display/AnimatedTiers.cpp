@@ -27,7 +27,8 @@ void collectTextFields(platform::TimelineClip& clip, int holders, std::vector<pl
 AnimatedTiers::AnimatedTiers(platform::Signal<double>& tick, const std::optional<platform::Rect>& shown)
     : ClipMultiAnimation(tick)
     , base(std::make_unique<platform::DisplayObjectContainer>())
-    , baseImage(std::make_unique<platform::TintedArtImage>(std::make_unique<art::stadium::AnimatedTiersBase>(), shown))
+    , baseImage(std::make_unique<platform::TintedArtImage>(
+          std::make_unique<art::stadium::AnimatedTiersBase>(), 0xFFFFFF, shown))
     , animated(std::make_unique<art::stadium::AnimatedTiersAnimation>())
     , still(std::make_unique<art::stadium::AnimatedTiersStatic>())
 {

@@ -132,6 +132,15 @@ void scaleTo(platform::DisplayObject& object, double scale)
     object.setScaleY(scale);
 }
 
+// The stage in the units of an object scaled to `scale` at the centre of the display, which
+// stands at its offset on the stage.
+platform::Rect stageAboutCentre(double scale)
+{
+    return platform::Rect { -(ScreenSize::displayOffset.x + ScreenSize::centre.x) / scale,
+        -(ScreenSize::displayOffset.y + ScreenSize::centre.y) / scale, ScreenSize::stageWidth / scale,
+        ScreenSize::stageHeight / scale };
+}
+
 } // namespace
 
 GameDisplayInitialiser::GameDisplayInitialiser(engine::FramePacking& framePacking, int renderThreads)
@@ -346,11 +355,7 @@ std::unique_ptr<engine::ClipAnimation> GameDisplayInitialiser::clipAnimation(
 
 void GameDisplayInitialiser::buildOverlays()
 {
-    // The stage about the centre of the display (which stands at its offset on the stage).
-    const platform::Rect stage { -(ScreenSize::displayOffset.x + ScreenSize::centre.x) / scale,
-        -(ScreenSize::displayOffset.y + ScreenSize::centre.y) / scale, ScreenSize::stageWidth / scale,
-        ScreenSize::stageHeight / scale };
-    display->tiers = std::make_unique<AnimatedTiers>(*tick, stage);
+    display->tiers = std::make_unique<AnimatedTiers>(*tick, stageAboutCentre(scale));
     scaleTo(*display->tiers, scale);
     placeAtCentre(*display->tiers);
 
@@ -387,7 +392,7 @@ void GameDisplayInitialiser::buildOverlays()
     display->hudRightTime->setY(0);
 
     display->cameras = clipAnimation("Cameras", MACHINE_FRAME_RATE, ScreenSize::centre.x, ScreenSize::centre.y);
-    display->searchlights = std::make_unique<SearchlightAnimator>(*tick);
+    display->searchlights = std::make_unique<SearchlightAnimator>(*tick, stageAboutCentre(scale));
     scaleTo(*display->searchlights, scale);
     placeAtCentre(*display->searchlights);
     display->searchlights->showNothing();

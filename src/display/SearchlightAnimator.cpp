@@ -1,5 +1,6 @@
 #include "display/SearchlightAnimator.h"
 
+#include "art/scene/stadium/StadiumColours.h"
 #include "display/FrameAtTime.h"
 #include "platform/Error.h"
 
@@ -7,14 +8,16 @@
 
 namespace zorvath {
 
-SearchlightAnimator::SearchlightAnimator(platform::Signal<double>& tickSignal)
+SearchlightAnimator::SearchlightAnimator(
+    platform::Signal<double>& tickSignal, const std::optional<platform::Rect>& shownPart)
     : tick(tickSignal)
+    , shown(shownPart)
 {
     setMouseEnabled(false);
     setMouseChildren(false);
     for (std::size_t i = 0; i < beams.size(); ++i) {
         const std::string name = "light" + std::to_string(i + 1);
-        beams[i] = dynamic_cast<platform::TimelineClip*>(getChildByName(name));
+        beams[i] = dynamic_cast<art::stadium::SearchlightBeam*>(getChildByName(name));
         if (beams[i] == nullptr)
             throw platform::Error("the searchlights lack their beam \"" + name + "\"");
     }
@@ -24,6 +27,7 @@ SearchlightAnimator::SearchlightAnimator(platform::Signal<double>& tickSignal)
 void SearchlightAnimator::playFromStart()
 {
     animationTime = 0;
+    showSweep(true);
     showBeams(1);
     playing = true;
     tick.add(this, &SearchlightAnimator::update);
@@ -35,6 +39,7 @@ void SearchlightAnimator::showMiddleFrame()
 {
     showBeams(middleFrameOf(totalFrames));
     playing = false;
+    showSweep(false);
     setVisible(true);
 }
 
@@ -48,6 +53,7 @@ void SearchlightAnimator::showFirstFrame()
 {
     showBeams(1);
     playing = false;
+    showSweep(false);
     setVisible(true);
 }
 
@@ -70,6 +76,32 @@ void SearchlightAnimator::showBeams(int frame)
     animationFrame = frame;
     for (auto* beam : beams)
         beam->gotoAndStop(frame);
+}
+
+// The images of a pose are made once it is shown still and kept until another pose is.
+void SearchlightAnimator::showSweep(bool sweeping)
+{
+    if (!sweeping && stillFrame != animationFrame) {
+        for (std::size_t i = 0; i < beams.size(); ++i) {
+            if (stills[i])
+                removeChild(*stills[i]);
+            std::optional<platform::Rect> within;
+            if (shown)
+                within = platform::Rect { shown->x - beams[i]->x(), shown->y - beams[i]->y(), shown->width,
+                    shown->height };
+            stills[i] = std::make_unique<platform::TintedArtImage>(
+                beams[i]->posedAt(animationFrame), art::stadium::colours::SEARCHLIGHT, within);
+            stills[i]->setX(beams[i]->x());
+            stills[i]->setY(beams[i]->y());
+            addChildAt(*stills[i], getChildIndex(*beams[i]));
+        }
+        stillFrame = animationFrame;
+    }
+    for (std::size_t i = 0; i < beams.size(); ++i) {
+        beams[i]->setVisible(sweeping);
+        if (stills[i])
+            stills[i]->setVisible(!sweeping);
+    }
 }
 
 void SearchlightAnimator::stop()

@@ -36,8 +36,9 @@ Rect imageAbout(const Rect& bounds, double a, double d)
 
 } // namespace
 
-TintedArtImage::TintedArtImage(std::unique_ptr<DisplayObject> art, const std::optional<Rect>& within)
+TintedArtImage::TintedArtImage(std::unique_ptr<DisplayObject> art, std::uint32_t rgb, const std::optional<Rect>& within)
     : art_(std::move(art))
+    , rgb_(rgb)
     , bounds_(within ? common(art_->getBounds(), *within) : art_->getBounds())
     , revision_(nextRevision())
 { }
@@ -90,14 +91,15 @@ void TintedArtImage::paintContent(Painter& painter) const
         return;
     }
     const ColorTransform& ct = painter.colorTransform();
-    auto channel = [](double multiplier, double offset) {
-        return ColorTransform::clampChannel(255 * multiplier + offset) / 255;
+    auto channel = [this](int shift, double multiplier, double offset) {
+        return ColorTransform::clampChannel(static_cast<double>((rgb_ >> shift) & 0xFF) * multiplier + offset) / 255;
     };
     cairo_t* cr = painter.cairo();
     cairo_save(cr);
     cairo_identity_matrix(cr);
-    cairo_set_source_rgba(cr, channel(ct.redMultiplier, ct.redOffset), channel(ct.greenMultiplier, ct.greenOffset),
-        channel(ct.blueMultiplier, ct.blueOffset), channel(ct.alphaMultiplier, 0));
+    cairo_set_source_rgba(cr, channel(16, ct.redMultiplier, ct.redOffset),
+        channel(8, ct.greenMultiplier, ct.greenOffset), channel(0, ct.blueMultiplier, ct.blueOffset),
+        ColorTransform::clampChannel(255 * ct.alphaMultiplier) / 255);
     cairo_mask_surface(cr, mask(painter.matrix().a, painter.matrix().d, painter.quality()), area->x, area->y);
     cairo_restore(cr);
 }

@@ -6,19 +6,23 @@
 
 #include <cairo.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
 namespace platform {
 
-// White vector art shown in the colour its colour transform gives white, keeping only the art's
-// own transparency: drawn through a scale and a translation it is that colour painted through an
-// alpha image of the art, rendered once for the size drawn and placed on the nearest whole pixel;
-// otherwise the art is drawn as it stands. With `within` (in the art's own units) the image holds
-// only that part of the art.
+// Vector art drawn all in the one colour `rgb` (0xRRGGBB), its detail all in its transparency,
+// shown in the colour its colour transform gives `rgb`: drawn through a scale and a translation
+// it is that colour painted through an alpha image of the art, rendered once for the size drawn
+// and placed on the nearest whole pixel; otherwise the art is drawn as it stands. The transform's
+// alpha multiplier makes the image translucent as a whole (where the art's shapes overlap that
+// differs from making each shape so); its alpha offset is left out. With `within` (in the art's
+// own units) the image holds only that part of the art.
 class TintedArtImage : public DisplayObject {
 public:
-    explicit TintedArtImage(std::unique_ptr<DisplayObject> art, const std::optional<Rect>& within = std::nullopt);
+    TintedArtImage(
+        std::unique_ptr<DisplayObject> art, std::uint32_t rgb, const std::optional<Rect>& within = std::nullopt);
     TintedArtImage(const TintedArtImage&) = delete;
     TintedArtImage& operator=(const TintedArtImage&) = delete;
     ~TintedArtImage() override;
@@ -42,6 +46,7 @@ private:
     cairo_surface_t* mask(double a, double d, RenderQuality quality) const;
 
     std::unique_ptr<DisplayObject> art_;
+    std::uint32_t rgb_;
     Rect bounds_;
     std::uint64_t revision_;
     mutable cairo_surface_t* mask_ { nullptr };

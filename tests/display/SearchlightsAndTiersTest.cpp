@@ -4,10 +4,17 @@
 #include "SceneFixture.h"
 
 #include "art/scene/stadium/AnimatedTiersAnimation.h"
+#include "art/scene/stadium/SearchlightBeam.h"
 #include "art/scene/stadium/Searchlights.h"
+#include "platform/Bitmap.h"
+#include "platform/Renderer.h"
+#include "platform/Stage.h"
+#include "support/ImageDifference.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -58,6 +65,52 @@ TEST_F(SearchlightAnimatorTest, TheSweepLoopsAllFourBeamsTogether)
     scene.frames(2, 20);
     EXPECT_EQ(beamFrames(), std::vector<int>(4, 2));
     EXPECT_TRUE(searchlights.playing);
+}
+
+// Still, the beams are their vector art in their pose at the size drawn, each placed on the
+// nearest whole pixel (within the rounding of painting their colour through an image of them);
+// sweeping, they are the vector art where it stands.
+TEST_F(SearchlightAnimatorTest, StillBeamsAreTheirArtOnWholePixelsAndASweepIsTheArtItself)
+{
+    constexpr int WIDTH = 480;
+    constexpr int HEIGHT = 270;
+    platform::Stage stage(WIDTH, HEIGHT);
+    const auto background = zorvath_test_support::noiseImage(WIDTH, HEIGHT, 4242);
+    platform::Bitmap backdrop(background);
+    stage.addChild(backdrop);
+    stage.addChild(searchlights);
+    searchlights.setScaleX(0.55);
+    searchlights.setScaleY(0.55);
+    searchlights.setX(240.3);
+    searchlights.setY(140.6);
+    // The beams drawn over the background at their place in the animator, rounded to whole pixels or not.
+    auto drawn = [&](int frame, bool rounded) {
+        auto image = std::make_unique<platform::BitmapData>(WIDTH, HEIGHT);
+        image->copyPixels(*background, 0, 0, WIDTH, HEIGHT, 0, 0);
+        for (const char* name : { "light1", "light2", "light3", "light4" }) {
+            const auto& beam = dynamic_cast<const art::stadium::SearchlightBeam&>(*searchlights.getChildByName(name));
+            platform::Matrix m = searchlights.matrix().concat(beam.matrix());
+            if (rounded) {
+                m.tx = std::round(m.tx);
+                m.ty = std::round(m.ty);
+            }
+            image->draw(*beam.posedAt(frame), m, stage.quality());
+        }
+        return image;
+    };
+    platform::Renderer renderer;
+    const int middle = SearchlightAnimator::middleFrameOf(art::stadium::Searchlights::FRAMES);
+    searchlights.showMiddleFrame();
+    const platform::BitmapData& still = renderer.render(stage);
+    EXPECT_LE(zorvath_test_support::largestChannelDifference(still, *drawn(middle, true)), 3);
+    EXPECT_GT(zorvath_test_support::largestChannelDifference(still, *drawn(middle, false)), 3)
+        << "the test sees where the beams were placed";
+
+    searchlights.playFromStart();
+    scene.frames(11, 20);
+    EXPECT_TRUE(renderer.render(stage).equals(*drawn(7, false)));
+    searchlights.showMiddleFrame();
+    EXPECT_TRUE(renderer.render(stage).equals(still)) << "still again";
 }
 
 // A clip of one frame has no frame 0: its middle is its only frame.

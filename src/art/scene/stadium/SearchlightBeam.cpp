@@ -35,6 +35,13 @@ double SearchlightBeam::angleAt(int frame) const
     return restAngle_ + swing_ * std::sin(phase);
 }
 
+std::unique_ptr<SearchlightBeam> SearchlightBeam::posedAt(int frame) const
+{
+    auto beam = std::make_unique<SearchlightBeam>(totalFrames(), restAngle_, swing_);
+    beam->gotoAndStop(frame);
+    return beam;
+}
+
 void SearchlightBeam::poseFrame(int frame)
 {
     beam_.setRotation(angleAt(frame));

@@ -3,6 +3,8 @@
 #include "platform/Shape.h"
 #include "platform/TimelineClip.h"
 
+#include <memory>
+
 namespace zorvath::art::stadium {
 
 // One searchlight beam swinging about its lamp. The swing is a whole period over the clip, so the
@@ -13,6 +15,8 @@ public:
     SearchlightBeam(int frames, double restAngle, double swing);
 
     [[nodiscard]] double angleAt(int frame) const;
+    // A beam of its own showing this one's pose at `frame`, at the origin.
+    [[nodiscard]] std::unique_ptr<SearchlightBeam> posedAt(int frame) const;
 
 protected:
     void poseFrame(int frame) override;
