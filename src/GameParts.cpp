@@ -78,10 +78,10 @@ void GameParts::displayBuilt()
     deliveries_ = std::make_unique<DeliveryManagerProvider>(*model_, shared_.ticks, *shotControl_, *display_, *sounds_,
         *features_, *baseballSounds_, *helpScreens_, services_.random);
     pause_ = std::make_unique<Pause>(shared_.machine, *model_, *shotControl_, shared_.ticks, *deliveries_,
-        *shared_.stores.settingsStore, shared_.root, *sounds_, *pauseButton_, *helpScreens_, *display_,
-        shared_.analytics);
+        *shared_.stores.settingsStore, *shared_.stores.statsStore, shared_.root, *sounds_, *pauseButton_, *helpScreens_,
+        *display_, shared_.analytics);
     createStates();
-    state<StartGame>().renderScreenAhead();
+    StartGame::renderScreenAhead(*display_, *shared_.stores.statsStore);
     built.dispatch();
 }
 

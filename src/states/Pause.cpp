@@ -5,6 +5,7 @@
 #include "data/Analytics.h"
 #include "data/SettingsStore.h"
 #include "display/GameDisplay.h"
+#include "display/StatsScreen.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/events/TickProvider.h"
 #include "engine/fsm/StateMachine.h"
@@ -18,6 +19,7 @@
 #include "states/delivery/DeliveryManagerProvider.h"
 #include "states/game/PreGame.h"
 #include "states/game/RestartGame.h"
+#include "states/game/StartGame.h"
 
 namespace zorvath {
 
@@ -29,14 +31,15 @@ constexpr double SOUND_FADE_SECONDS = 1;
 
 Pause::Pause(engine::StateMachine& machine, GameState& gameState, ShotControl& shotControl,
     engine::TickProvider& tickProvider, DeliveryManagerProvider& deliveries, SettingsStore& settings,
-    platform::DisplayObjectContainer& root, engine::SoundManager& soundManager, platform::DisplayObject& pauseButton,
-    HelpScreens& helpScreens, GameDisplay& display, Analytics& analytics)
+    const StatsStore& stats, platform::DisplayObjectContainer& root, engine::SoundManager& soundManager,
+    platform::DisplayObject& pauseButton, HelpScreens& helpScreens, GameDisplay& display, Analytics& analytics)
     : machine_(machine)
     , gameState_(gameState)
     , shotControl_(shotControl)
     , tickProvider_(tickProvider)
     , deliveries_(deliveries)
     , settings_(settings)
+    , stats_(stats)
     , root_(root)
     , soundManager_(soundManager)
     , pauseButton_(pauseButton)
@@ -53,6 +56,8 @@ Pause::~Pause()
 
 void Pause::enter()
 {
+    // Quit leads to the front screen.
+    StartGame::renderScreenAhead(display_, stats_);
     tickProvider_.pause();
     gameState_.playing = false;
     pauseButton_.setVisible(false);
@@ -123,7 +128,13 @@ void Pause::onResume(platform::Event& event)
     event.stopPropagation();
     soundOnClosing();
     analytics_.resume();
+    dropScreenAhead();
     exit();
+}
+
+void Pause::dropScreenAhead()
+{
+    display_.menuLayout.reset();
 }
 
 void Pause::onKeyDown(platform::Event& event)
@@ -133,6 +144,7 @@ void Pause::onKeyDown(platform::Event& event)
         return;
     soundOnClosing();
     analytics_.resume();
+    dropScreenAhead();
     exit();
 }
 
@@ -141,6 +153,7 @@ void Pause::onRestart(platform::Event& event)
     event.stopPropagation();
     soundOnClosing();
     analytics_.restart();
+    dropScreenAhead();
     deliveries_.cancelAllDeliveries();
     gameState_.cancelGame();
     machine_.changeState<RestartGame>();

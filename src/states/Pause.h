@@ -25,6 +25,7 @@ class GameDisplay;
 class GameState;
 class HelpScreens;
 class SettingsStore;
+class StatsStore;
 class ShotControl;
 
 // The pause menu: an overlay, not a state, that freezes the game under it (the fixed and the
@@ -34,7 +35,7 @@ class Pause : public platform::Subscriber {
 public:
     Pause(engine::StateMachine& machine, GameState& gameState, ShotControl& shotControl,
         engine::TickProvider& tickProvider, DeliveryManagerProvider& deliveries, SettingsStore& settings,
-        platform::DisplayObjectContainer& root, engine::SoundManager& soundManager,
+        const StatsStore& stats, platform::DisplayObjectContainer& root, engine::SoundManager& soundManager,
         platform::DisplayObject& pauseButton, HelpScreens& helpScreens, GameDisplay& display, Analytics& analytics);
     Pause(const Pause&) = delete;
     Pause& operator=(const Pause&) = delete;
@@ -58,6 +59,8 @@ private:
     void onMenuClick(platform::Event& event);
     void onKeyDown(platform::Event& event);
     void soundOnClosing();
+    // The front screen's picture, rendered ahead for a quit, is not needed when the game goes on.
+    void dropScreenAhead();
     void showSoundButton();
     void close(bool restartInput);
     [[nodiscard]] platform::DisplayObject* button(const char* name) const;
@@ -68,6 +71,7 @@ private:
     engine::TickProvider& tickProvider_;
     DeliveryManagerProvider& deliveries_;
     SettingsStore& settings_;
+    const StatsStore& stats_;
     platform::DisplayObjectContainer& root_;
     engine::SoundManager& soundManager_;
     platform::DisplayObject& pauseButton_;

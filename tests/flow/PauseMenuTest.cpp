@@ -5,6 +5,8 @@
 #include "data/Analytics.h"
 #include "data/Id.h"
 #include "data/StoreManager.h"
+#include "display/GameDisplay.h"
+#include "display/StatsScreen.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/events/TickProvider.h"
 #include "model/GameState.h"
@@ -14,6 +16,7 @@
 #include "states/Pause.h"
 #include "states/delivery/DeliveryManager.h"
 #include "states/delivery/DeliveryManagerProvider.h"
+#include "states/game/StartGame.h"
 
 #include <gtest/gtest.h>
 
@@ -149,6 +152,23 @@ TEST_F(PauseMenuTest, QuitClosesTheStoredGameAndShowsTheFrontScreenInSilence)
     app->steps(10);
     for (const auto& playback : app->sound.playbacks())
         EXPECT_FALSE(playback.playing) << playback.soundType;
+}
+
+// While the menu is up the front screen's picture is rendered for a quit; going on drops it.
+TEST_F(PauseMenuTest, TheFrontScreenAfterAQuitComesAsAPictureRenderedWhileTheMenuIsUp)
+{
+    ASSERT_NE(game().display()->menuLayout, nullptr);
+    tapMenu("resume");
+    EXPECT_EQ(game().display()->menuLayout, nullptr);
+    app->step();
+    app->backend.tap(*game().pauseButton());
+    ASSERT_TRUE(pause().isOpen());
+    ASSERT_NE(game().display()->menuLayout, nullptr);
+    tapMenu("quit");
+    ASSERT_EQ(app->stateName(), "states.game.StartGame");
+    const StatsScreen* screen = dynamic_cast<StartGame&>(*game().currentState()).screen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->layoutFromPicture());
 }
 
 TEST_F(PauseMenuTest, DeactivationWhilePlayingMutesAndOpensTheMenu)

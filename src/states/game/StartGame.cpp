@@ -35,13 +35,12 @@ StartGame::~StartGame()
     dropFader();
 }
 
-void StartGame::renderScreenAhead()
+void StartGame::renderScreenAhead(GameDisplay& display, const StatsStore& stats)
 {
     // A new player sees the welcome cards first.
-    const StatsStore& stats = *storeManager_.statsStore;
-    if (stats.retrieve(Id::statsGamesPlayed) > 0 && display_.menuBackground != nullptr)
-        display_.menuLayout
-            = std::make_unique<StatsLayoutAhead>(stats.retrieve(Id::statsHighScore), 0, display_.menuBackground);
+    if (stats.retrieve(Id::statsGamesPlayed) > 0 && display.menuBackground != nullptr && display.menuLayout == nullptr)
+        display.menuLayout
+            = std::make_unique<StatsLayoutAhead>(stats.retrieve(Id::statsHighScore), 0, display.menuBackground);
 }
 
 void StartGame::enter()

@@ -19,6 +19,7 @@ namespace zorvath {
 
 class GameDisplay;
 class StatsScreen;
+class StatsStore;
 class StoreManager;
 
 // The front screen of a returning player: Play fades to black, the screen goes, the stadium
@@ -29,9 +30,10 @@ public:
         ScreenServices screenServices, platform::DisplayObjectContainer& root, GameDisplay& display);
     ~StartGame() override;
 
-    // Renders the front screen's picture ahead for the visit after the splash, for a returning
-    // player: a visit always follows the clearing of the last game, so it shows a last score of 0.
-    void renderScreenAhead();
+    // Renders the front screen's picture ahead for a coming visit of a returning player (after
+    // the splash, or a quit from the pause menu), unless one is there: a visit always follows the
+    // clearing of the last game, so it shows a last score of 0.
+    static void renderScreenAhead(GameDisplay& display, const StatsStore& stats);
 
     void enter() override;
     void exit() override;
