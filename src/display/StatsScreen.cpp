@@ -107,11 +107,18 @@ StatsLayoutAhead::StatsLayoutAhead(int best, int last, std::shared_ptr<engine::S
     auto layout = std::make_unique<art::StatsScreenLayout>();
     showScore(*layout, "best", best);
     showScore(*layout, "last", last);
+    // The screen's own layout, made here too: only the picture's goes to the rendering thread.
+    liveLayout_ = std::make_unique<art::StatsScreenLayout>();
     picture_ = std::make_unique<engine::StillRenderedAhead>(
         std::move(layout), ScreenSize::scale, ScreenSize::scale, backgroundArea(), background_);
 }
 
 StatsLayoutAhead::~StatsLayoutAhead() = default;
+
+std::unique_ptr<art::StatsScreenLayout> StatsLayoutAhead::takeLayout()
+{
+    return liveLayout_ ? std::move(liveLayout_) : std::make_unique<art::StatsScreenLayout>();
+}
 
 const engine::BitmapFrame& StatsLayoutAhead::image()
 {
@@ -139,28 +146,28 @@ StatsScreen::StatsScreen(platform::Signal<double>& fixedTick, StoreManager& stor
     background_.setMouseEnabled(false);
     addChild(background_);
 
-    layout_.setScaleX(ScreenSize::scale);
-    layout_.setScaleY(ScreenSize::scale);
-    namedChild<platform::DisplayObject>(layout_, "settingsbtn")
-        .addEventListener(platform::EventType::click, this, &StatsScreen::onSettings);
-    namedChild<platform::DisplayObject>(layout_, "playbtn")
-        .addEventListener(platform::EventType::click, this, &StatsScreen::onPlay);
     const int best = statsStore_.retrieve(Id::statsHighScore);
     const int last = gameStatsStore_.retrieve(Id::gameScore);
-    showScore(layout_, "best", best);
-    showScore(layout_, "last", last);
-    if (layout != nullptr && layout->shows(best, last)) {
+    const bool fromPicture = layout != nullptr && layout->shows(best, last);
+    layout_ = fromPicture ? layout->takeLayout() : std::make_unique<art::StatsScreenLayout>();
+    layout_->setScaleX(ScreenSize::scale);
+    layout_->setScaleY(ScreenSize::scale);
+    namedChild<platform::DisplayObject>(*layout_, "settingsbtn")
+        .addEventListener(platform::EventType::click, this, &StatsScreen::onSettings);
+    namedChild<platform::DisplayObject>(*layout_, "playbtn")
+        .addEventListener(platform::EventType::click, this, &StatsScreen::onPlay);
+    showScore(*layout_, "best", best);
+    showScore(*layout_, "last", last);
+    if (fromPicture) {
         layoutPicture_.show(layout->image());
         layoutPicture_.setMouseEnabled(false);
         addChild(layoutPicture_);
-        layout_.setAlpha(0);
-        // The settings' picture, all but the sound button, whose look the player changes.
-        auto settings = std::make_unique<SettingsScreen>(fixedTick_, storeManager_, services_);
-        namedChild<platform::DisplayObject>(*settings, SOUND_BUTTON).setVisible(false);
-        settingsAhead_ = std::make_unique<engine::StillRenderedAhead>(
-            std::move(settings), ScreenSize::scale, ScreenSize::scale, backgroundArea(), layout->background());
+        layout_->setAlpha(0);
+        // The settings' picture from the next frame on: this one only shows pictures.
+        settingsBackground_ = layout->background();
+        enterFrame().add(this, &StatsScreen::renderSettingsAhead);
     }
-    addChild(layout_);
+    addChild(*layout_);
     showPictures();
 }
 
@@ -181,9 +188,9 @@ void StatsScreen::onPlay(platform::Event& event)
 
 void StatsScreen::stopListeningToButtons()
 {
-    namedChild<platform::DisplayObject>(layout_, "playbtn")
+    namedChild<platform::DisplayObject>(*layout_, "playbtn")
         .removeEventListener(platform::EventType::click, this, &StatsScreen::onPlay);
-    namedChild<platform::DisplayObject>(layout_, "settingsbtn")
+    namedChild<platform::DisplayObject>(*layout_, "settingsbtn")
         .removeEventListener(platform::EventType::click, this, &StatsScreen::onSettings);
 }
 
@@ -211,10 +218,20 @@ void StatsScreen::onSettings(platform::Event& event)
     showPictures();
 }
 
+void StatsScreen::renderSettingsAhead()
+{
+    enterFrame().remove(this, &StatsScreen::renderSettingsAhead);
+    // All but the sound button, whose look the player changes.
+    auto settings = std::make_unique<SettingsScreen>(fixedTick_, storeManager_, services_);
+    namedChild<platform::DisplayObject>(*settings, SOUND_BUTTON).setVisible(false);
+    settingsAhead_ = std::make_unique<engine::StillRenderedAhead>(
+        std::move(settings), ScreenSize::scale, ScreenSize::scale, backgroundArea(), std::move(settingsBackground_));
+}
+
 void StatsScreen::showPictures()
 {
     const bool settingsOpen = settingsScreen_ != nullptr;
-    layout_.setVisible(!settingsOpen);
+    layout_->setVisible(!settingsOpen);
     layoutPicture_.setVisible(!settingsOpen);
     settingsPicture_.setVisible(settingsOpen);
     // Each picture holds the background.

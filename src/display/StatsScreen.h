@@ -37,11 +37,15 @@ public:
     // Waits for the rendering when it is not done yet.
     [[nodiscard]] const engine::BitmapFrame& image();
     [[nodiscard]] const std::shared_ptr<engine::StillRenderedAhead>& background() const { return background_; }
+    // A layout of the screen's own, made with the picture (the art takes a while to make); a new
+    // one once that is taken.
+    [[nodiscard]] std::unique_ptr<art::StatsScreenLayout> takeLayout();
 
 private:
     int best_;
     int last_;
     std::shared_ptr<engine::StillRenderedAhead> background_;
+    std::unique_ptr<art::StatsScreenLayout> liveLayout_;
     std::unique_ptr<engine::StillRenderedAhead> picture_;
 };
 
@@ -71,10 +75,11 @@ public:
     // The first click of Play; later ones, and Settings, do nothing after it.
     platform::Signal<> playGame;
 
-    [[nodiscard]] art::StatsScreenLayout& layout() { return layout_; }
+    [[nodiscard]] art::StatsScreenLayout& layout() { return *layout_; }
     // Whether the layout is drawn from a picture rendered ahead.
     [[nodiscard]] bool layoutFromPicture() const { return layoutPicture_.parent() == this; }
-    // Whether the settings screen is drawn from a picture rendered ahead but for its sound button.
+    // Whether the settings screen is drawn from a picture rendered ahead but for its sound button
+    // (from the screen's second frame on, where the screen is drawn from its picture).
     [[nodiscard]] bool settingsFromPicture() const { return settingsAhead_ != nullptr; }
     // The open settings screen, or none.
     [[nodiscard]] SettingsScreen* settingsScreen() const { return settingsScreen_.get(); }
@@ -84,6 +89,7 @@ public:
 private:
     void onPlay(platform::Event& event);
     void onSettings(platform::Event& event);
+    void renderSettingsAhead();
     // The layout, or the settings over the background; each from its picture where there is one.
     void showPictures();
     void closeSettings();
@@ -106,7 +112,8 @@ private:
     // screen's picture, the layout itself stays over it, fully transparent, to take the clicks.
     engine::BitmapSprite background_;
     engine::BitmapSprite layoutPicture_;
-    art::StatsScreenLayout layout_;
+    std::unique_ptr<art::StatsScreenLayout> layout_;
+    std::shared_ptr<engine::StillRenderedAhead> settingsBackground_;
     std::unique_ptr<engine::StillRenderedAhead> settingsAhead_;
     engine::BitmapSprite settingsPicture_;
     std::unique_ptr<SettingsScreen> settingsScreen_;

@@ -386,7 +386,10 @@ TEST(StatsScreenPicture, ALayoutRenderedAheadShowsWhatTheScreenDrawsAndTakesItsC
         EXPECT_LE(largestChannelDifference(*picture, *expected), 1);
         EXPECT_LE(differingPixels(*picture, *expected), shape.width * shape.height / 1000);
 
-        // The settings from their picture, the sound button drawn over it as it changes, twice.
+        // The settings from their picture, rendered from the next frame on, the sound button drawn
+        // over it as it changes; twice.
+        EXPECT_FALSE(shown->settingsFromPicture());
+        fixture.backend.pumpFrame();
         ASSERT_TRUE(shown->settingsFromPicture());
         for (int opening = 0; opening < 2; ++opening) {
             fixture.backend.tap(ScreenFixture::child(shown->layout(), "settingsbtn"));
