@@ -1,15 +1,23 @@
 #include "engine/display/FrameDecoder.h"
 
+#include <system_error>
 #include <utility>
 
 namespace engine {
 
 FrameDecoder::FrameDecoder()
-    : thread_([this] { run(); })
-{ }
+{
+    try {
+        thread_ = std::thread([this] { run(); });
+    } catch (const std::system_error&) {
+        // No thread: each frame is decoded when shown.
+    }
+}
 
 FrameDecoder::~FrameDecoder()
 {
+    if (!thread_.joinable())
+        return;
     {
         const std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -20,6 +28,8 @@ FrameDecoder::~FrameDecoder()
 
 void FrameDecoder::decodeAhead(std::shared_ptr<const CompressedImage> image)
 {
+    if (!thread_.joinable())
+        return;
     {
         const std::lock_guard lock(mutex_);
         if (image == last_)

@@ -10,7 +10,8 @@
 namespace engine {
 
 // Decodes a compressed frame on a thread of its own ahead of its showing, so the frame is shown
-// without decoding it then. It holds what it decoded last until it is asked for another.
+// without decoding it then. It holds what it decoded last until it is asked for another. Where
+// the system refuses the thread, it decodes nothing and each frame is decoded when shown.
 class FrameDecoder {
 public:
     FrameDecoder();
