@@ -110,6 +110,7 @@ private:
         [[nodiscard]] platform::Rect contentBounds() const override;
         void paintContent(platform::Painter& painter) const override;
         [[nodiscard]] std::optional<platform::Rect> paintedArea(const platform::Matrix& toDevice) const override;
+        [[nodiscard]] bool drawsPerPixel(const platform::Matrix&) const override { return true; }
         [[nodiscard]] platform::ContentRevision contentRevision() const override { return { revision_, 0 }; }
 
     private:
