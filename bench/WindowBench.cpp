@@ -8,6 +8,8 @@
 #include "Autopilot.h"
 #include "ScriptedPlayer.h"
 #include "WholeGameFigures.h"
+#include "display/GameDisplay.h"
+#include "display/Stadium.h"
 #include "platform/FramePacer.h"
 #include "platform/Window.h"
 #include "support/TempDirectory.h"
@@ -18,6 +20,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -138,6 +141,21 @@ struct WindowedGame {
     platform::FramePacer pacer { 60 };
 };
 
+// The stadium's lighting and what of it is changing, for the list of late frames.
+std::string stadiumLook(ScriptedPlayer& player)
+{
+    const GameDisplay* display = player.game().game().display();
+    if (display == nullptr || !display->stadium)
+        return {};
+    const Stadium& stadium = *display->stadium;
+    std::string look = "[" + stadium.state().value_or("none");
+    if (stadium.background.playing())
+        look += ", background fading";
+    if (stadium.lighting.playing())
+        look += ", lighting fading";
+    return look + "]";
+}
+
 std::pair<int, int> screenOf(const benchmark::State& state)
 {
     const int height = static_cast<int>(state.range(0));
@@ -201,6 +219,15 @@ void BM_WindowWholeGameFrames(benchmark::State& state)
             double ms;
             std::string state;
         };
+        // Runs of frames over 16.7 ms in one state and one look of the stadium.
+        struct LateRun {
+            std::uint64_t first { 0 };
+            std::uint64_t last { 0 };
+            std::string doing;
+            int frames { 0 };
+            double longest { 0 };
+        };
+        std::vector<LateRun> late;
         std::vector<Logged> log;
         std::optional<double> firstAfterSplash;
         // The frame that enters each state, and the one after each tap on a screen, the slowest
@@ -223,6 +250,16 @@ void BM_WindowWholeGameFrames(benchmark::State& state)
                     firstAfterSplash = ms;
                 slowest[now] = std::max(slowest[now], ms);
                 log.push_back({ ms, now });
+                if (ms > FRAME_MS) {
+                    const std::string doing = now + " " + stadiumLook(player);
+                    const std::uint64_t frame = player.frame();
+                    if (late.empty() || late.back().doing != doing || frame > late.back().last + 60)
+                        late.push_back({ frame, frame, doing });
+                    LateRun& run = late.back();
+                    run.last = frame;
+                    ++run.frames;
+                    run.longest = std::max(run.longest, ms);
+                }
             }
         };
         while (player.game().stateName() == SPLASH && player.frame() < 1000)
@@ -253,6 +290,8 @@ void BM_WindowWholeGameFrames(benchmark::State& state)
             std::count_if(times.begin(), times.end(), [](double ms) { return ms > SLOW_FRAME_MS; }));
         state.counters["median_ms"] = percentile(times, 0.5);
         state.counters["frames"] = static_cast<double>(times.size());
+        state.counters["late_frames"]
+            = static_cast<double>(std::count_if(times.begin(), times.end(), [](double ms) { return ms > FRAME_MS; }));
         if (longest != log.end())
             std::fprintf(
                 stderr, "longest frame after the splash: %.1f ms in %s\n", longest->ms, longest->state.c_str());
@@ -260,6 +299,10 @@ void BM_WindowWholeGameFrames(benchmark::State& state)
             std::fprintf(stderr, "  first frame of %s: %.1f ms\n", name.c_str(), ms);
         for (const auto& [name, ms] : slowest)
             std::fprintf(stderr, "  slowest frame in %s: %.1f ms\n", name.c_str(), ms);
+        for (const LateRun& run : late)
+            std::fprintf(stderr, "  late: frames %llu-%llu, %d over %.1f ms, longest %.1f ms: %s\n",
+                static_cast<unsigned long long>(run.first), static_cast<unsigned long long>(run.last), run.frames,
+                FRAME_MS, run.longest, run.doing.c_str());
     }
 }
 BENCHMARK(BM_WindowWholeGameFrames)
