@@ -2,12 +2,76 @@
 
 #include "config/ScreenSize.h"
 #include "engine/display/DrawWithQuality.h"
+#include "platform/Stage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <system_error>
+#include <vector>
 
 namespace zorvath {
+
+namespace {
+
+// Each channel of `x` times `a` / 255, rounded as the rasteriser rounds it.
+std::uint32_t multiply(std::uint32_t x, std::uint32_t a)
+{
+    std::uint32_t rb = (x & 0xFF00FF) * a + 0x800080;
+    rb = ((rb + ((rb >> 8) & 0xFF00FF)) >> 8) & 0xFF00FF;
+    std::uint32_t ag = ((x >> 8) & 0xFF00FF) * a + 0x800080;
+    ag = (ag + ((ag >> 8) & 0xFF00FF)) & 0xFF00FF00;
+    return ag | rb;
+}
+
+// The alpha byte the rasteriser paints with for an alpha.
+std::uint32_t maskOf(double alpha)
+{
+    return static_cast<std::uint32_t>(std::clamp(alpha, 0.0, 1.0) * 65535.0 + 0.5) >> 8;
+}
+
+} // namespace
 
 StadiumBackgrounds::StadiumBackgrounds(platform::Signal<double>& tick)
     : FadingLayer(tick)
 { }
+
+StadiumBackgrounds::~StadiumBackgrounds()
+{
+    if (blending && blending->thread.joinable())
+        blending->thread.join();
+}
+
+std::vector<const std::uint32_t*> StadiumBackgrounds::rowsOf(const platform::BitmapData& image)
+{
+    std::vector<const std::uint32_t*> rows;
+    for (int y = 0; y < image.height(); ++y)
+        rows.push_back(image.scanLine(y));
+    return rows;
+}
+
+void StadiumBackgrounds::blend(
+    platform::BitmapData& into, const platform::BitmapData& under, const platform::BitmapData& over, double alpha)
+{
+    blendRows(into, rowsOf(under), rowsOf(over), alpha);
+}
+
+void StadiumBackgrounds::blendRows(platform::BitmapData& into, const std::vector<const std::uint32_t*>& under,
+    const std::vector<const std::uint32_t*>& over, double alpha)
+{
+    const std::uint32_t m = maskOf(alpha);
+    for (int y = 0; y < into.height(); ++y) {
+        const std::uint32_t* a = under[static_cast<std::size_t>(y)];
+        const std::uint32_t* b = over[static_cast<std::size_t>(y)];
+        std::uint32_t* out = into.writableScanLine(y);
+        for (int x = 0; x < into.width(); ++x)
+            out[x] = multiply(b[x], m) + multiply(a[x], 255 - m);
+    }
+    into.markChanged();
+    // Worked out here, not by the thread that shows it.
+    static_cast<void>(into.isOpaque());
+}
 
 void StadiumBackgrounds::prepareClips(const std::map<std::string, const platform::DisplayObject*>& art)
 {
@@ -70,6 +134,11 @@ void StadiumBackgrounds::selectImage(std::string_view name, double seconds)
     incoming = name;
     fadeImage.setBitmapData(std::move(image));
     startFade(seconds);
+    under = std::const_pointer_cast<platform::BitmapData>(bitmapData());
+    if (blendsAhead()) {
+        underRows = rowsOf(*under);
+        overRows = rowsOf(*fadeImage.bitmapData());
+    }
 }
 
 void StadiumBackgrounds::update(double seconds)
@@ -84,15 +153,103 @@ void StadiumBackgrounds::update(double seconds)
     if (progress >= 1)
         finishFade();
     else
+        showProgress(seconds);
+}
+
+bool StadiumBackgrounds::blendsAhead() const
+{
+    const platform::Stage* on = stage();
+    const auto over = fadeImage.bitmapData();
+    if (on == nullptr || !under || !over || under->width() != over->width() || under->height() != over->height()
+        || !under->isOpaque() || !over->isOpaque())
+        return false;
+    return blendAlways || static_cast<double>(under->width()) * under->height() >= BLEND_AHEAD_PIXELS;
+}
+
+void StadiumBackgrounds::showProgress(double seconds)
+{
+    if (!blendsAhead() || underRows.empty()) {
+        if (under && bitmapData() != under)
+            setBitmapData(under);
         fadeImage.setAlpha(progress);
+        return;
+    }
+    if (blending && blending->done) {
+        blending->thread.join();
+        spare = std::move(blendShown);
+        blendShown = std::move(blending->image);
+        blendShownAlpha = blending->alpha;
+        blending.reset();
+    }
+    // Within a step of 1/255 of the progress: no more than a level of a channel.
+    if (blendShown && std::abs(std::lround(blendShownAlpha * 255) - std::lround(progress * 255)) <= 1) {
+        setBitmapData(blendShown);
+        fadeImage.setAlpha(0);
+        ++blendedFrames_;
+    } else {
+        setBitmapData(under);
+        fadeImage.setAlpha(progress);
+    }
+    const double next = progress + seconds / duration;
+    if (!blending && next < 1)
+        startBlend(next);
+}
+
+void StadiumBackgrounds::startBlend(double alpha)
+{
+    blending = std::make_unique<Blend>();
+    Blend& job = *blending;
+    job.alpha = alpha;
+    job.image = spare && spare.use_count() == 1
+        ? std::move(spare)
+        : std::make_shared<platform::BitmapData>(under->width(), under->height());
+    spare.reset();
+    // The images faded between stay as they are through the fade, and are read from their rows
+    // only: the thread touches nothing of them that the renderer uses.
+    auto run = [this, &job] {
+        blendRows(*job.image, underRows, overRows, job.alpha);
+        job.done = true;
+    };
+    try {
+        job.thread = std::thread(run);
+    } catch (const std::system_error&) {
+        run();
+    }
+}
+
+void StadiumBackgrounds::waitForBlend()
+{
+    while (blending && !blending->done)
+        std::this_thread::yield();
+}
+
+void StadiumBackgrounds::stopBlending()
+{
+    if (blending && blending->thread.joinable())
+        blending->thread.join();
+    blending.reset();
+    blendShown.reset();
+    spare.reset();
+    if (under)
+        setBitmapData(std::move(under));
+    under.reset();
+    underRows.clear();
+    overRows.clear();
 }
 
 void StadiumBackgrounds::finishFade()
 {
+    stopBlending();
     shown = incoming;
     setBitmapData(fadeImage.bitmapData());
     endFade();
     animationComplete.dispatch();
+}
+
+void StadiumBackgrounds::cancelFade()
+{
+    stopBlending();
+    endFade();
 }
 
 } // namespace zorvath

@@ -5,18 +5,32 @@
 #include "platform/DisplayObject.h"
 #include "platform/Signal.h"
 
+#include <atomic>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 namespace zorvath {
 
 // The full-screen stadium background: prepared images shown by name, a new one fading in over
-// the one shown on a second image directly above this layer.
+// the one shown on a second image directly above this layer. On a large stage each frame of a
+// fade is the two images blended ahead, on a thread of its own, into one image shown on this
+// layer instead: for the next frame's progress as the last frame's time foretells it, shown
+// when it is within a step of 1/255 of the progress reached (else the two images show as ever).
 class StadiumBackgrounds : public FadingLayer {
 public:
+    // Stages of at least this many pixels blend ahead: there the blend is most of a frame's
+    // drawing, and the two images of the stage's size it holds during a fade are worth it.
+    static constexpr double BLEND_AHEAD_PIXELS = 2560.0 * 1440.0;
+
     explicit StadiumBackgrounds(platform::Signal<double>& tick);
+    ~StadiumBackgrounds() override;
+    StadiumBackgrounds(const StadiumBackgrounds&) = delete;
+    StadiumBackgrounds& operator=(const StadiumBackgrounds&) = delete;
 
     // Renders each piece of art once over the whole stage, the art's origin on the display's.
     void prepareClips(const std::map<std::string, const platform::DisplayObject*>& art);
@@ -37,15 +51,56 @@ public:
 
     [[nodiscard]] const std::string& shownImage() const { return shown; }
 
+    // Blends ahead on a stage of any size (for tests).
+    void blendAheadAlways() { blendAlways = true; }
+    // How many frames of fades showed a blend made ahead (for tests).
+    [[nodiscard]] int blendedFrames() const { return blendedFrames_; }
+    // Waits for the blend under way to be done (for tests).
+    void waitForBlend();
+    // The blend of `over` at `alpha` over the opaque `under` of its size, as a whole-pixel image
+    // painted at that alpha comes out over it. Touches nothing else, so it may run on any thread.
+    static void blend(
+        platform::BitmapData& into, const platform::BitmapData& under, const platform::BitmapData& over, double alpha);
+
     platform::Signal<> animationHalf;
     platform::Signal<> animationComplete;
 
 private:
+    // One blend under way on its own thread.
+    struct Blend {
+        double alpha { 0 };
+        std::shared_ptr<platform::BitmapData> image;
+        std::atomic<bool> done { false };
+        std::thread thread;
+    };
+
     void finishFade() override;
+    void cancelFade() override;
+    [[nodiscard]] bool blendsAhead() const;
+    // Shows the fade at its progress, and starts the blend for the next frame's.
+    void showProgress(double seconds);
+    void startBlend(double alpha);
+    [[nodiscard]] static std::vector<const std::uint32_t*> rowsOf(const platform::BitmapData& image);
+    static void blendRows(platform::BitmapData& into, const std::vector<const std::uint32_t*>& under,
+        const std::vector<const std::uint32_t*>& over, double alpha);
+    // Waits for the blend under way and drops the images blended; the layer shows `under`.
+    void stopBlending();
 
     std::map<std::string, std::shared_ptr<platform::BitmapData>, std::less<>> images;
     std::string shown;
     std::string incoming;
+    // During a fade: the image faded from, the blend shown and the one being made.
+    std::shared_ptr<platform::BitmapData> under;
+    // Their rows, read by the blending thread.
+    std::vector<const std::uint32_t*> underRows;
+    std::vector<const std::uint32_t*> overRows;
+    std::shared_ptr<platform::BitmapData> blendShown;
+    double blendShownAlpha { 0 };
+    std::unique_ptr<Blend> blending;
+    // A blend's image no longer shown, for the next one to draw into.
+    std::shared_ptr<platform::BitmapData> spare;
+    bool blendAlways { false };
+    int blendedFrames_ { 0 };
 };
 
 } // namespace zorvath

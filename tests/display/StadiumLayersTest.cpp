@@ -7,10 +7,15 @@
 #include "config/ScreenSize.h"
 #include "engine/display/BitmapConverters.h"
 #include "engine/display/FramePacking.h"
+#include "platform/Bitmap.h"
 #include "platform/DisplayObjectContainer.h"
+#include "platform/Renderer.h"
 #include "platform/Stage.h"
+#include "support/ImageDifference.h"
 
 #include <gtest/gtest.h>
+
+#include <iterator>
 
 namespace {
 
@@ -196,6 +201,93 @@ TEST(StadiumBackgrounds, AnImagePreparedOverAnotherEqualsTheTwoRenderedAsOne)
     EXPECT_EQ(layered.bitmapData(), nullptr);
     together.removeChild(*piece);
     ScreenSize::reset();
+}
+
+// A background image on a stage of its own, with the image faded to painted over it as a
+// whole-pixel image at an alpha: the renderer's own cross-fade.
+struct PaintedFade {
+    PaintedFade(std::shared_ptr<platform::BitmapData> from, std::shared_ptr<platform::BitmapData> to)
+    {
+        under.setBitmapData(std::move(from));
+        over.setBitmapData(std::move(to));
+        stage.addChild(under);
+        stage.addChild(over);
+    }
+    const platform::BitmapData& at(double alpha)
+    {
+        over.setAlpha(alpha);
+        over.setVisible(alpha > 0);
+        return renderer.render(stage);
+    }
+
+    platform::Stage stage { 320, 180 };
+    platform::Bitmap under;
+    platform::Bitmap over;
+    platform::Renderer renderer;
+};
+
+TEST(StadiumBackgrounds, ABlendIsTheImagePaintedAtThatAlpha)
+{
+    const auto from = zorvath_test_support::noiseImage(320, 180, 1);
+    const auto to = zorvath_test_support::noiseImage(320, 180, 2);
+    PaintedFade painted(from, to);
+    platform::BitmapData blended(320, 180);
+    for (const double alpha : { 0.004, 0.1, 0.37, 0.5, 0.5019, 0.73, 0.996 }) {
+        SCOPED_TRACE(alpha);
+        StadiumBackgrounds::blend(blended, *from, *to, alpha);
+        EXPECT_EQ(zorvath_test_support::largestChannelDifference(blended, painted.at(alpha)), 0);
+        EXPECT_TRUE(blended.isOpaque());
+    }
+}
+
+// Blended ahead, a fade looks as the two images painted at its progress, within a level: each
+// frame shows the blend for the progress the frame before foretold when it is within 1/255.
+TEST(StadiumBackgrounds, AFadeBlendedAheadLooksAsTheImagesPaintedAtItsProgress)
+{
+    const auto from = zorvath_test_support::noiseImage(320, 180, 1);
+    const auto to = zorvath_test_support::noiseImage(320, 180, 2);
+    platform::Signal<double> ticks;
+    platform::Stage stage(320, 180);
+    StadiumBackgrounds backgrounds(ticks);
+    backgrounds.blendAheadAlways();
+    backgrounds.prepareImage("from", from);
+    backgrounds.prepareImage("to", to);
+    platform::DisplayObjectContainer display;
+    display.addChild(backgrounds);
+    stage.addChild(display);
+    platform::Renderer renderer;
+    PaintedFade painted(from, to);
+
+    // Frames of uneven length, as a real clock gives them.
+    const double frames[] = { 0.016, 0.017, 0.017, 0.016, 0.025, 0.008, 0.017 };
+    for (const bool cancelled : { false, true }) {
+        SCOPED_TRACE(cancelled);
+        backgrounds.selectImage("from", 0);
+        backgrounds.selectImage("to", 1);
+        const int blendedBefore = backgrounds.blendedFrames();
+        double progress = 0;
+        int count = 0;
+        while (backgrounds.playing() && !(cancelled && progress > 0.4)) {
+            const double seconds = frames[count++ % std::size(frames)];
+            ticks.dispatch(seconds);
+            progress += seconds;
+            if (!backgrounds.playing())
+                break;
+            EXPECT_LE(zorvath_test_support::largestChannelDifference(renderer.render(stage), painted.at(progress)), 1);
+            backgrounds.waitForBlend();
+        }
+        if (cancelled) {
+            backgrounds.selectImage("from", 1);
+            EXPECT_EQ(backgrounds.shownImage(), "from");
+            EXPECT_EQ(zorvath_test_support::differingPixels(renderer.render(stage), *from), 0);
+            EXPECT_EQ(backgrounds.bitmapData(), from);
+        } else {
+            EXPECT_EQ(backgrounds.shownImage(), "to");
+            EXPECT_EQ(zorvath_test_support::differingPixels(renderer.render(stage), *to), 0);
+            EXPECT_EQ(backgrounds.bitmapData(), to);
+            EXPECT_GE(backgrounds.blendedFrames() - blendedBefore, count / 2);
+        }
+    }
 }
 
 } // namespace
