@@ -7,8 +7,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <memory>
+#include <vector>
 
 namespace platform {
 
@@ -35,6 +38,60 @@ std::uint32_t unpremultiply(std::uint32_t p)
     auto div = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
     return (a << 24) | (div((p >> 16) & 0xFF) << 16) | (div((p >> 8) & 0xFF) << 8) | div(p & 0xFF);
 }
+
+// A colour transform applied to premultiplied pixels, one channel at a time: each channel of the
+// result depends only on that channel and the pixel's alpha, so for large images it is looked up
+// in tables made once per transform (the last one made is kept for the next image).
+class PixelTint {
+public:
+    explicit PixelTint(const ColorTransform& ct)
+        : ct_(ct)
+    {
+        // Of each alpha and premultiplied channel value, the channel's own value.
+        static const std::vector<std::uint8_t> plain = [] {
+            std::vector<std::uint8_t> values(65536);
+            for (std::uint32_t a = 0; a < 256; ++a) {
+                for (std::uint32_t c = 0; c < 256; ++c)
+                    values[a * 256 + c] = static_cast<std::uint8_t>(unpremultiply((a << 24) | c) & 0xFF);
+            }
+            return values;
+        }();
+        for (std::uint32_t a = 0; a < 256; ++a)
+            alpha_[a] = ct.transformArgb(a << 24) >> 24;
+        for (int channel = 0; channel < 3; ++channel) {
+            // Of each plain value, the transformed one.
+            const int shift = 16 - 8 * channel;
+            std::uint32_t tinted[256];
+            for (std::uint32_t c = 0; c < 256; ++c)
+                tinted[c] = (ct.transformArgb(c << shift) >> shift) & 0xFF;
+            for (std::uint32_t a = 0; a < 256; ++a) {
+                for (std::uint32_t c = 0; c < 256; ++c) {
+                    const std::uint32_t out = premultiply((alpha_[a] << 24) | tinted[plain[a * 256 + c]]) & 0xFF;
+                    tables_[channel][a * 256 + c] = static_cast<std::uint8_t>(out);
+                }
+            }
+        }
+    }
+
+    [[nodiscard]] const ColorTransform& transform() const { return ct_; }
+
+    [[nodiscard]] std::uint32_t operator()(std::uint32_t p) const
+    {
+        const std::uint32_t a = p >> 24;
+        const std::uint32_t row = a * 256;
+        return (alpha_[a] << 24) | (std::uint32_t { tables_[0][row + ((p >> 16) & 0xFF)] } << 16)
+            | (std::uint32_t { tables_[1][row + ((p >> 8) & 0xFF)] } << 8) | tables_[2][row + (p & 0xFF)];
+    }
+
+private:
+    ColorTransform ct_;
+    std::uint32_t alpha_[256] {};
+    std::vector<std::uint8_t> tables_[3] { std::vector<std::uint8_t>(65536), std::vector<std::uint8_t>(65536),
+        std::vector<std::uint8_t>(65536) };
+};
+
+// Below this many pixels an image is tinted pixel by pixel: making the tables costs about as much.
+constexpr std::int64_t TABLE_TINT_PIXELS = 256 * 256;
 
 struct Context {
     cairo_t* cr;
@@ -281,9 +338,22 @@ cairo_surface_t* BitmapData::tinted(const ColorTransform& ct) const
     cairo_surface_flush(copy);
     auto* base = cairo_image_surface_get_data(copy);
     const int stride = cairo_image_surface_get_stride(copy);
+    const PixelTint* table = nullptr;
+    if (static_cast<std::int64_t>(width_) * height_ >= TABLE_TINT_PIXELS) {
+        // Per thread: images are tinted on the render threads too.
+        thread_local std::unique_ptr<PixelTint> last;
+        if (!last || !(last->transform() == ct))
+            last = std::make_unique<PixelTint>(ct);
+        table = last.get();
+    }
     for (int y = 0; y < height_; ++y) {
         const std::uint32_t* src = row(y);
         auto* dst = reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(y) * stride);
+        if (table != nullptr) {
+            for (int x = 0; x < width_; ++x)
+                dst[x] = (*table)(src[x]);
+            continue;
+        }
         for (int x = 0; x < width_; ++x)
             dst[x] = src[x] == 0 && ct.alphaOffset <= 0 ? 0 : premultiply(ct.transformArgb(unpremultiply(src[x])));
     }

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cairo.h>
+
 #include <array>
 #include <climits>
+#include <cstdint>
 #include <limits>
 #include <memory>
 
@@ -230,6 +233,63 @@ TEST(Bitmap, ShowsASharedImageTintedAndSnappedToWholePixels)
     EXPECT_EQ(image.getPixel32(2, 0), 0xFF00FF00u);
     bitmap.setBitmapData(nullptr);
     EXPECT_EQ(bitmap.getBounds(), (Rect {}));
+}
+
+// A large image is tinted through tables made once for the transform; each pixel comes out as
+// the same pixel of a small image, tinted pixel by pixel, does: any alpha and channel, and
+// transforms that scale, offset or clamp them.
+TEST(BitmapData, ALargeImageIsTintedAsASmallOnePixelByPixel)
+{
+    constexpr int SMALL = 64;
+    constexpr int TILES = 6;
+    auto pixelsOf = [](cairo_surface_t* surface, int x, int y) {
+        cairo_surface_flush(surface);
+        const unsigned char* data = cairo_image_surface_get_data(surface);
+        return reinterpret_cast<const std::uint32_t*>(data + y * cairo_image_surface_get_stride(surface))[x];
+    };
+    auto write = [](BitmapData& image, int x, int y, std::uint32_t premultiplied) {
+        cairo_surface_t* surface = image.cairoSurface();
+        cairo_surface_flush(surface);
+        unsigned char* data = cairo_image_surface_get_data(surface);
+        reinterpret_cast<std::uint32_t*>(data + y * cairo_image_surface_get_stride(surface))[x] = premultiplied;
+    };
+    BitmapData small(SMALL, SMALL);
+    BitmapData large(SMALL * TILES, SMALL * TILES);
+    std::uint32_t seed = 99;
+    for (int y = 0; y < SMALL; ++y) {
+        for (int x = 0; x < SMALL; ++x) {
+            seed = seed * 1664525 + 1013904223;
+            const std::uint32_t a = (y == 0 ? 0 : y == 1 ? 255 : seed >> 24);
+            auto channel = [&](int shift) { return a == 0 ? 0 : ((seed >> shift) & 0xFF) % (a + 1); };
+            const std::uint32_t p = (a << 24) | (channel(0) << 16) | (channel(8) << 8) | channel(16);
+            write(small, x, y, p);
+            for (int ty = 0; ty < TILES; ++ty) {
+                for (int tx = 0; tx < TILES; ++tx)
+                    write(large, tx * SMALL + x, ty * SMALL + y, p);
+            }
+        }
+    }
+    small.markChanged();
+    large.markChanged();
+    const ColorTransform transforms[] = {
+        ColorTransform::solid(0xFFA500),
+        ColorTransform { 0.6, 0.6, 0.6, 1, 0, 0, 0, 0 },
+        ColorTransform { 1.7, 0.2, 1, 0.5, 30, -40, 300, 0 },
+        ColorTransform { 1, 1, 1, 0.3, 0, 0, 0, 60 },
+        ColorTransform { 0.9, 1.1, 0.4, 1, 5, 5, 5, -80 },
+    };
+    for (const ColorTransform& ct : transforms) {
+        cairo_surface_t* tintedSmall = small.tinted(ct);
+        cairo_surface_t* tintedLarge = large.tinted(ct);
+        int differing = 0;
+        for (int y = 0; y < SMALL * TILES; ++y) {
+            for (int x = 0; x < SMALL * TILES; ++x)
+                differing += pixelsOf(tintedLarge, x, y) != pixelsOf(tintedSmall, x % SMALL, y % SMALL) ? 1 : 0;
+        }
+        EXPECT_EQ(differing, 0) << ct.redMultiplier << " " << ct.alphaMultiplier << " " << ct.alphaOffset;
+    }
+    // A flat tint keeps the alpha and takes the colour.
+    EXPECT_EQ(pixelsOf(large.tinted(ColorTransform::solid(0xFFA500)), 0, 1) & 0xFFFFFF00u, 0xFFFFA500u);
 }
 
 TEST(Shape, UnscaledStrokeKeepsItsPixelWidth)
