@@ -6,32 +6,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <cstdlib>
 #include <system_error>
-#include <vector>
 
 namespace zorvath {
-
-namespace {
-
-// Each channel of `x` times `a` / 255, rounded as the rasteriser rounds it.
-std::uint32_t multiply(std::uint32_t x, std::uint32_t a)
-{
-    std::uint32_t rb = (x & 0xFF00FF) * a + 0x800080;
-    rb = ((rb + ((rb >> 8) & 0xFF00FF)) >> 8) & 0xFF00FF;
-    std::uint32_t ag = ((x >> 8) & 0xFF00FF) * a + 0x800080;
-    ag = (ag + ((ag >> 8) & 0xFF00FF)) & 0xFF00FF00;
-    return ag | rb;
-}
-
-// The alpha byte the rasteriser paints with for an alpha.
-std::uint32_t maskOf(double alpha)
-{
-    return static_cast<std::uint32_t>(std::clamp(alpha, 0.0, 1.0) * 65535.0 + 0.5) >> 8;
-}
-
-} // namespace
 
 StadiumBackgrounds::StadiumBackgrounds(platform::Signal<double>& tick)
     : FadingLayer(tick)
@@ -41,36 +19,6 @@ StadiumBackgrounds::~StadiumBackgrounds()
 {
     if (blending && blending->thread.joinable())
         blending->thread.join();
-}
-
-std::vector<const std::uint32_t*> StadiumBackgrounds::rowsOf(const platform::BitmapData& image)
-{
-    std::vector<const std::uint32_t*> rows;
-    for (int y = 0; y < image.height(); ++y)
-        rows.push_back(image.scanLine(y));
-    return rows;
-}
-
-void StadiumBackgrounds::blend(
-    platform::BitmapData& into, const platform::BitmapData& under, const platform::BitmapData& over, double alpha)
-{
-    blendRows(into, rowsOf(under), rowsOf(over), alpha);
-}
-
-void StadiumBackgrounds::blendRows(platform::BitmapData& into, const std::vector<const std::uint32_t*>& under,
-    const std::vector<const std::uint32_t*>& over, double alpha)
-{
-    const std::uint32_t m = maskOf(alpha);
-    for (int y = 0; y < into.height(); ++y) {
-        const std::uint32_t* a = under[static_cast<std::size_t>(y)];
-        const std::uint32_t* b = over[static_cast<std::size_t>(y)];
-        std::uint32_t* out = into.writableScanLine(y);
-        for (int x = 0; x < into.width(); ++x)
-            out[x] = multiply(b[x], m) + multiply(a[x], 255 - m);
-    }
-    into.markChanged();
-    // Worked out here, not by the thread that shows it.
-    static_cast<void>(into.isOpaque());
 }
 
 void StadiumBackgrounds::prepareClips(const std::map<std::string, const platform::DisplayObject*>& art)
@@ -136,8 +84,8 @@ void StadiumBackgrounds::selectImage(std::string_view name, double seconds)
     startFade(seconds);
     under = std::const_pointer_cast<platform::BitmapData>(bitmapData());
     if (blendsAhead()) {
-        underRows = rowsOf(*under);
-        overRows = rowsOf(*fadeImage.bitmapData());
+        underPixels = under->pixels();
+        overPixels = fadeImage.bitmapData()->pixels();
     }
 }
 
@@ -168,7 +116,7 @@ bool StadiumBackgrounds::blendsAhead() const
 
 void StadiumBackgrounds::showProgress(double seconds)
 {
-    if (!blendsAhead() || underRows.empty()) {
+    if (!blendsAhead() || underPixels.data == nullptr) {
         if (under && bitmapData() != under)
             setBitmapData(under);
         fadeImage.setAlpha(progress);
@@ -204,10 +152,11 @@ void StadiumBackgrounds::startBlend(double alpha)
         ? std::move(spare)
         : std::make_shared<platform::BitmapData>(under->width(), under->height());
     spare.reset();
-    // The images faded between stay as they are through the fade, and are read from their rows
+    // The images faded between stay as they are through the fade, and are read from their pixels
     // only: the thread touches nothing of them that the renderer uses.
     auto run = [this, &job] {
-        blendRows(*job.image, underRows, overRows, job.alpha);
+        job.image->paintOver(underPixels, overPixels, job.alpha);
+        static_cast<void>(job.image->isOpaque());
         job.done = true;
     };
     try {
@@ -233,8 +182,8 @@ void StadiumBackgrounds::stopBlending()
     if (under)
         setBitmapData(std::move(under));
     under.reset();
-    underRows.clear();
-    overRows.clear();
+    underPixels = {};
+    overPixels = {};
 }
 
 void StadiumBackgrounds::finishFade()

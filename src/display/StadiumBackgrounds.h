@@ -6,13 +6,11 @@
 #include "platform/Signal.h"
 
 #include <atomic>
-#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <thread>
-#include <vector>
 
 namespace zorvath {
 
@@ -57,10 +55,6 @@ public:
     [[nodiscard]] int blendedFrames() const { return blendedFrames_; }
     // Waits for the blend under way to be done (for tests).
     void waitForBlend();
-    // The blend of `over` at `alpha` over the opaque `under` of its size, as a whole-pixel image
-    // painted at that alpha comes out over it. Touches nothing else, so it may run on any thread.
-    static void blend(
-        platform::BitmapData& into, const platform::BitmapData& under, const platform::BitmapData& over, double alpha);
 
     platform::Signal<> animationHalf;
     platform::Signal<> animationComplete;
@@ -80,9 +74,6 @@ private:
     // Shows the fade at its progress, and starts the blend for the next frame's.
     void showProgress(double seconds);
     void startBlend(double alpha);
-    [[nodiscard]] static std::vector<const std::uint32_t*> rowsOf(const platform::BitmapData& image);
-    static void blendRows(platform::BitmapData& into, const std::vector<const std::uint32_t*>& under,
-        const std::vector<const std::uint32_t*>& over, double alpha);
     // Waits for the blend under way and drops the images blended; the layer shows `under`.
     void stopBlending();
 
@@ -91,9 +82,9 @@ private:
     std::string incoming;
     // During a fade: the image faded from, the blend shown and the one being made.
     std::shared_ptr<platform::BitmapData> under;
-    // Their rows, read by the blending thread.
-    std::vector<const std::uint32_t*> underRows;
-    std::vector<const std::uint32_t*> overRows;
+    // Their pixels, read by the blending thread.
+    platform::BitmapData::Pixels underPixels;
+    platform::BitmapData::Pixels overPixels;
     std::shared_ptr<platform::BitmapData> blendShown;
     double blendShownAlpha { 0 };
     std::unique_ptr<Blend> blending;

@@ -242,6 +242,39 @@ void BitmapData::draw(const BitmapData& source, const Matrix& matrix, RenderQual
     markChanged();
 }
 
+BitmapData::Pixels BitmapData::pixels() const
+{
+    cairo_surface_flush(surface_);
+    return Pixels { row(0), cairo_image_surface_get_stride(surface_), width_, height_ };
+}
+
+void BitmapData::paintOver(const Pixels& under, const Pixels& over, double alpha)
+{
+    if (under.width != width_ || under.height != height_ || over.width != width_ || over.height != height_)
+        throw Error("images of another size painted over one another");
+    cairo_surface_flush(surface_);
+    const std::size_t bytes = static_cast<std::size_t>(width_) * 4;
+    for (int y = 0; y < height_; ++y) {
+        std::memcpy(row(y),
+            reinterpret_cast<const unsigned char*>(under.data) + static_cast<std::ptrdiff_t>(y) * under.stride, bytes);
+    }
+    cairo_surface_mark_dirty(surface_);
+    // A surface of its own over the pixels: nothing of the other image's surface is touched.
+    cairo_surface_t* source
+        = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(over.data)),
+            CAIRO_FORMAT_ARGB32, width_, height_, over.stride);
+    {
+        Context context(surface_);
+        cairo_set_source_surface(context.cr, source, 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(context.cr), CAIRO_FILTER_FAST);
+        cairo_rectangle(context.cr, 0, 0, width_, height_);
+        cairo_clip(context.cr);
+        cairo_paint_with_alpha(context.cr, alpha);
+    }
+    cairo_surface_destroy(source);
+    markChanged();
+}
+
 bool BitmapData::equals(const BitmapData& other) const
 {
     if (width_ != other.width_ || height_ != other.height_)

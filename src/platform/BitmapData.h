@@ -49,6 +49,19 @@ public:
     void draw(const DisplayObject& source, const Matrix& matrix, RenderQuality quality);
     void draw(const BitmapData& source, const Matrix& matrix, RenderQuality quality);
 
+    // The pixels as they stand, for reading on another thread while the image does not change.
+    struct Pixels {
+        const std::uint32_t* data { nullptr };
+        int stride { 0 };
+        int width { 0 };
+        int height { 0 };
+    };
+    [[nodiscard]] Pixels pixels() const;
+    // Becomes `under` with `over` painted on it at `alpha` as a whole-pixel image is painted
+    // (both this image's size). Reads the two through their pixels alone, so it may run on any
+    // thread while they do not change.
+    void paintOver(const Pixels& under, const Pixels& over, double alpha);
+
     // Replaces the pixels from `destX`, `destY` with those of the source's rectangle, exactly; the
     // parts of the rectangle outside either image are left out.
     void copyPixels(const BitmapData& source, int sourceX, int sourceY, int width, int height, int destX, int destY);
