@@ -126,6 +126,8 @@ void BitmapAnimation::play()
 
 void BitmapAnimation::decodeNext()
 {
+    if (totalFrames == 0)
+        return;
     const auto& frames = bitmapFrames->frames;
     // The frame a step as long as the last would reach, and at least the one after this.
     const double reached = animationTime + lastStep;
