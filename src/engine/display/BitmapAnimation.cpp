@@ -148,6 +148,9 @@ void BitmapAnimation::stop()
 {
     tick.remove(this, &BitmapAnimation::update);
     playing = false;
+    // The frame shown keeps its own decoded pieces.
+    if (decoder)
+        decoder->release();
 }
 
 bool BitmapAnimation::jumpToTime(double seconds)

@@ -40,6 +40,22 @@ void FrameDecoder::decodeAhead(std::shared_ptr<const CompressedImage> image)
     wake_.notify_one();
 }
 
+void FrameDecoder::release()
+{
+    std::shared_ptr<const CompressedImage> next;
+    std::shared_ptr<const platform::TiledImage> held;
+    {
+        const std::lock_guard lock(mutex_);
+        ++releases_;
+        next = std::move(next_);
+        next_.reset();
+        last_.reset();
+        held = std::move(held_);
+        held_.reset();
+    }
+    // Freed unlocked.
+}
+
 void FrameDecoder::run()
 {
     std::unique_lock lock(mutex_);
@@ -49,12 +65,14 @@ void FrameDecoder::run()
             return;
         const std::shared_ptr<const CompressedImage> image = std::move(next_);
         next_.reset();
+        const std::uint64_t releases = releases_;
         lock.unlock();
         // Held until the next is decoded: the frame shown takes the same pieces from the image.
         std::shared_ptr<const platform::TiledImage> decoded = image->tiles();
         lock.lock();
-        std::swap(held_, decoded);
-        // The pieces held before are freed unlocked.
+        if (releases == releases_)
+            std::swap(held_, decoded);
+        // The pieces held before, or those decoded after a release, are freed unlocked.
         lock.unlock();
         decoded.reset();
         lock.lock();

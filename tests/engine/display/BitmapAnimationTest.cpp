@@ -8,8 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -291,6 +294,60 @@ TEST(BitmapAnimation, DestroyedWhilePlayingLeavesItsTick)
     }
     EXPECT_EQ(tick.numListeners(), 0u);
     tick.dispatch(0.1);
+}
+
+namespace {
+
+// Whether `done` comes true while the decoding thread works; false only after half a minute.
+bool comesTrue(const std::function<bool()>& done)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+} // namespace
+
+// Compressed frames are decoded ahead while playing; once stopped, only the frame shown holds
+// decoded pieces, and it still shows its own pixels.
+TEST(BitmapAnimation, AStoppedPlayHoldsNoFrameDecodedAheadAndShowsItsOwn)
+{
+    Signal<double> tick;
+    engine::FramePacking packing;
+    TestAnimation player { tick, packing };
+    std::vector<std::shared_ptr<BitmapData>> images;
+    std::vector<BitmapFrame> list;
+    for (const std::uint32_t colour : { 0xFF112233u, 0xFF445566u, 0xFF778899u }) {
+        images.push_back(std::make_shared<BitmapData>(40, 30, colour));
+        list.emplace_back(0.5 * static_cast<double>(list.size()), images.back(), 0, 0);
+    }
+    BitmapFrames frames(std::move(list));
+    packing.pack(frames, engine::FramePacking::Form::compressed);
+    player.use(frames);
+    // Decoded here first, the decoder takes the same pieces: their count tells who holds them.
+    const std::shared_ptr<const platform::TiledImage> second = frames.frames[1].compressed->tiles();
+    const std::shared_ptr<const platform::TiledImage> third = frames.frames[2].compressed->tiles();
+
+    // Stopped on the stance, the next frame decoded ahead is dropped.
+    player.playFromStart();
+    ASSERT_TRUE(comesTrue([&] { return second.use_count() > 1; }));
+    player.showFirstFrame();
+    EXPECT_TRUE(comesTrue([&] { return second.use_count() == 1; }));
+
+    // Ended on its last frame, decoded ahead, the frame stays shown by the animation alone.
+    player.playFromStart();
+    tick.dispatch(0.5);
+    ASSERT_TRUE(comesTrue([&] { return third.use_count() > 1; }));
+    tick.dispatch(0.5);
+    EXPECT_FALSE(player.playing);
+    ASSERT_EQ(player.tiledImage(), third);
+    EXPECT_TRUE(comesTrue([&] { return third.use_count() == 2; }));
+    ASSERT_EQ(third->pieces.size(), 1u);
+    EXPECT_TRUE(third->pieces[0].image->equals(*images[2]));
 }
 
 TEST(BitmapMultiAnimation, PreparationKeepsNamesAndSelectionChains)
