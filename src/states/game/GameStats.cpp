@@ -48,14 +48,23 @@ void GameStats::enter()
 {
     retiredFader_.reset();
     retiredStatsScreen_.reset();
-    // The game is closed: the screen's scores are known, and its layout is rendered during the fade.
-    if (display_.menuBackground != nullptr)
-        display_.menuLayout = std::make_unique<StatsLayoutAhead>(stores_.statsStore->retrieve(Id::statsHighScore),
-            stores_.gameStatsStore->retrieve(Id::gameScore), display_.menuBackground);
+    updatesToScreenAhead_ = 2;
     newFader();
     listeners_.add(fader_->complete, this, &GameStats::crossOver);
     fader_->fadeIn(FADE_TIME);
     soundManager_.fadeOut(FADE_TIME);
+}
+
+void GameStats::update(double /*seconds*/)
+{
+    // The game is closed: the screen's scores are known, and its picture is rendered during the
+    // fade. Not in the frame that closed the game (where a click may have entered this state
+    // before the frame's first update).
+    if (updatesToScreenAhead_ == 0 || --updatesToScreenAhead_ > 0)
+        return;
+    if (display_.menuBackground != nullptr)
+        display_.menuLayout = std::make_unique<StatsLayoutAhead>(stores_.statsStore->retrieve(Id::statsHighScore),
+            stores_.gameStatsStore->retrieve(Id::gameScore), display_.menuBackground);
 }
 
 void GameStats::newFader()
@@ -120,6 +129,7 @@ void GameStats::start()
 
 void GameStats::exit()
 {
+    updatesToScreenAhead_ = 0;
     display_.menuLayout.reset();
     dropStatsScreen();
     dropFader();

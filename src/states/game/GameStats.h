@@ -38,6 +38,7 @@ public:
 
     void enter() override;
     void exit() override;
+    void update(double seconds) override;
     [[nodiscard]] std::string_view qualifiedName() const override { return "states.game.GameStats"; }
 
     static constexpr double FADE_TIME = 1;
@@ -67,6 +68,8 @@ private:
     platform::DisplayObject& pauseButton_;
     engine::SoundManager& soundManager_;
     platform::Lifecycle& lifecycle_;
+    // Updates until the screen's picture is started, or 0.
+    int updatesToScreenAhead_ { 0 };
     // A copy: the caller's services may be a temporary of the composition.
     ScreenServices screenServices_;
 

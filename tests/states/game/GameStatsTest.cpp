@@ -47,7 +47,9 @@ protected:
 
 TEST_F(GameStatsTest, TheScreenComesUpOnBlackJustBelowTheFader)
 {
+    EXPECT_EQ(fx->f.display().menuLayout, nullptr) << "its picture is not made in the frame that closed the game";
     run(0.5);
+    EXPECT_NE(fx->f.display().menuLayout, nullptr);
     ASSERT_NE(stats().fader(), nullptr);
     EXPECT_NEAR(stats().fader()->alpha(), 0.5, 0.06);
     EXPECT_EQ(stats().statsScreen(), nullptr);
