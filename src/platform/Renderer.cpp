@@ -34,6 +34,9 @@ constexpr double MOST_DAMAGE_SHARE = 0.6;
 // over the whole stage twice a change.
 constexpr std::uint32_t SETTLED_FRAMES = 8;
 constexpr std::uint32_t RECENT_FRAMES = 0xFFFF;
+// Layers joining the cache that cover more than this share of the stage are taken from an image
+// that already shows them.
+constexpr double COPY_SHARE = 0.25;
 
 bool hasDrawing(const Painter::Layer& layer)
 {
@@ -208,11 +211,33 @@ void Renderer::updateCache(std::size_t stable, std::uint32_t color, RenderQualit
     const int height = image_->height();
     if (!cache_)
         cache_ = std::make_unique<BitmapData>(width, height);
+    // An image that holds every layer as it is now is the cache it would grow to: a copy of it
+    // costs less than drawing a large part of the stage again.
+    double gained = 0;
+    for (std::size_t i = cachedCount_; i < stable; ++i)
+        gained += pixelsIn(areas_[i]);
+    if (stable == layers_.size() && imageCurrent_ && showsLayersAsTheyAre()
+        && gained > COPY_SHARE * static_cast<double>(width) * height) {
+        cache_->copyPixels(*image_, 0, 0, width, height, 0, 0);
+        cachedCount_ = stable;
+        return;
+    }
     // An emptied cache still holds the pixels of the run it had before.
     if (cachedCount_ == 0 && !startsCovered(stable, width, height))
         cache_->fillRect(cache_->rect(), color);
     drawLayers(*cache_, cachedCount_, stable, quality);
     cachedCount_ = stable;
+}
+
+bool Renderer::showsLayersAsTheyAre() const
+{
+    if (layers_.size() != previous_.size())
+        return false;
+    for (std::size_t i = 0; i < layers_.size(); ++i) {
+        if (match_[i] != i || !unchanged_[i])
+            return false;
+    }
+    return true;
 }
 
 Renderer::Repair Renderer::repairCache(std::size_t count, std::uint32_t color, RenderQuality quality)

@@ -47,6 +47,8 @@ private:
     // How many bottom layers of this frame stand where the cache's layers stood.
     [[nodiscard]] std::size_t cachedRun() const;
     void updateCache(std::size_t stable, std::uint32_t color, RenderQuality quality);
+    // Whether the image of the frame before shows this frame's layers: each the same, in order.
+    [[nodiscard]] bool showsLayersAsTheyAre() const;
     // Composes the damaged pieces of the image again, or the whole image.
     void composeDamage(bool fromCache, bool covered, std::uint32_t color, RenderQuality quality);
     void composeWhole(bool fromCache, bool covered, std::uint32_t color, RenderQuality quality);

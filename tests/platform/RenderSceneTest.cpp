@@ -410,6 +410,34 @@ TEST(RenderScene, AOneOffChangeLowInTheCacheKeepsTheLayersAboveItCached)
     }
 }
 
+// A scene that stood still after being composed whole takes its cache from the image; a layer
+// that then starts moving across it shows, wherever it goes, what lies beneath it.
+TEST(RenderScene, ACacheTakenFromTheImageShowsWhatLiesBeneathAMovingLayer)
+{
+    Stage stage(400, 300);
+    // An image on whole pixels, so that a change composes only its own part of it.
+    auto pixels = std::make_shared<BitmapData>(400, 300, 0xFF204060);
+    pixels->fillRect({ 40, 30, 300, 200 }, 0xFFC08020);
+    Bitmap floor(pixels);
+    TextField label;
+    label.setText("Wide text");
+    label.setX(130.5);
+    label.setY(112);
+    Shape mover;
+    mover.graphics().fillRect(0, 0, 8, 8, 0xFFFFFF, 0.8);
+    for (DisplayObject* layer : std::initializer_list<DisplayObject*> { &floor, &label, &mover })
+        stage.addChild(*layer);
+    Renderer renderer;
+    for (int frame = 0; frame < 3; ++frame)
+        renderer.render(stage);
+    // Far enough each frame for its old and new places to be composed apart.
+    for (int frame = 1; frame < 12; ++frame) {
+        mover.setX(frame * 90 % 390);
+        mover.setY(frame * 70 % 290);
+        EXPECT_TRUE(renderer.render(stage).equals(Renderer().render(stage))) << "frame " << frame;
+    }
+}
+
 TEST(RenderScene, ObjectsScaledToNothingDrawNothingAndTheRestStillDraws)
 {
     for (const Matrix& flat : FLAT) {
