@@ -251,7 +251,7 @@ void GameDisplay::setVaridovuzeSpeedClosed(int speed)
 
 void GameDisplay::setVaridovuzeExpression(std::string_view label)
 {
-    if (!varidovuze->showBallSpeed && label != CLOSED)
+    if (!takesExpression(label))
         return;
     varidovuze->setVaridovuzeExpression(label);
     tvImagesLeft->setVaridovuzeExpression(label);
@@ -422,10 +422,15 @@ void GameDisplay::showTvVaridovuze()
 
 void GameDisplay::makeTvOpeningAhead(int speed, std::string_view expression)
 {
-    const bool kept = !varidovuze->showBallSpeed && expression != CLOSED;
-    const std::optional<std::string_view> shown = kept ? std::nullopt : std::optional(expression);
+    const std::optional<std::string_view> shown
+        = takesExpression(expression) ? std::optional(expression) : std::nullopt;
     tvImagesLeft->makeOpeningAhead(speed, shown);
     tvImagesRight->makeOpeningAhead(speed, shown);
+}
+
+bool GameDisplay::takesExpression(std::string_view label) const
+{
+    return varidovuze->showBallSpeed || label == CLOSED;
 }
 
 void GameDisplay::tvBowloZoomIn()

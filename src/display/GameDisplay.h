@@ -214,6 +214,9 @@ public:
     std::unique_ptr<StatsLayoutAhead> menuLayout;
 
 private:
+    // Whether a new expression shows: with the ball's speed hidden the face keeps its own but
+    // for the closed eye.
+    [[nodiscard]] bool takesExpression(std::string_view label) const;
     void initialiserComplete();
     void stackLayers();
     void highScoreHighlightComplete();

@@ -216,6 +216,8 @@ void TVAnimator::smashTv()
 void TVAnimator::reset()
 {
     stopRun();
+    // An opening cut short leaves no pictures being made or kept past the budget.
+    plainPicture->releaseAhead();
     takeResultOff();
     tick.remove(this, &TVAnimator::stepSmash);
     if (smashOverlay->container->parent() == this)

@@ -327,6 +327,9 @@ void TvPictureView::makeAhead(std::vector<Pose> poses)
 
 void TvPictureView::posed(const Pose& pose) const
 {
+    // Posed on the view's thread too: only the display's thread may make or drop display objects
+    // (they register in a list that is not locked), and the TV art's frames only set its parts'
+    // properties. Art whose frames make or drop parts could not be a twin.
     twin_->gotoAndStop(pose.artFrame);
     twinFace_->gotoAndStop(pose.faceFrame);
     twinFace_->setVisible(true);
@@ -369,6 +372,15 @@ void TvPictureView::startAhead() const
 }
 
 void TvPictureView::makeAheadOnThread(Ahead ahead) const
+{
+    try {
+        makeAheadFor(ahead);
+    } catch (...) {
+        // What was not made is made when shown, where an error shows on the display's thread.
+    }
+}
+
+void TvPictureView::makeAheadFor(Ahead& ahead) const
 {
     for (const Pose& pose : ahead.poses) {
         posed(pose);

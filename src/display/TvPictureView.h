@@ -116,6 +116,7 @@ private:
     // Starts making the images of `ahead_` on the view's thread, when there is a twin.
     void startAhead() const;
     void makeAheadOnThread(Ahead ahead) const;
+    void makeAheadFor(Ahead& ahead) const;
     // Sets the twin to the pose.
     void posed(const Pose& pose) const;
 

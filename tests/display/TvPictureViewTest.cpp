@@ -20,6 +20,8 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -203,6 +205,26 @@ TEST_F(TvPictureViewTest, AnOpeningMadeAheadMakesNoImageWhileItPlays)
     }
 }
 
+// A game left in the middle of an opening resets the TVs: the pictures still to come are not
+// made, and those made are kept within the budget again.
+TEST_F(TvPictureViewTest, AResetStopsMakingTheOpeningAheadAndKeepsItWithinTheBudget)
+{
+    expectTheArtsPixels("the still face");
+    for (TVAnimator* tv : tvs())
+        tv->makeOpeningAhead(Constant::SPEED_SLOW, std::string_view("sinister"));
+    picture(left).finishAhead();
+    const std::size_t ahead = picture(left).bytesKept();
+    for (TVAnimator* tv : tvs())
+        tv->reset();
+    (void)renderer.render(stage);
+    for (TVAnimator* tv : tvs()) {
+        const std::size_t kept = picture(*tv).bytesKept();
+        EXPECT_LT(kept, ahead / 2);
+        picture(*tv).finishAhead();
+        EXPECT_EQ(picture(*tv).bytesKept(), kept) << "nothing made after the reset";
+    }
+}
+
 // What changes the picture without a sequence shows at once: a new pace tints the eye, a new
 // expression, the blackout's darker face and back.
 TEST_F(TvPictureViewTest, AChangeOfTheStillFaceShowsAtOnce)
@@ -290,6 +312,56 @@ TEST(TvPictureViewFace, AHiddenFaceStaysHiddenWhenANewShotIsDrawn)
         EXPECT_FALSE(face.visible()) << "shot at " << x;
         EXPECT_NE(shown.getPixel32(14 + static_cast<int>(x), 14) & 0xFFFFFF, 0xFF0000U) << "shot at " << x;
     }
+}
+
+// Draws nothing but fails, as running out of memory would.
+class FailingShape : public platform::Shape {
+protected:
+    void paintContent(platform::Painter& /*painter*/) const override { throw std::bad_alloc(); }
+};
+
+// Images the view's thread fails to make are made when shown, and show the art's pixels.
+TEST(TvPictureViewFace, AnImageTheThreadFailsToMakeIsMadeWhenShown)
+{
+    platform::TimelineClip art;
+    platform::Shape screen;
+    screen.graphics().fillRect(0, 0, 40, 30, 0x203040);
+    platform::TimelineClip face;
+    platform::Shape eye;
+    eye.setName("eye");
+    eye.graphics().fillRect(10, 10, 8, 8, 0x808080);
+    face.addChild(eye);
+    art.addChild(screen);
+    art.addChild(face);
+
+    auto twin = std::make_unique<platform::TimelineClip>();
+    platform::Shape twinScreen;
+    twinScreen.graphics().fillRect(0, 0, 40, 30, 0x203040);
+    platform::TimelineClip twinFace;
+    FailingShape twinEye;
+    twinEye.setName("eye");
+    twinEye.graphics().fillRect(10, 10, 8, 8, 0x808080);
+    twinFace.addChild(twinEye);
+    twin->addChild(twinScreen);
+    twin->addChild(twinFace);
+
+    TvPictureView view { art, face, true };
+    view.setTwin(std::move(twin), "eye");
+    platform::Stage stage { 64, 48 };
+    stage.addChild(view);
+    platform::Renderer renderer;
+    (void)renderer.render(stage);
+
+    platform::ColorTransform red;
+    red.greenMultiplier = 0;
+    red.blueMultiplier = 0;
+    view.makeAhead({ { 1, 1, red } });
+    view.finishAhead();
+    const std::size_t made = view.imagesMadeWhenShown();
+    eye.setColorTransform(red);
+    const platform::BitmapData& shown = renderer.render(stage);
+    EXPECT_EQ(view.imagesMadeWhenShown(), made + 1) << "the tinted face";
+    EXPECT_EQ(shown.getPixel32(14, 14) & 0xFFFFFF, 0x800000U);
 }
 
 // Poses that draw the same pixels keep one image: a part faded out is the part hidden.
