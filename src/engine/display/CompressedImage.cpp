@@ -256,4 +256,9 @@ std::size_t CompressedImage::byteSize() const
     return code_.capacity() + pieces_.capacity() * sizeof(Piece);
 }
 
+bool CompressedImage::sameCode(const CompressedImage& other) const
+{
+    return width_ == other.width_ && height_ == other.height_ && pieces_ == other.pieces_ && code_ == other.code_;
+}
+
 } // namespace engine

@@ -25,6 +25,9 @@ public:
     [[nodiscard]] std::shared_ptr<const platform::TiledImage> tiles() const;
     // What the compressed pieces take.
     [[nodiscard]] std::size_t byteSize() const;
+    // Same size, pieces and code: the coding is lossless and always the same for the same pieces,
+    // so the same pixels without decoding either.
+    [[nodiscard]] bool sameCode(const CompressedImage& other) const;
 
 private:
     struct Piece {
@@ -34,6 +37,8 @@ private:
         int height;
         // Where its code starts in `code_`.
         std::size_t start;
+
+        bool operator==(const Piece&) const = default;
     };
 
     int width_;

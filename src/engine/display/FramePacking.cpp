@@ -180,7 +180,7 @@ bool samePixels(const BitmapData& image, const TiledImage& tiled)
 
 } // namespace
 
-bool FramePacking::reuse(std::uint64_t hash, const BitmapData& source, BitmapFrame& frame)
+bool FramePacking::reuse(std::uint64_t hash, const BitmapData& source, const CompressedImage* code, BitmapFrame& frame)
 {
     auto [it, end] = kept_.equal_range(hash);
     while (it != end) {
@@ -191,8 +191,9 @@ bool FramePacking::reuse(std::uint64_t hash, const BitmapData& source, BitmapFra
             it = kept_.erase(it);
             continue;
         }
-        if ((plain && plain->equals(source)) || (tiled && samePixels(source, *tiled))
-            || (compressed && samePixels(source, *compressed->tiles()))) {
+        const bool same = code ? compressed && compressed->sameCode(*code)
+                               : (plain && plain->equals(source)) || (tiled && samePixels(source, *tiled));
+        if (same) {
             frame.bitmapData = std::move(plain);
             frame.tiles = std::move(tiled);
             frame.compressed = std::move(compressed);
@@ -209,9 +210,10 @@ void FramePacking::packFrame(BitmapFrame& frame, Form form)
         return;
     const std::shared_ptr<BitmapData> source = frame.bitmapData;
     const std::uint64_t hash = hashOf(*source);
-    {
+    // A compressed image is told equal by its code, so it is compressed first.
+    if (form == Form::pieces) {
         const std::lock_guard lock(mutex_);
-        if (reuse(hash, *source, frame))
+        if (reuse(hash, *source, nullptr, frame))
             return;
     }
     // Tiled and compressed unlocked; an equal image kept meanwhile by another thread is still shared.
@@ -227,7 +229,7 @@ void FramePacking::packFrame(BitmapFrame& frame, Form form)
         compressed = std::make_shared<const CompressedImage>(*tiled);
     }
     const std::lock_guard lock(mutex_);
-    if (reuse(hash, *source, frame))
+    if (reuse(hash, *source, compressed.get(), frame))
         return;
     if (compressed) {
         frame.compressed = std::move(compressed);

@@ -112,4 +112,45 @@ TEST(CompressedImage, ItsDecodedPiecesAreSharedWhileHeldAndMadeAgainAfter)
     EXPECT_TRUE(again->pieces[0].image->equals(*pixels));
 }
 
+// Equal code is what tells two compressed pictures equal: any change to their pixels, pieces or
+// size tells them apart.
+TEST(CompressedImage, TheSameCodeIsTheSamePicture)
+{
+    const auto colours = [](int x, int y) { return x > 4 && y > 2 ? premultiplied(200, 30 * x, 9 * y, 90) : 0u; };
+    auto picture = [&](int width, int height, std::vector<std::pair<int, int>> splits) {
+        TiledImage tiled;
+        tiled.width = width;
+        tiled.height = height;
+        const auto whole = imageOf(width, height, colours);
+        for (const auto& [top, rows] : splits) {
+            auto piece = std::make_shared<BitmapData>(width, rows);
+            piece->copyPixels(*whole, 0, top, width, rows, 0, 0);
+            tiled.pieces.push_back({ 0, top, piece });
+        }
+        return tiled;
+    };
+    const CompressedImage one(picture(20, 12, { { 0, 12 } }));
+    const CompressedImage same(picture(20, 12, { { 0, 12 } }));
+    EXPECT_TRUE(one.sameCode(one));
+    EXPECT_TRUE(one.sameCode(same));
+
+    TiledImage changed = picture(20, 12, { { 0, 12 } });
+    auto pixels = std::make_shared<BitmapData>(20, 12);
+    pixels->copyPixels(*changed.pieces[0].image, 0, 0, 20, 12, 0, 0);
+    pixels->setPixel32(19, 11, pixels->getPixel32(19, 11) + 1);
+    changed.pieces[0].image = pixels;
+    struct Case {
+        const char* name;
+        TiledImage picture;
+    };
+    for (const Case& c :
+        { Case { "one pixel changed", changed }, Case { "split in two", picture(20, 12, { { 0, 6 }, { 6, 6 } }) },
+            Case { "a row fewer", picture(20, 11, { { 0, 11 } }) },
+            Case { "wider", picture(21, 12, { { 0, 12 } }) } }) {
+        const CompressedImage other(c.picture);
+        EXPECT_FALSE(one.sameCode(other)) << c.name;
+        EXPECT_FALSE(other.sameCode(one)) << c.name;
+    }
+}
+
 } // namespace

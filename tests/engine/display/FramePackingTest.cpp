@@ -131,6 +131,36 @@ TEST(FramePacking, CompressedFramesTakeLessAndShareEqualImagesAsPiecesDo)
     EXPECT_TRUE(decoded->pieces[0].image->equals(*opaque));
 }
 
+// Frames are shared only in the form they were asked for: a frame asked for as pieces (shown
+// often) is never handed a compressed twin, nor a compressed one (to save memory) pieces.
+TEST(FramePacking, EqualFramesAreSharedOnlyInTheFormAskedFor)
+{
+    auto clip = clipOf("Stumps");
+    const BitmapFrames plain = engine::convertClipToBitmaps(*clip, 30, 0.5, 0.5);
+    for (const bool piecesFirst : { true, false }) {
+        FramePacking packing;
+        BitmapFrames pieces = plain;
+        BitmapFrames compressed = plain;
+        if (piecesFirst)
+            packing.pack(pieces);
+        packing.pack(compressed, FramePacking::Form::compressed);
+        if (!piecesFirst)
+            packing.pack(pieces);
+        BitmapFrames morePieces = plain;
+        BitmapFrames moreCompressed = plain;
+        packing.pack(morePieces);
+        packing.pack(moreCompressed, FramePacking::Form::compressed);
+        for (std::size_t i = 0; i < plain.frames.size(); ++i) {
+            EXPECT_EQ(pieces.frames[i].compressed, nullptr) << piecesFirst << " " << i;
+            EXPECT_NE(compressed.frames[i].compressed, nullptr) << piecesFirst << " " << i;
+            // In one form, equal frames are still shared.
+            EXPECT_EQ(morePieces.frames[i].tiles, pieces.frames[i].tiles) << piecesFirst << " " << i;
+            EXPECT_EQ(morePieces.frames[i].bitmapData, pieces.frames[i].bitmapData) << piecesFirst << " " << i;
+            EXPECT_EQ(moreCompressed.frames[i].compressed, compressed.frames[i].compressed) << piecesFirst << " " << i;
+        }
+    }
+}
+
 TEST(FramePacking, EqualImagesAreKeptOnceAndOpaqueOnesStayWhole)
 {
     FramePacking packing;
