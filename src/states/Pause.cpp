@@ -56,8 +56,6 @@ Pause::~Pause()
 
 void Pause::enter()
 {
-    // Quit leads to the front screen.
-    StartGame::renderScreenAhead(display_, stats_);
     tickProvider_.pause();
     gameState_.playing = false;
     pauseButton_.setVisible(false);
@@ -86,6 +84,8 @@ void Pause::enter()
         keySource_->addEventListener(platform::EventType::keyDown, this, &Pause::onKeyDown);
     showSoundButton();
     root_.addChild(*menu_);
+    // Quit leads to the front screen: its picture from the next frame on, this one shows the menu.
+    menu_->enterFrame().add(this, &Pause::renderScreenAhead);
     helpScreens_.hide();
     soundManager_.fadeOut(SOUND_FADE_SECONDS);
 }
@@ -130,6 +130,12 @@ void Pause::onResume(platform::Event& event)
     analytics_.resume();
     dropScreenAhead();
     exit();
+}
+
+void Pause::renderScreenAhead()
+{
+    menu_->enterFrame().remove(this, &Pause::renderScreenAhead);
+    StartGame::renderScreenAhead(display_, stats_);
 }
 
 void Pause::dropScreenAhead()

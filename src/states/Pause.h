@@ -60,6 +60,7 @@ private:
     void onKeyDown(platform::Event& event);
     void soundOnClosing();
     // The front screen's picture, rendered ahead for a quit, is not needed when the game goes on.
+    void renderScreenAhead();
     void dropScreenAhead();
     void showSoundButton();
     void close(bool restartInput);

@@ -163,6 +163,8 @@ TEST_F(PauseMenuTest, TheFrontScreenAfterAQuitComesAsAPictureRenderedWhileTheMen
     app->step();
     app->backend.tap(*game().pauseButton());
     ASSERT_TRUE(pause().isOpen());
+    EXPECT_EQ(game().display()->menuLayout, nullptr) << "the frame that opens the menu only shows it";
+    app->step();
     ASSERT_NE(game().display()->menuLayout, nullptr);
     tapMenu("quit");
     ASSERT_EQ(app->stateName(), "states.game.StartGame");
