@@ -106,6 +106,16 @@ void Renderer::prepareImage(int width, int height, std::uint32_t color, RenderQu
 
 void Renderer::matchLayers()
 {
+    // Most frames hold the objects of the frame before in the same order: each matches itself.
+    if (layers_.size() == previous_.size()
+        && std::equal(layers_.begin(), layers_.end(), previous_.begin(),
+            [](const Painter::Layer& now, const Painter::Layer& before) { return now.serial == before.serial; })) {
+        match_.resize(layers_.size());
+        for (std::size_t i = 0; i < match_.size(); ++i)
+            match_[i] = i;
+        previousMatched_.assign(previous_.size(), true);
+        return;
+    }
     // Objects are unique in a frame, so this is the longest run of the matches by object whose
     // places in the frame before rise.
     std::vector<std::pair<std::uint64_t, std::size_t>> before(previous_.size());
